@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_library(CHIPMUNK chipmunk REQUIRED)
+
+pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libunibreak
+    minizip zlib pugixml libcurl liburiparser libcrypto)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
+
+# The baker's modules come from Debian's packages, which another Python first on PATH would not see.
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -1,0 +1,93 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionRunner.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace engine {
+
+Director& Director::get() {
+    static Immortal<Director> instance;
+    return *instance;
+}
+
+Director::Director() : _overlay(makeRef<Node>()) {
+    _overlay->onEnter();
+    _overlay->onEnterTransitionDidFinish();
+}
+
+TransitionScene* Director::getTransition() const {
+    return dynamic_cast<TransitionScene*>(_running.get());
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == _running || scene == _next) return;
+    if (const RefPtr<Scene> passedOver = std::exchange(_next, scene); passedOver && !passedOver->isRunning()) {
+        passedOver->cleanup();
+    }
+}
+
+void Director::tick(float seconds) {
+    if (!_animating) return;
+    ++_frames;
+    if (_next) log::containing("scene change", [this] { changeScene(); });
+    ActionRunner::get().tick(seconds);
+    Scheduler::get().tick(seconds);
+    runMainThreadTasks();
+    if (_running) log::containing("scene step", [&] { _running->stepSystems(seconds); });
+    drainAutoreleasePool();
+}
+
+void Director::draw(Renderer& renderer) {
+    if (_running) _running->visit(renderer, {});
+    _overlay->visit(renderer, {});
+}
+
+void Director::end() {
+    endTransition();
+    leaveRunningScene();
+    _next.reset();
+    _overlay->removeAllChildren();
+    drainAutoreleasePool();
+}
+
+void Director::changeScene() {
+    const RefPtr<Scene> next = std::move(_next);
+    endTransition();
+
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        if (!_running) {
+            _running = Scene::create();
+            _running->onEnter();
+        }
+        transition->_outScene = std::exchange(_running, next);
+        transition->onEnter();
+        return;
+    }
+    if (next != _running) {
+        leaveRunningScene();
+        _running = next;
+        next->onEnter();
+    }
+    next->onEnterTransitionDidFinish();
+}
+
+/// Whether it has finished or is being cut short, a transition leaves its incoming scene running.
+void Director::endTransition() {
+    const RefPtr<TransitionScene> transition = getTransition();
+    if (!transition) return;
+    leaveRunningScene();
+    _running = transition->getInScene();
+}
+
+void Director::leaveRunningScene() {
+    if (!_running) return;
+    _running->onExit();
+    _running->cleanup();
+    autorelease(std::exchange(_running, nullptr));
+}
+
+}  // namespace engine

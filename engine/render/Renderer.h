@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Node;
+
+/// What geometry is drawn with.
+struct Paint {
+    /// Null draws the vertex colours alone.
+    Texture* texture = nullptr;
+    /// Premultiplied; multiplies every vertex colour.
+    Color4B tint;
+    BlendFunc blend{};
+
+    /// Tinted with the node's displayed colour and opacity.
+    static Paint of(const Node& node, Texture* texture = nullptr, BlendFunc blend = {});
+};
+
+/// Gathers what nodes draw, in order, and merges it into one batch until the texture, the blend or the clip changes.
+/// Geometry is copied inside each call and no call touches GL.
+class Renderer {
+public:
+    /// Starts a frame in which the world from (0, 0) to `worldSize` fills `viewport`.
+    void begin(Size worldSize, const PixelRect& viewport);
+    const DrawList& getDrawList() const { return _list; }
+    /// Lets go of the frame's textures and keeps its memory for the next.
+    void clear();
+
+    void drawQuads(const Paint& paint, std::span<const Quad> quads, const Affine& toWorld);
+    void drawQuad(const Paint& paint, const Quad& quad, const Affine& toWorld) {
+        drawQuads(paint, {&quad, 1}, toWorld);
+    }
+    /// Three indices make a triangle.
+    void drawTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                       const Affine& toWorld);
+    /// Three vertices make a triangle.
+    void drawTriangles(const Paint& paint, std::span<const Vertex> vertices, const Affine& toWorld);
+    void drawTriangleStrip(const Paint& paint, std::span<const Vertex> vertices, const Affine& toWorld);
+
+    /// Limits drawing to the upright box around `rect`, within the present scissor, until `popScissor`.
+    void pushScissor(const Rect& rect, const Affine& toWorld);
+    void popScissor();
+
+    /// Limits drawing, until `popStencil`, to the pixels that `drawStencil` covers, or to all others when inverted.
+    /// With a threshold below 1, only pixels more opaque than it count as covered.
+    void pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold);
+    void popStencil();
+
+    /// The part of the world that the scissor lets through.
+    const Rect& getVisibleRect() const { return _clip.visible; }
+    /// False when `rect` is certainly out of sight.
+    bool isVisible(const Rect& rect, const Affine& toWorld) const;
+    /// Pixels of the target for each design pixel.
+    float getPixelDensity() const;
+    /// The nearest point of the world that lies on a corner of the target's pixels.
+    Vec2 snapToPixel(Vec2 world) const;
+
+private:
+    struct Clip {
+        ClipState state;
+        Rect visible;
+        /// Where this clip raised the stencil, to be lowered again when it ends.
+        Rect raised;
+    };
+
+    /// Appends the vertices to a batch that suits, which is told of `indexCount` more indices. Answers the index of
+    /// the first vertex in that batch.
+    uint16_t append(const Paint& paint, std::span<const Vertex> vertices, size_t indexCount, const Affine& toWorld);
+    bool wouldShow(const Paint& paint) const;
+    void fillStencil(const Rect& area, StencilMode mode, int depth);
+    void popClip();
+    Vec2 getPixelScale() const;
+
+    DrawList _list;
+    Clip _clip;
+    std::vector<Clip> _outerClips;
+};
+
+}  // namespace engine

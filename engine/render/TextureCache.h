@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Shares one texture for each picture file. A file is known by its full path, so any spelling of it finds the same
+/// texture. The cache is only one holder: a removed texture lives on for as long as a sprite uses it.
+class TextureCache {
+public:
+    using Callback = std::function<void(Texture*)>;
+
+    static TextureCache& get();
+
+    /// Null when the file is missing or is no picture.
+    Texture* addImage(const std::string& file);
+    /// Stores the image under `key`, unless a texture is there already. Null for an empty image.
+    Texture* addImage(Image image, const std::string& key);
+    /// Decodes in the background. `done` gets the texture, or null, on the main thread and never inside this call.
+    void addImageAsync(const std::string& file, Callback done);
+
+    /// Null when it is not in the cache; loads nothing.
+    Texture* getTextureForKey(const std::string& key) const;
+
+    void removeTexture(const Texture* texture);
+    void removeTextureForKey(const std::string& key);
+    /// Drops those that only the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    /// GPU memory of all textures that have been drawn and still live, cached or not, glyph pages included.
+    size_t getTotalBytes() const;
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture>> _textures;
+    /// Who waits for each file that is being decoded.
+    std::unordered_map<std::string, std::vector<Callback>> _waiting;
+};
+
+}  // namespace engine

@@ -1,6 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/io/Files.h"
+#include "engine/io/TaskQueue.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+
+    std::string folder = std::filesystem::temp_directory_path() / "trundle-test-XXXXXX";
+    if (!mkdtemp(folder.data())) return EXIT_FAILURE;
+    engine::files::setWritablePath(folder);
+
+    const int result = RUN_ALL_TESTS();
+    engine::TaskQueue::io().drain();
+    engine::files::removeDirectory(folder);
+    return result;
 }

@@ -1,0 +1,59 @@
+#include "engine/io/Digest.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+
+#include "engine/io/Files.h"
+
+namespace engine {
+
+Md5Digest md5Digest(ByteView bytes) {
+    Md5Digest digest{};
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return digest;
+}
+
+std::optional<Md5Digest> md5OfFile(const std::string& name) {
+    const std::int64_t size = files::size(name);
+    if (size < 0) return std::nullopt;
+    const Bytes bytes = files::read(name);
+    if (std::ssize(bytes) != size) return std::nullopt;
+    return md5Digest(bytes);
+}
+
+std::string md5Hex(std::string_view text) {
+    return toHex(md5Digest(asBytes(text)));
+}
+
+std::string toHex(ByteView bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
+
+std::string toBase64(ByteView bytes) {
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
+    return std::string(asText(text));
+}
+
+std::optional<Bytes> fromBase64(std::string_view text) {
+    std::string packed(text);
+    std::erase_if(packed, [](unsigned char letter) { return std::isspace(letter); });
+    if (packed.empty()) return Bytes();
+    const std::size_t fill = packed.size() - std::min(packed.find('='), packed.size());
+    if (packed.size() % 4 != 0 || fill > 2 || (fill > 0 && packed.back() != '=')) return std::nullopt;
+
+    Bytes bytes(packed.size() / 4 * 3);
+    const int count = EVP_DecodeBlock(bytes.data(), asBytes(packed).data(), static_cast<int>(packed.size()));
+    if (count != std::ssize(bytes)) return std::nullopt;
+    bytes.resize(bytes.size() - fill);
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Bytes.h"
+
+/// Assets and stored files. A relative name is an asset and is looked up along the search paths; an absolute path is
+/// used as it is. Every function may be called from any thread, and none throws.
+namespace engine::files {
+
+// Folders. Each is answered with a trailing slash.
+
+/// The folder above the running program's own: it holds bin/, lib/ and assets/.
+std::string getInstallPath();
+/// Where the built-in assets are; "assets/" in the install folder until it is set.
+std::string getAssetRoot();
+void setAssetRoot(const std::string& folder);
+/// Where the app keeps its state. The host sets it before anything is stored; setting it creates the folder.
+std::string getWritablePath();
+void setWritablePath(const std::string& folder);
+
+/// Adds a folder to look in for assets, by default after all the others. A relative one lies in the asset root.
+/// Lookups are never cached, so files that appear later are found.
+void addSearchPath(const std::string& folder, bool front = false);
+void removeSearchPath(const std::string& folder);
+/// In lookup order; the asset root is one of them.
+std::vector<std::string> getSearchPaths();
+
+// Reading.
+
+/// The absolute path of an existing file; empty when there is none.
+std::string fullPath(const std::string& name);
+/// Whether there is such a file. Ask this first about an asset that is allowed to be absent.
+bool exists(const std::string& name);
+bool isDirectory(const std::string& name);
+/// In bytes; -1 when there is no such file.
+std::int64_t size(const std::string& name);
+/// The whole file; empty when it cannot be read. An asset that is not found is recorded with `reportMissing`.
+Bytes read(const std::string& name);
+std::string readText(const std::string& name);
+/// The names of the files and folders directly inside a folder, sorted.
+std::vector<std::string> list(const std::string& folder);
+
+// Writing. These take real paths, not asset names.
+
+enum class Access { kDefault, kOwnerOnly };
+
+/// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created.
+bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
+bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
+/// False when the file was not there or could not be removed.
+bool remove(const std::string& path);
+/// Replaces a file at `to`, if there is one.
+bool rename(const std::string& from, const std::string& to);
+/// Creates a folder and its missing parents; true when it exists afterwards.
+bool createDirectories(const std::string& folder);
+/// Removes a folder with all that it holds; true when it is gone afterwards.
+bool removeDirectory(const std::string& folder);
+
+// Path texts.
+
+bool isAbsolute(std::string_view path);
+/// Whether a name from outside, appended to a folder, stays inside it: relative, with no ".." segment, backslash or
+/// NUL.
+bool staysInsideFolder(std::string_view name);
+/// "a/b.PNG" gives ".png"; empty when the last segment has no dot.
+std::string extension(std::string_view path);
+/// "a/b.png" gives "b.png".
+std::string fileName(std::string_view path);
+/// "a/b.png" gives "a/"; empty when there is no slash.
+std::string directory(std::string_view path);
+
+}  // namespace engine::files

@@ -1,0 +1,99 @@
+#include "engine/io/Zip.h"
+
+#include <minizip/unzip.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine::zip {
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const std::string& archive) : _zip(unzOpen64(files::fullPath(archive).c_str()), unzClose) {}
+
+    bool seek(const std::string& name) {
+        constexpr int kCaseSensitive = 1;
+        return _zip && unzLocateFile(_zip.get(), name.c_str(), kCaseSensitive) == UNZ_OK;
+    }
+
+    /// Stands on each entry in turn and calls `visit(name)`. False when that answers false or the archive is damaged.
+    template <class Visit>
+    bool forEachEntry(std::size_t maxEntries, Visit visit) {
+        unz_global_info64 info;
+        if (!_zip || unzGetGlobalInfo64(_zip.get(), &info) != UNZ_OK || info.number_entry > maxEntries) return false;
+        for (std::size_t i = 0; i < info.number_entry; ++i) {
+            if ((i == 0 ? unzGoToFirstFile(_zip.get()) : unzGoToNextFile(_zip.get())) != UNZ_OK) return false;
+            const auto name = currentName();
+            if (!name || !visit(*name)) return false;
+        }
+        return true;
+    }
+
+    std::optional<Bytes> readCurrent(std::uint64_t maxBytes) {
+        const auto info = currentInfo();
+        if (!info || info->uncompressed_size > maxBytes || unzOpenCurrentFile(_zip.get()) != UNZ_OK)
+            return std::nullopt;
+        Bytes bytes(info->uncompressed_size);
+        const auto wanted = static_cast<unsigned>(bytes.size());
+        const bool whole =
+            wanted == 0 || unzReadCurrentFile(_zip.get(), bytes.data(), wanted) == static_cast<int>(wanted);
+        const bool checksumHolds = unzCloseCurrentFile(_zip.get()) == UNZ_OK;
+        if (!whole || !checksumHolds) return std::nullopt;
+        return bytes;
+    }
+
+private:
+    std::optional<unz_file_info64> currentInfo(std::span<char> name = {}) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(_zip.get(), &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
+            return std::nullopt;
+        }
+        return info;
+    }
+
+    std::optional<std::string> currentName() {
+        char name[1024];
+        const auto info = currentInfo(name);
+        if (!info || info->size_filename >= sizeof name) return std::nullopt;
+        return std::string(name, info->size_filename);
+    }
+
+    std::unique_ptr<void, int (*)(unzFile)> _zip;
+};
+
+}  // namespace
+
+std::optional<Bytes> readEntry(const std::string& archive, const std::string& entry, const Limits& limits) {
+    Reader reader(archive);
+    return reader.seek(entry) ? reader.readCurrent(limits.entryBytes) : std::nullopt;
+}
+
+std::vector<std::string> listEntries(const std::string& archive, const Limits& limits) {
+    std::vector<std::string> names;
+    const bool whole = Reader(archive).forEachEntry(limits.entries, [&](const std::string& name) {
+        names.push_back(name);
+        return true;
+    });
+    return whole ? names : std::vector<std::string>();
+}
+
+bool extract(const std::string& archive, const std::string& folder, const Limits& limits) {
+    Reader reader(archive);
+    std::uint64_t allowance = limits.totalBytes;
+    const bool unpacked = reader.forEachEntry(limits.entries, [&](const std::string& name) {
+        if (!files::staysInsideFolder(name)) return false;
+        const std::string path = folder + '/' + name;
+        if (name.back() == '/') return files::createDirectories(path);
+        const auto bytes = reader.readCurrent(std::min(limits.entryBytes, allowance));
+        if (!bytes) return false;
+        allowance -= bytes->size();
+        return files::write(path, *bytes);
+    });
+    if (!unpacked) log::error("Cannot unpack %s", archive.c_str());
+    return unpacked && files::createDirectories(folder);
+}
+
+}  // namespace engine::zip

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/Bytes.h"
+
+/// Reads zip archives that may come from anywhere. An archive is named like any file of `engine::files`.
+/// Safe to call from any thread.
+namespace engine::zip {
+
+/// Bounds on what an archive may unpack to, whatever its directory claims.
+struct Limits {
+    std::uint64_t entryBytes = 64u << 20;
+    std::uint64_t totalBytes = 256u << 20;
+    std::size_t entries = 10000;
+};
+
+/// One entry's bytes; nothing when it is absent, too large or fails its checksum.
+std::optional<Bytes> readEntry(const std::string& archive, const std::string& entry, const Limits& limits = {});
+
+/// The entries' names in archive order; empty when the archive cannot be read.
+std::vector<std::string> listEntries(const std::string& archive, const Limits& limits = {});
+
+/// Unpacks every entry into `folder`, creating it and its sub-folders. Fails, with a log line, on a name that would
+/// leave the folder, a broken limit, a bad checksum or a write error; entries unpacked before that stay.
+bool extract(const std::string& archive, const std::string& folder, const Limits& limits = {});
+
+}  // namespace engine::zip

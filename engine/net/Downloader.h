@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct DownloadTask {
+    std::string url;
+    std::string storagePath;
+    std::string identifier;  ///< The caller's own, handed back untouched.
+};
+
+/// Fetches files from https addresses (or plain http on this machine). The target file appears whole or not at all.
+/// Main thread only. Each download ends in exactly one callback, in a later frame, unless the downloader has been
+/// destroyed by then.
+class Downloader {
+public:
+    using SuccessCallback = std::function<void(const DownloadTask&)>;
+    using ErrorCallback = std::function<void(const DownloadTask&, const std::string& error)>;
+
+    Downloader() = default;
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
+
+    void setOnSuccess(SuccessCallback callback) { _callbacks->onSuccess = std::move(callback); }
+    void setOnError(ErrorCallback callback) { _callbacks->onError = std::move(callback); }
+
+    /// Missing folders of `storagePath` are created. Any status but 200 is an error.
+    void download(const std::string& url, const std::string& storagePath, const std::string& identifier = {});
+
+private:
+    struct Callbacks {
+        SuccessCallback onSuccess;
+        ErrorCallback onError;
+    };
+
+    static void report(const std::weak_ptr<Callbacks>& owner, const DownloadTask& task, const std::string& error);
+
+    std::shared_ptr<Callbacks> _callbacks = std::make_shared<Callbacks>();
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/net/HttpClient.h"
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/HttpTransfer.h"
+
+namespace engine {
+namespace {
+
+using TransferPtr = std::shared_ptr<HttpTransfer>;
+
+void handBack(TransferPtr transfer) {
+    runOnMainThread([transfer = std::move(transfer)] { transfer->deliver(); });
+}
+
+}  // namespace
+
+class HttpClient::Worker {
+public:
+    Worker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        _thread = std::thread([this] { run(); });
+    }
+
+    ~Worker() {
+        stop();
+        for (const auto& [handle, transfer] : _active) curl_multi_remove_handle(_multi, handle);
+        _active.clear();
+        curl_multi_cleanup(_multi);
+    }
+
+    void add(TransferPtr transfer) {
+        const std::lock_guard lock(_mutex);
+        _waiting.push_back(std::move(transfer));
+        curl_multi_wakeup(_multi);
+    }
+
+    void stop() {
+        _stopping = true;
+        curl_multi_wakeup(_multi);
+        if (_thread.joinable()) _thread.join();
+    }
+
+private:
+    static constexpr long kMaxConnectionsPerHost = 8;
+    static constexpr int kIdleMilliseconds = 60'000;
+
+    void run() {
+        while (!_stopping) {
+            startWaiting();
+            int running = 0;
+            curl_multi_perform(_multi, &running);
+            collectFinished();
+            curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
+        }
+    }
+
+    void startWaiting() {
+        const std::lock_guard lock(_mutex);
+        for (TransferPtr& transfer : std::exchange(_waiting, {})) {
+            CURL* handle = transfer->getHandle();
+            curl_multi_add_handle(_multi, handle);
+            _active.emplace(handle, std::move(transfer));
+        }
+    }
+
+    void collectFinished() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            const CURLcode result = message->data.result;
+            TransferPtr transfer = std::move(_active.extract(message->easy_handle).mapped());
+            curl_multi_remove_handle(_multi, transfer->getHandle());
+            transfer->finish(result);
+            handBack(std::move(transfer));
+        }
+    }
+
+    CURLM* _multi = nullptr;
+    std::mutex _mutex;
+    std::vector<TransferPtr> _waiting;     ///< Guarded by the mutex.
+    std::map<CURL*, TransferPtr> _active;  ///< The worker thread's own.
+    std::atomic<bool> _stopping = false;
+    std::thread _thread;
+};
+
+HttpClient& HttpClient::get() {
+    static Immortal<HttpClient> client;
+    // The thread must be out of the TLS library before that tidies itself up.
+    [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
+    return *client;
+}
+
+HttpClient::HttpClient() : _worker(std::make_unique<Worker>()) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request) {
+    auto transfer = std::make_shared<HttpTransfer>(std::move(request), getConnectTimeout(), getReadTimeout());
+    if (transfer->getHandle()) {
+        _worker->add(std::move(transfer));
+    } else {
+        handBack(std::move(transfer));
+    }
+}
+
+}  // namespace engine

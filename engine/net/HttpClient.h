@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse {
+    bool succeeded = false;  ///< The exchange completed, with whatever status.
+    int status = 0;
+    std::string body;   ///< Inflated, when it came compressed.
+    std::string error;  ///< Why the exchange did not complete.
+};
+
+struct HttpRequest {
+    enum class Method { kGet, kPost, kPut, kDelete };
+
+    Method method = Method::kGet;
+    /// https, or plain http to this machine only.
+    std::string url;
+    /// "Name:value" lines, sent in this order. A line that holds a CR, LF or NUL is left out.
+    std::vector<std::string> headers;
+    std::string body;
+    /// A longer answer fails the exchange.
+    std::size_t maxResponseBytes = 16u << 20;
+    /// Follows redirects to https addresses and bounds the time between bytes instead of the whole exchange.
+    /// Other requests follow none, so that their header lines reach no other host.
+    bool isDownload = false;
+    /// Called once, on the main thread, in a later frame.
+    std::function<void(HttpResponse&)> callback;
+};
+
+/// Performs requests side by side on a thread of its own, verifying TLS. Requests may be sent from any thread, and
+/// count as pending work until their callback has run.
+class HttpClient {
+public:
+    /// The app's client. Exchanges still under way at exit are dropped.
+    static HttpClient& get();
+
+    HttpClient();
+    ~HttpClient();
+
+    void send(HttpRequest request);
+
+    /// Time-outs apply to the requests sent after they are set.
+    void setConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
+    void setReadTimeout(std::chrono::milliseconds timeout) { _readTimeout = timeout; }
+    std::chrono::milliseconds getConnectTimeout() const { return _connectTimeout; }
+    std::chrono::milliseconds getReadTimeout() const { return _readTimeout; }
+
+private:
+    class Worker;
+
+    std::atomic<std::chrono::milliseconds> _connectTimeout{std::chrono::seconds(30)};
+    std::atomic<std::chrono::milliseconds> _readTimeout{std::chrono::seconds(60)};
+    std::unique_ptr<Worker> _worker;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Missing.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/io/TaskQueue.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/io/Zip.h"
+#include "tests/support/ZipBuilder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+std::string stored(const std::string& name) {
+    return files::getWritablePath() + name;
+}
+
+TEST(Files, AssetsAreFoundAlongTheSearchPathsAndMissingOnesRecorded) {
+    files::write(stored("front/a.txt"), "front");
+    files::write(stored("back/a.txt"), "back");
+    files::addSearchPath(stored("back"));
+    EXPECT_EQ(files::readText("a.txt"), "back");
+    files::addSearchPath(stored("front"), true);
+    EXPECT_EQ(files::readText("a.txt"), "front");
+
+    EXPECT_FALSE(files::exists("optional.txt"));
+    EXPECT_TRUE(files::read(stored("fresh-state")).empty());
+    EXPECT_TRUE(files::read("wanted.txt").empty());
+    EXPECT_THAT(takeMissing(), ElementsAre("wanted.txt"));
+}
+
+TEST(Files, WriteLeavesNoTemporaryAndCanKeepOthersOut) {
+    ASSERT_TRUE(files::write(stored("d/secret"), "old"));
+    ASSERT_TRUE(files::write(stored("d/secret"), "new", files::Access::kOwnerOnly));
+    struct stat status = {};
+    stat(stored("d/secret").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    files::createDirectories(stored("d/taken"));
+    EXPECT_FALSE(files::write(stored("d/taken"), "x"));
+    EXPECT_THAT(files::list(stored("d")), ElementsAre("secret", "taken"));
+}
+
+TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        UserDefaults defaults(stored("settings"));
+        defaults.setString("name", std::string(100'000, 'x'));
+        for (int count = 1;; ++count) {
+            defaults.setInt("count", count);
+            if (count == 5 && write(progress[1], "!", 1) != 1) _exit(1);
+        }
+    }
+    char mark = 0;
+    ASSERT_EQ(read(progress[0], &mark, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const UserDefaults defaults(stored("settings"));
+    EXPECT_GE(defaults.getInt("count"), 5);
+    EXPECT_EQ(defaults.getString("name").size(), 100'000u);
+    EXPECT_TRUE(defaults.getBool("count", true));
+}
+
+TEST(Zip, UnpacksFoldersAndReadsEntries) {
+    test::writeZip(stored("a.zip"), {{"empty/", ""}, {"skin/deep/ball", "round"}, {"nothing", ""}});
+    ASSERT_TRUE(zip::extract(stored("a.zip"), stored("out")));
+    EXPECT_THAT(files::list(stored("out")), ElementsAre("empty", "nothing", "skin"));
+    EXPECT_EQ(files::readText(stored("out/skin/deep/ball")), "round");
+    EXPECT_EQ(zip::readEntry(stored("a.zip"), "skin/deep/ball"), toBytes("round"));
+    EXPECT_FALSE(zip::readEntry(stored("a.zip"), "SKIN/deep/ball"));
+    EXPECT_FALSE(zip::extract(stored("absent.zip"), stored("out")));
+}
+
+TEST(Zip, RefusesEscapesBombsAndDamage) {
+    for (const std::string& name : {std::string("../evil"), std::string("a/../../evil"), stored("evil")}) {
+        test::writeZip(stored("a.zip"), {{name, "x"}});
+        EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out"))) << name;
+        EXPECT_FALSE(files::exists(stored("evil")));
+    }
+
+    test::writeZip(stored("a.zip"), {{"a", "precious"}, {"b", "12345678"}});
+    EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out"), {.entryBytes = 7}));
+    EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out"), {.totalBytes = 15}));
+    EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out"), {.entries = 1}));
+
+    std::string bytes = files::readText(stored("a.zip"));
+    bytes[bytes.find("precious")] = 'P';
+    files::write(stored("a.zip"), bytes);
+    EXPECT_FALSE(zip::readEntry(stored("a.zip"), "a"));
+    EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
+}
+
+TEST(Digest, AgreesWithPublishedVectors) {
+    EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(md5Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(toBase64(asBytes(plain)), encoded);
+        EXPECT_EQ(fromBase64(encoded), toBytes(plain));
+    }
+    for (const char* malformed : {"Zg=", "Z=g=", "Zg=a", "Z!=="}) EXPECT_FALSE(fromBase64(malformed)) << malformed;
+}
+
+TEST(TaskQueue, RunsInOrderAndHandsBackInAFrame) {
+    std::vector<int> order;
+    bool handedBack = false;
+    TaskQueue& queue = TaskQueue::io();
+    queue.post([&] { order.push_back(1); });
+    queue.post([] { throw std::runtime_error("a failed task must not stop the queue"); });
+    queue.post([&] { order.push_back(2); }, [&] { handedBack = true; });
+    queue.drain();
+    EXPECT_THAT(order, ElementsAre(1, 2));
+    EXPECT_FALSE(handedBack);
+    EXPECT_TRUE(settle(20));
+    EXPECT_TRUE(handedBack);
+}
+
+}  // namespace

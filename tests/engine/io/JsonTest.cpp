@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/io/Json.h"
+#include "engine/io/Plist.h"
+
+using namespace engine;
+
+TEST(Json, ReadersFallBackOnAnythingThatDoesNotFit) {
+    const Json json = *tryParseJson(R"({"n": 7, "f": -2.9, "big": 3000000000, "huge": 1e300, "s": "x", "b": true,
+                                        "list": [1, 2], "mixed": [1, "2"], "map": {"a": 1}})");
+    EXPECT_EQ(opt(json, "n", 0), 7);
+    EXPECT_EQ(opt(json, "f", 0), -2);
+    EXPECT_EQ(opt<std::int64_t>(json, "big"), 3'000'000'000);
+    for (const char* key : {"big", "huge", "s", "b", "list", "absent"}) EXPECT_EQ(opt(json, key, -1), -1) << key;
+    EXPECT_EQ(opt(json, "f", 5u), 5u);
+    EXPECT_EQ(opt(json, "huge", 1.5f), 1.5f);
+    EXPECT_EQ(opt(json, "n", "none"), "none");
+    EXPECT_FALSE(opt(json, "n", false));
+    EXPECT_EQ(opt<std::vector<int>>(json, "list"), (std::vector{1, 2}));
+    EXPECT_TRUE(opt<std::vector<int>>(json, "mixed").empty());
+    EXPECT_EQ((opt<std::map<std::string, int>>(json, "map").at("a")), 1);
+    EXPECT_TRUE((opt<std::map<std::string, int>>(json, "s").empty()));
+    EXPECT_TRUE(element(member(member(json, "s"), "deeper"), 3).is_null());
+    EXPECT_TRUE(optArray(json, "map").empty());
+}
+
+TEST(Json, RefusesMalformedAndAbsurdlyNestedDocuments) {
+    EXPECT_FALSE(tryParseJson(""));
+    EXPECT_FALSE(tryParseJson("{} x"));
+    EXPECT_FALSE(tryParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_FALSE(tryParseMsgPack(Bytes()));
+    EXPECT_FALSE(tryParseMsgPack(Bytes(1'000'000, 0x91)));
+    EXPECT_FALSE(tryParseMsgPack(Bytes{0xdd, 0xff, 0xff, 0xff, 0xff}));
+
+    const Json value = {{"a", {1, 2.5, "é"}}};
+    EXPECT_EQ(*tryParseMsgPack(toMsgPack(value)), value);
+    EXPECT_EQ(dumpJson("a\xff"), "\"a\xEF\xBF\xBD\"");
+}
+
+TEST(Plist, BecomesJson) {
+    const Json plist = parsePlist(R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>
+        <key>n</key><integer>3</integer> <key>r</key><real>0.5</real> <key>on</key><true/>
+        <key>list</key><array><string>a &amp; b</string><dict/></array></dict></plist>)");
+    EXPECT_EQ(dumpJson(plist), R"({"list":["a & b",{}],"n":3,"on":true,"r":0.5})");
+    EXPECT_TRUE(parsePlist("<plist><dict>").is_null());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+using ZipEntries = std::vector<std::pair<std::string, std::string>>;
+
+/// Writes an archive of (name, content) entries, taking the names as they are. The contents are stored uncompressed,
+/// so a test can find and damage them.
+void writeZip(const std::string& path, const ZipEntries& entries);
+
+}  // namespace test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <list>
+
+#include "Velko/Classes/voui/CoinHudProtocol.h"
+#include "Velko/Classes/widgets/FlatButton.h"
+#include "game/player/CoinChangedListener.h"
+
+/// The coin counter at the top right of the screen, where every coin reward lands. A layout makes one with the element
+/// "CoinHud". The static functions act on the running scene's counter, and do nothing without one.
+class CoinHud : public orrin::FlatButton, public CoinChangedListener, public voui::CoinHudProtocol {
+public:
+    static constexpr const char* kName = "coin_hud";
+    /// Above the dialogs, and above the coins that fly to it.
+    static constexpr int kAboveDialogsZ = 600;
+
+    static CoinHud* findCurrent();
+    /// Fades a counter in and answers it; null when the scene has one already.
+    static CoinHud* ensureHud();
+    static void removeIfExsist();
+    static void runCoinNotEnoughAnimation();
+    static void findAndSetLocalZOrder(int z);
+
+    ~CoinHud() override;
+    bool init();
+
+    /// Says where coins come from, for a moment.
+    void showCoinTip();
+    void removeCoinTip();
+
+    /// Credits the amount after that time, or as the counter is taken down if that comes first.
+    void expectCoins(int amount, float seconds);
+    /// Credits the amount now.
+    void runCollectCoinsAnim(int amount);
+    void runCollectCircleAnim();
+
+    engine::Vec2 getCoinIconWorldPosition() override { return {}; }
+    void onCoinChanged(int coins) override;
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+
+protected:
+    void onPressStateChangedToNormal() override;
+    void onPressStateChangedToPressed() override;
+
+private:
+    void creditExpectedCoins();
+
+    engine::Sprite* _coinIcon = nullptr;
+    engine::Label* _countLabel = nullptr;
+    /// Rewards that have been announced and are still in the air.
+    std::list<int> _expectedCoins;
+    /// The counter stays above the dialogs while any "+n" label shows, then goes back to `_restZ`.
+    int _creditLabels = 0;
+    int _restZ = 0;
+};

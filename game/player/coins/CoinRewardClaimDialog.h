@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Velko/Classes/dialogs/DialogBase.h"
+
+class ClaimButton;
+
+/// Shows off a fixed number of coins and pays them when the player claims them. Reports 0 as it closes.
+class CoinRewardClaimDialog : public orrin::DialogBase {
+public:
+    bool init(int amount);
+
+protected:
+    void makeContent() override;
+    void showEnterAnimation(float delay) override;
+    void showExitAnimation() override;
+
+private:
+    void makeCoin();
+    void claim();
+
+    int _amount = 0;
+    engine::Node* _veil = nullptr;
+    engine::Node* _coin = nullptr;
+    engine::Node* _stars = nullptr;
+    ClaimButton* _claimButton = nullptr;
+};

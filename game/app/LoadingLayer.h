@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Velko/Classes/dialogs/DialogBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace orrin {
+class SpineAnimation;
+}
+
+/// The white cover around scene changes and server waits. It closes like an iris, rides through `TransitionCustom`,
+/// and opens again when the new scene calls `disappear`.
+class LoadingLayer : public orrin::DialogBase {
+public:
+    /// Without the indicator the cover is complete at once. Answers the current layer unchanged when there is one, and
+    /// null without a scene.
+    static LoadingLayer* show(bool withIndicator = true, bool cityStyle = false);
+    static void disappear();
+    /// Null from `disappear` on, though the iris is still opening.
+    static LoadingLayer* getCurrent();
+
+    bool init(bool withIndicator, bool cityStyle, float delay = 0);
+
+    /// The white sheet. What is added to it opens with the iris.
+    engine::Node* getBackgroundNode() const { return _background; }
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+
+protected:
+    void makeContent() override;
+    void showEnterAnimation(float delay) override;
+    void showExitAnimation() override;
+
+private:
+    void makeIndicator();
+
+    bool _withIndicator = true;
+    bool _cityStyle = false;
+    engine::Node* _mask = nullptr;
+    engine::Node* _background = nullptr;
+    engine::Sprite* _cityIcon = nullptr;
+    engine::Label* _label = nullptr;
+    orrin::SpineAnimation* _animation = nullptr;
+};

@@ -50,7 +50,8 @@ public:
 
     void step(float seconds) override;
     uint64_t getStepCount() const { return _steps; }
-    /// Real time that all worlds have spent in `step`, contact callbacks and node updates included. For measurements only.
+    /// Real time that all worlds have spent in `step`, contact callbacks and node updates included. For measurements
+    /// only.
     static double getBusySeconds() { return _busySeconds; }
 
 private:

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioDevice;
+
+/// Names one play of a sound. Ids are never reused, so one whose play has ended is harmless everywhere.
+using AudioId = int;
+inline constexpr AudioId kNoAudio = -1;
+
+enum class AudioState { kStopped, kPlaying, kPaused };
+
+/// Plays sound files. Until openDevice() succeeds it keeps the same books in silence; a silent play has no length,
+/// and lasts until it is stopped or newer plays need its voice. Main thread only.
+class AudioEngine {
+public:
+    static AudioEngine& get();
+
+    /// False, and silence from then on, when the machine has no sound output.
+    bool openDevice();
+    /// Stops everything. Call it after the background queue has drained: sounds are decoded there.
+    void closeDevice();
+
+    /// Decodes the file in the background, so that its first play starts at once.
+    void preload(const std::string& path);
+    /// Volume is 0 to 1. Answers kNoAudio when the file is missing or every voice holds a loop.
+    AudioId play(const std::string& path, bool loop = false, float volume = 1);
+
+    void stop(AudioId id);
+    void pause(AudioId id);
+    void resume(AudioId id);
+    void stopAll();
+    void pauseAll();
+    /// Resumes every paused play, however it came to be paused.
+    void resumeAll();
+
+    AudioState getState(AudioId id) const;
+    /// The newest play of that file that has not ended, or kNoAudio.
+    AudioId findPlay(const std::string& path) const;
+
+private:
+    static constexpr int kVoiceCount = 32;
+
+    struct Voice {
+        AudioId id = kNoAudio;
+        std::string path;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    AudioEngine();
+    ~AudioEngine();
+
+    bool isBusy(int voice) const;
+    int findVoice(AudioId id) const;
+    int chooseVoice() const;
+    void setPaused(int voice, bool paused);
+
+    std::unique_ptr<AudioDevice> _device;
+    std::array<Voice, kVoiceCount> _voices;
+    AudioId _nextId = 0;
+};
+
+} // namespace engine

@@ -31,11 +31,11 @@ public:
 
 private:
     struct Clip {
-        std::shared_ptr<Mix_Chunk> samples; ///< Null while decoding, and for good when the file is damaged.
+        std::shared_ptr<Mix_Chunk> samples;  ///< Null while decoding, and for good when the file is damaged.
         bool decoded = false;
     };
     struct Voice {
-        std::shared_ptr<Clip> awaited; ///< The clip to start as soon as it is decoded.
+        std::shared_ptr<Clip> awaited;  ///< The clip to start as soon as it is decoded.
         bool loop = false;
         bool paused = false;
         float volume = 1;
@@ -51,4 +51,4 @@ private:
     int _streamVoice = -1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -65,4 +65,4 @@ private:
     AudioId _nextId = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -50,7 +50,7 @@ private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;
-        Vec2 worldOrigin; ///< Where the emitter was at the birth.
+        Vec2 worldOrigin;  ///< Where the emitter was at the birth.
         Color4F startColor;
         Color4F endColor;
         float age = 0;
@@ -59,7 +59,7 @@ private:
         float rotation = 0;
         float spin = 0;
         float flutter = 0;
-        float phase = 0; ///< Radians; keeps neighbours from swaying in step.
+        float phase = 0;  ///< Radians; keeps neighbours from swaying in step.
         int frame = 0;
     };
 
@@ -71,10 +71,10 @@ private:
     RefPtr<Texture> _texture;
     std::vector<Particle> _particles;
     float _elapsed = 0;
-    float _owed = 0; ///< The fraction of a particle that the rate has earned so far.
+    float _owed = 0;  ///< The fraction of a particle that the rate has earned so far.
     bool _burstDone = false;
     bool _active = true;
     bool _autoRemove = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct SkeletonPose;
 struct SkeletonEvent {
     std::string name;
     int value = 0;
-    float time = 0; ///< Seconds from the animation's start.
+    float time = 0;  ///< Seconds from the animation's start.
 };
 
 /// Plays a skeleton file (docs/effects.md), with the skeleton's origin at the node's position. Each numbered track
@@ -76,7 +76,7 @@ private:
     struct Track {
         const SkeletonAnimation* animation = nullptr;
         bool loop = false;
-        unsigned serial = 0; ///< Tells a restarted animation from the play that it replaced.
+        unsigned serial = 0;  ///< Tells a restarted animation from the play that it replaced.
         float time = 0;
         size_t nextEvent = 0;
         bool finished = false;
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<const SkeletonAtlas> _atlas;
     RefPtr<Texture> _texture;
     std::map<int, Track> _tracks;
-    std::vector<std::string> _attachments; ///< By slot.
+    std::vector<std::string> _attachments;  ///< By slot.
     std::string _skin;
     CompleteListener _onComplete;
     EventListener _onEvent;
@@ -97,4 +97,4 @@ private:
     unsigned _lastSerial = 0;
 };
 
-} // namespace engine
+}  // namespace engine

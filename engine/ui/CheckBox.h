@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/Widget.h"
-
 #include <string>
+
+#include "engine/ui/Widget.h"
 
 namespace engine {
 class Sprite;
@@ -41,4 +41,4 @@ private:
     bool _selected = false;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -8,10 +8,10 @@ namespace engine::ui {
 class Layout : public Widget {
 public:
     enum class Type {
-        kAbsolute,   ///< Children stay where they are put.
-        kVertical,   ///< Downwards from the top left corner.
-        kHorizontal, ///< Rightwards from the top left corner.
-        kRelative,   ///< Each in the top left corner.
+        kAbsolute,    ///< Children stay where they are put.
+        kVertical,    ///< Downwards from the top left corner.
+        kHorizontal,  ///< Rightwards from the top left corner.
+        kRelative,    ///< Each in the top left corner.
     };
 
     static Layout* create();
@@ -56,4 +56,4 @@ private:
     bool _layoutDue = true;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/ScrollView.h"
-
 #include <vector>
+
+#include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
 
@@ -55,8 +55,8 @@ protected:
     int findItemNearest(Vec2 viewFraction) const;
 
 private:
-    std::vector<Widget*> _items; ///< Owned by the inner container.
+    std::vector<Widget*> _items;  ///< Owned by the inner container.
     float _itemsMargin = 0;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

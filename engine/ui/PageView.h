@@ -36,4 +36,4 @@ private:
     int _pageAtPress = -1;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -25,4 +25,4 @@ private:
     float _secondsLeft = 0;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/Layout.h"
-
 #include <deque>
 #include <optional>
+
+#include "engine/ui/Layout.h"
 
 namespace engine::ui {
 
@@ -119,7 +119,7 @@ private:
     struct Hold {
         int touchId = 0;
         WeakPtr<Widget> sender;  ///< The widget that it landed on.
-        Vec2 followedTo;  ///< In world space.
+        Vec2 followedTo;         ///< In world space.
         bool dragging = false;
         float seconds = 0;
         std::deque<DragSample> recentMoves;
@@ -148,4 +148,4 @@ private:
     RefPtr<TouchListener> _watcher;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

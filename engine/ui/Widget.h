@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/input/Touch.h"
-#include "engine/scene/Node.h"
-
 #include <functional>
 #include <optional>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class TouchListener;
@@ -108,4 +108,4 @@ private:
     bool _propagateTouchEvents = true;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -1,0 +1,52 @@
+#include "server/Accounts.h"
+
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/io/Digest.h"
+#include "server/Database.h"
+
+namespace server {
+namespace {
+
+std::string digestOf(const std::string& token) {
+    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(engine::asBytes(token).data(), token.size(), digest.data());
+    return engine::toHex(digest);
+}
+
+}  // namespace
+
+std::string randomToken() {
+    std::array<std::uint8_t, 16> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random numbers to be had");
+    return engine::toHex(bytes);
+}
+
+Accounts::Accounts(Database& db) : _db(db) {
+    _db.execScript(R"(CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        token_digest TEXT NOT NULL UNIQUE,
+        device TEXT NOT NULL,
+        created_at INTEGER NOT NULL))");
+}
+
+Accounts::Registration Accounts::add(const std::string& device, std::time_t now) {
+    const std::string token = randomToken();
+    _db.exec("INSERT INTO accounts (token_digest, device, created_at) VALUES (?, ?, ?)",
+             {digestOf(token), device, now});
+    return {_db.lastInsertId(), token};
+}
+
+std::optional<std::int64_t> Accounts::findByToken(const std::string& token) const {
+    return _db.queryInt("SELECT id FROM accounts WHERE token_digest = ?", {digestOf(token)});
+}
+
+void Accounts::remove(std::int64_t id) {
+    _db.exec("DELETE FROM accounts WHERE id = ?", {id});
+}
+
+}  // namespace server

@@ -1,0 +1,113 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/io/Json.h"
+
+using engine::Json;
+
+namespace server {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+
+void check(sqlite3* db, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db));
+    }
+}
+
+}  // namespace
+
+class Database::Statement {
+public:
+    /// The arguments have to outlive the statement.
+    Statement(sqlite3* db, const std::string& sql, Args args) : _db(db) {
+        sqlite3_stmt* statement = nullptr;
+        check(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr));
+        _statement.reset(statement);
+        int position = 0;
+        for (const auto& arg : args) {
+            const auto* text = std::get_if<std::string>(&arg);
+            check(db, text ? sqlite3_bind_text64(statement, ++position, text->data(), text->size(), SQLITE_STATIC,
+                                                 SQLITE_UTF8)
+                           : sqlite3_bind_int64(statement, ++position, std::get<std::int64_t>(arg)));
+        }
+    }
+
+    bool step() {
+        const int result = sqlite3_step(_statement.get());
+        check(_db, result);
+        return result == SQLITE_ROW;
+    }
+
+    Json value(int column) const {
+        sqlite3_stmt* statement = _statement.get();
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_NULL: return nullptr;
+            case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+            case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+            default: {
+                const unsigned char* text = sqlite3_column_text(statement, column);
+                return std::string(text, text + sqlite3_column_bytes(statement, column));
+            }
+        }
+    }
+
+    Json row() const {
+        Json row = Json::object();
+        for (int column = 0; column < sqlite3_column_count(_statement.get()); ++column) {
+            row[sqlite3_column_name(_statement.get(), column)] = value(column);
+        }
+        return row;
+    }
+
+    template <class T>
+    std::optional<T> firstValue() {
+        return step() ? engine::tryGet<T>(value(0)) : std::nullopt;
+    }
+
+private:
+    sqlite3* _db;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, sqlite3_finalize};
+};
+
+Database::Database(const std::string& path) : _db(nullptr, sqlite3_close) {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open(path.c_str(), &db);
+    _db.reset(db);
+    check(db, result);
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    execScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+}
+
+void Database::execScript(const std::string& sql) {
+    check(_db.get(), sqlite3_exec(_db.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+int Database::exec(const std::string& sql, Args args) {
+    Statement(_db.get(), sql, args).step();
+    return sqlite3_changes(_db.get());
+}
+
+Json Database::query(const std::string& sql, Args args) {
+    Json rows = Json::array();
+    for (Statement statement(_db.get(), sql, args); statement.step();) rows.push_back(statement.row());
+    return rows;
+}
+
+std::optional<std::int64_t> Database::queryInt(const std::string& sql, Args args) {
+    return Statement(_db.get(), sql, args).firstValue<std::int64_t>();
+}
+
+std::optional<std::string> Database::queryText(const std::string& sql, Args args) {
+    return Statement(_db.get(), sql, args).firstValue<std::string>();
+}
+
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(_db.get());
+}
+
+}  // namespace server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/io/JsonFwd.h"
+
+struct sqlite3;
+
+namespace server {
+
+/// The server's SQLite file. Arguments are bound to the "?"s in order; any failure throws `std::runtime_error`.
+/// Foreign keys are enforced, so a table that says `REFERENCES accounts ON DELETE CASCADE` forgets a deleted player.
+class Database {
+public:
+    using Args = std::initializer_list<std::variant<std::int64_t, std::string>>;
+
+    explicit Database(const std::string& path);
+
+    /// Runs any number of statements without arguments.
+    void execScript(const std::string& sql);
+    /// Answers how many rows the statement changed.
+    int exec(const std::string& sql, Args args = {});
+
+    /// An array with an object for each row, keyed by column name.
+    engine::Json query(const std::string& sql, Args args = {});
+    /// The first column of the first row; nothing without a row or for NULL.
+    std::optional<std::int64_t> queryInt(const std::string& sql, Args args = {});
+    std::optional<std::string> queryText(const std::string& sql, Args args = {});
+
+    std::int64_t lastInsertId() const;
+
+private:
+    class Statement;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _db;
+};
+
+}  // namespace server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "server/Http.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct Backend;
+class Router;
+
+/// Stands in for the game's server, on 127.0.0.1 only. It serves from its construction to its destruction.
+class LocalServer {
+public:
+    struct Options {
+        /// The state is kept in its sub-folder "server/".
+        std::string dataFolder;
+        /// The baked files to serve; by default "server-content/" in the install folder.
+        std::string contentFolder;
+        /// 0 takes the port of this data folder's last run, which keeps the download addresses that the game has
+        /// stored valid; or a free one, on the first run and when that is taken.
+        int port = 0;
+        /// Seconds since the epoch; called on the server's threads. By default the engine's clock.
+        std::function<std::time_t()> clock;
+        /// Sees each request first, on one of the server's threads, and may answer in the server's place.
+        std::function<std::optional<Response>(const Request&)> intercept;
+    };
+
+    /// Throws `std::runtime_error`, with one clear line, when the folder or the port cannot be used.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    int getPort() const { return _port; }
+    /// "http://127.0.0.1:port"; the pages "/privacy.html" and "/useragreement.html" lie directly under it.
+    std::string getOrigin() const;
+    /// The game's `kBaseUrl`.
+    std::string getApiUrl() const { return getOrigin() + "/api/"; }
+
+    /// Looks at or changes the server's state between two requests.
+    void withBackend(const std::function<void(Backend&)>& work);
+
+private:
+    void configureHttp();
+    void bind();
+    Response answer(const Request& request);
+
+    const Options _options;
+    std::mutex _mutex;  ///< Guards the backend.
+    std::unique_ptr<Backend> _backend;
+    std::unique_ptr<Router> _router;
+    std::unique_ptr<httplib::Server> _http;
+    int _port = 0;
+    std::thread _listener;
+};
+
+}  // namespace server

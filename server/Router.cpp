@@ -1,0 +1,107 @@
+#include "server/Router.h"
+
+#include <optional>
+#include <ranges>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/net/Url.h"
+#include "server/Backend.h"
+
+using namespace engine;
+
+namespace server {
+namespace {
+
+using Segments = std::vector<std::string>;
+
+/// Decodes after splitting, so that an escaped slash stays inside its segment.
+Segments splitPath(std::string_view path) {
+    Segments segments;
+    for (const auto segment : std::views::split(path, '/')) {
+        segments.push_back(percentDecode({segment.begin(), segment.end()}));
+    }
+    return segments;
+}
+
+/// The captures, when the path fits the pattern.
+std::optional<Segments> match(const Segments& pattern, const Segments& path) {
+    if (pattern.size() != path.size()) return std::nullopt;
+    Segments captures;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (pattern[i] == "{}" && !path[i].empty()) {
+            captures.push_back(path[i]);
+        } else if (pattern[i] != path[i]) {
+            return std::nullopt;
+        }
+    }
+    return captures;
+}
+
+std::string contentTypeOf(const std::string& name) {
+    constexpr std::pair<std::string_view, const char*> kTypes[] = {
+        {".html", "text/html; charset=utf-8"},
+        {".json", "application/json"},
+        {".zip", "application/zip"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".webp", "image/webp"},
+    };
+    for (const auto& [extension, type] : kTypes) {
+        if (name.ends_with(extension)) return type;
+    }
+    return "application/octet-stream";
+}
+
+}  // namespace
+
+void Router::add(std::string method, const std::string& pattern, Access access, Handler handler) {
+    _routes.push_back({std::move(method), splitPath("/api/" + pattern), access, std::move(handler)});
+}
+
+Response Router::handle(Request request) {
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    const Segments segments = splitPath(path);
+    for (const Route& route : _routes) {
+        auto captures = route.method == request.method ? match(route.segments, segments) : std::nullopt;
+        if (!captures) continue;
+        request.captures = std::move(*captures);
+        try {
+            return run(route, request);
+        } catch (const HttpError& refusal) {
+            return Response::error(refusal.status, refusal.what());
+        } catch (const std::exception& failure) {
+            log::error("The local server failed: %s", failure.what());
+            return Response::error(kServerError, "internal error");
+        }
+    }
+    if (request.method == "GET" && path.starts_with('/')) return serveContent(percentDecode(path.substr(1)));
+    return Response::error(kNotFound, "no such path");
+}
+
+Response Router::run(const Route& route, Request& request) {
+    const std::string token = request.header("x-vob-session-token");
+    if (route.access != Access::kIgnoreToken && !token.empty()) {
+        request.accountId = _backend.accounts.findByToken(token).value_or(0);
+        if (request.accountId == 0) throw HttpError(kForbidden, "unknown session token");
+    }
+    if (route.access == Access::kAccount && token.empty()) throw HttpError(kUnauthorized, "no session token");
+
+    _backend.db.execScript("BEGIN");
+    try {
+        Response response = route.handler(request);
+        _backend.db.execScript("COMMIT");
+        return response;
+    } catch (...) {
+        _backend.db.execScript("ROLLBACK");
+        throw;
+    }
+}
+
+Response Router::serveContent(const std::string& name) const {
+    const std::string path = _backend.contentFolder + name;
+    if (!files::staysInsideFolder(name) || !files::exists(path)) return Response::error(kNotFound, "no such file");
+    return Response::bytes(files::readText(path), contentTypeOf(name));
+}
+
+}  // namespace server

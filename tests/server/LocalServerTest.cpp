@@ -1,0 +1,60 @@
+#include "engine/io/Files.h"
+#include "tests/server/ServerFixture.h"
+
+using namespace engine;
+using LocalServerTest = ServerFixture;
+
+TEST_F(LocalServerTest, TokensAndAddressSurviveARestart) {
+    token = "stale";
+    token = jsonOf(post("user/register", R"({"model": "x"})"))["token"];
+    const std::string origin = server.getOrigin();
+    server.stop();
+    server.start();
+    EXPECT_EQ(server.getOrigin(), origin);
+    EXPECT_EQ(post("user/extInfo", R"({"language": "fr"})").status, 200);
+}
+
+TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
+    EXPECT_THROW(
+        server::LocalServer({.dataFolder = files::getWritablePath() + "other", .port = server.get().getPort()}),
+        std::runtime_error);
+}
+
+TEST_F(LocalServerTest, AnswersForbiddenOnlyToABadToken) {
+    for (const char* body : {"{", "[]", R"({"score": "high", "type": "total"})"}) {
+        EXPECT_EQ(post("user/quantile", body).status, 400) << body;
+    }
+    EXPECT_EQ(get("experiment?index=x").status, 400);
+    EXPECT_EQ(get("generalPuzzle/..%2F..%2Fx/data").status, 400);
+    EXPECT_EQ(get("nothing").status, 404);
+
+    server.revokeTokens();
+    EXPECT_EQ(get("experiment?index=1").status, 403);
+    token.clear();
+    EXPECT_EQ(get("experiment?index=1").status, 200);
+    EXPECT_EQ(post("event", "{}").status, 401);
+}
+
+TEST_F(LocalServerTest, ServesBakedFilesAndNothingAboveThem) {
+    EXPECT_THAT(get("/privacy.html").body, testing::HasSubstr("Privacy"));
+    EXPECT_THAT(get("/useragreement.html").body, testing::HasSubstr("Terms"));
+    ASSERT_TRUE(files::exists(files::getInstallPath() + "CMakeCache.txt"));
+    for (const char* path : {"/%2E%2E/CMakeCache.txt", "/..%2FCMakeCache.txt", "/%2Fetc/passwd", "/"}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+}
+
+TEST_F(LocalServerTest, StoresARepeatedBatchOnce) {
+    const std::string batch = R"({"uuid": "u", "events": [{"eventType": "Game_enter"}, {"eventType": "Game_fail"}]})";
+    EXPECT_EQ(post("event", batch).status, 200);
+    EXPECT_EQ(post("event", batch).status, 200);
+    EXPECT_EQ(server.query("SELECT * FROM events").size(), 2u);
+}
+
+TEST_F(LocalServerTest, PublishesEachPlayersLatestScoreInAscendingBuckets) {
+    post("user/quantile", R"({"score": 5, "type": "total"})");
+    post("user/quantile", R"({"score": 30, "type": "total"})");
+    token = server.registerAccount();
+    post("user/quantile", R"({"score": 10, "type": "total"})");
+    EXPECT_EQ(get("user/quantile?type=total").body, R"({"result":{"buckets":[{"mean":10,"n":1},{"mean":30,"n":1}]}})");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/MainThread.h"
+#include "engine/io/Json.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/TestServer.h"
+
+/// Talks to the local server over its socket, as whoever `token` says.
+class ServerFixture : public testing::Test {
+protected:
+    using Method = engine::HttpRequest::Method;
+
+    /// `path` lies under "/api/", unless it starts with a slash.
+    engine::HttpResponse send(Method method, const std::string& path, const std::string& body = {},
+                              std::vector<std::string> headers = {}) {
+        if (!token.empty()) headers.push_back("X-VOB-SESSION-TOKEN:" + token);
+        engine::HttpResponse result;
+        engine::HttpClient::get().send({.method = method,
+                                        .url = server.getOrigin() + (path.starts_with('/') ? "" : "/api/") + path,
+                                        .headers = std::move(headers),
+                                        .body = body,
+                                        .callback = [&](engine::HttpResponse& response) { result = response; }});
+        EXPECT_TRUE(engine::settle(20));
+        return result;
+    }
+
+    engine::HttpResponse get(const std::string& path) { return send(Method::kGet, path); }
+    engine::HttpResponse post(const std::string& path, const std::string& body) {
+        return send(Method::kPost, path, body);
+    }
+
+    /// The body of an answer that is expected to be 200.
+    static engine::Json jsonOf(const engine::HttpResponse& response) {
+        EXPECT_EQ(response.status, 200) << response.body;
+        return engine::Json::parse(response.body, nullptr, false);
+    }
+
+    test::TestServer server;
+    std::string token = server.registerAccount();
+};

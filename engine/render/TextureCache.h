@@ -21,6 +21,8 @@ public:
     Texture* addImage(const std::string& file);
     /// Stores the image under `key`, unless a texture is there already. Null for an empty image.
     Texture* addImage(Image image, const std::string& key);
+    /// The same for a texture that exists.
+    Texture* addTexture(Texture* texture, const std::string& key);
     /// Decodes in the background. `done` gets the texture, or null, on the main thread and never inside this call.
     void addImageAsync(const std::string& file, Callback done);
 
@@ -33,10 +35,12 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
 
-    /// GPU memory of all textures that have been drawn and still live, cached or not, glyph pages included.
+    /// GPU memory of all pictures and glyph pages that have been drawn and still live, cached or not.
     size_t getTotalBytes() const;
 
 private:
+    void finishLoading(const std::string& key, Image image);
+
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
     /// Who waits for each file that is being decoded.
     std::unordered_map<std::string, std::vector<Callback>> _waiting;

@@ -1,0 +1,295 @@
+#include "engine/render/GlDevice.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL_error.h>
+
+#include <cstddef>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Stopwatch.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kColor, kUv };
+
+constexpr const char* kVertexShader = R"(
+uniform vec4 projection; // scale, then offset
+attribute vec2 position;
+attribute vec4 color;
+attribute vec2 uv;
+varying vec4 tint;
+varying vec2 texel;
+void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    tint = color;
+    texel = uv;
+})";
+
+// The bias keeps to the larger of two mip levels until a picture is nearly halved, which is visibly sharper.
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform float threshold;
+varying vec4 tint;
+varying vec2 texel;
+void main() {
+    vec4 result = texture2D(picture, texel, -0.4) * tint;
+#ifdef ALPHA_TEST
+    if (result.a <= threshold) discard;
+#endif
+    gl_FragColor = result;
+})";
+
+std::shared_ptr<GlDevice>& currentDevice() {
+    static Immortal<std::shared_ptr<GlDevice>> device;
+    return *device;
+}
+
+std::string_view glText(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void attachShader(GLuint program, GLenum type, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    const char* sources[] = {defines, source};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLint toGl(TextureWrap wrap) {
+    return wrap == TextureWrap::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+template <class T>
+void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void pointAtVertex(size_t first) {
+    const auto at = [first](size_t member) { return bufferOffset(first * sizeof(Vertex) + member); };
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+}
+
+/// Target textures are drawn upside down, which gives them their top row first like every other picture.
+void place(decltype(glViewport)* setter, const PixelRect& rect, const Texture* target) {
+    setter(rect.x, target ? target->getPixelsHigh() - rect.y - rect.height : rect.y, rect.width, rect.height);
+}
+
+void clear(Color4B background) {
+    const Color4F color = premultiply(background);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlDevice* GlDevice::open() {
+    if (currentDevice()) return getIfOpen();
+    if (glText(GL_VERSION).empty()) {
+        static Immortal<std::unique_ptr<GlContext>> hidden;
+        *hidden = GlContext::createOffscreen();
+        if (!*hidden) {
+            log::error("Cannot draw: %s", SDL_GetError());
+            return nullptr;
+        }
+    }
+    currentDevice() = std::make_shared<GlDevice>();
+    return getIfOpen();
+}
+
+GlDevice* GlDevice::getIfOpen() {
+    return currentDevice().get();
+}
+
+void GlDevice::close() {
+    currentDevice().reset();
+}
+
+GlDevice::GlDevice() : _plain(link("")) {
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glGenFramebuffers(1, &_framebuffer);
+    glGenRenderbuffers(1, &_stencilBuffer);
+
+    const auto has = [](std::string_view extension) { return glText(GL_EXTENSIONS).find(extension) != std::string::npos; };
+    _canMipmap = has("GL_OES_texture_npot") &&
+                 (has("GL_APPLE_texture_max_level") || !glText(GL_VERSION).starts_with("OpenGL ES 2"));
+
+    Image white(1, 1);
+    white.setPixel(0, 0, kWhite);
+    _white = Texture::fromImage(std::move(white));
+}
+
+GlDevice::~GlDevice() {
+    glDeleteProgram(_plain.name);
+    glDeleteProgram(_alphaTest.name);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteRenderbuffers(1, &_stencilBuffer);
+}
+
+GlDevice::Program GlDevice::link(const char* defines) {
+    const GLuint name = glCreateProgram();
+    attachShader(name, GL_VERTEX_SHADER, defines, kVertexShader);
+    attachShader(name, GL_FRAGMENT_SHADER, defines, kFragmentShader);
+    glBindAttribLocation(name, kPosition, "position");
+    glBindAttribLocation(name, kColor, "color");
+    glBindAttribLocation(name, kUv, "uv");
+    glLinkProgram(name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(name, sizeof reason, nullptr, reason);
+        log::error("The sprite shader does not build: %s", reason);
+    }
+    return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
+}
+
+void GlDevice::play(const DrawList& list, Texture* target, Color4B background) {
+    glDeleteTextures(GLsizei(_discarded.size()), _discarded.data());
+    _discarded.clear();
+    // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
+    for (const Batch& batch : list.batches) bind(batch.texture ? *batch.texture : *_white);
+
+    const GLuint before = target ? bindTarget(*target) : 0;
+    clear(background);
+    place(glViewport, list.viewport, target);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    fillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, list.vertices);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.indices);
+    for (const GLuint attribute : {kPosition, kColor, kUv}) glEnableVertexAttribArray(attribute);
+
+    const Batch* previous = nullptr;
+    for (const Batch& batch : list.batches) {
+        if (!previous || batch.clip != previous->clip) applyClip(batch.clip, list, target);
+        if (!previous || batch.blend != previous->blend) glBlendFunc(GLenum(batch.blend.src), GLenum(batch.blend.dst));
+        glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture : _white)->_name);
+        pointAtVertex(batch.firstVertex);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
+                       bufferOffset(batch.firstIndex * sizeof(uint16_t)));
+        previous = &batch;
+    }
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
+}
+
+void GlDevice::applyClip(const ClipState& clip, const DrawList& list, const Texture* target) {
+    const bool testsAlpha = clip.alphaThreshold >= 0;
+    if (testsAlpha && !_alphaTest.name) _alphaTest = link("#define ALPHA_TEST\n");
+    const Program& program = testsAlpha ? _alphaTest : _plain;
+    const float up = target ? -1 : 1;
+    glUseProgram(program.name);
+    glUniform4f(program.projection, 2 / list.worldSize.width, up * 2 / list.worldSize.height, -1, -up);
+    glUniform1f(program.threshold, clip.alphaThreshold);
+    place(glScissor, clip.scissor, target);
+
+    const bool paints = clip.stencilMode == StencilMode::kTest;
+    glColorMask(paints, paints, paints, paints);
+    (paints && clip.depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, clip.depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.stencilMode == StencilMode::kRaise ? GL_INCR : GL_DECR);
+}
+
+void GlDevice::finish() {
+    glFinish();
+}
+
+Image GlDevice::read(Texture& target) {
+    Image image(target._width, target._height, target._density);
+    const std::span<uint8_t> bytes = image.getData();
+    const GLuint before = bindTarget(target);
+    glReadPixels(0, 0, target._width, target._height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, before);
+
+    for (size_t i = 0; i < bytes.size(); i += Image::kBytesPerPixel) {
+        const int alpha = bytes[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (uint8_t& channel : bytes.subspan(i, 3)) channel = std::min(255, (channel * 255 + alpha / 2) / alpha);
+    }
+    return image;
+}
+
+unsigned GlDevice::bindTarget(Texture& target) {
+    GLint before = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
+    bind(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._name, 0);
+
+    const PixelRect size{0, 0, target._width, target._height};
+    if (size != _stencilSize) {
+        _stencilSize = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
+    }
+    return GLuint(before);
+}
+
+void GlDevice::bind(Texture& texture) {
+    if (!texture.isUploaded()) upload(texture);
+    glBindTexture(GL_TEXTURE_2D, texture._name);
+
+    if (std::exchange(texture._wrapChanged, false)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(texture._wrapU));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(texture._wrapV));
+    }
+    for (const auto& [area, bytes] : std::exchange(texture._patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                        bytes.data());
+    }
+}
+
+void GlDevice::upload(Texture& texture) {
+    texture._device = weak_from_this();
+    texture._wrapChanged = true;
+    if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture.getByteSize();
+
+    const bool isPicture = texture._kind == Texture::Kind::kPicture;
+    const bool mipmapped = isPicture && _canMipmap;
+    glGenTextures(1, &texture._name);
+    glBindTexture(GL_TEXTURE_2D, texture._name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kMipLevels);
+
+    if (!isPicture) {
+        const GLenum format = texture._kind == Texture::Kind::kMask ? GL_LUMINANCE_ALPHA : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, format, texture._width, texture._height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        return;
+    }
+    const Stopwatch stopwatch;
+    texture.decode();
+    _decodeMs += stopwatch.getMilliseconds();
+
+    const Image image = std::exchange(texture._image, {});
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getData().data());
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlDevice::discard(const Texture& texture) {
+    _discarded.push_back(texture._name);
+    if (texture._kind != Texture::Kind::kTarget) _textureBytes -= texture.getByteSize();
+}
+
+}  // namespace engine

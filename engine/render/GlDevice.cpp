@@ -127,7 +127,9 @@ GlDevice::GlDevice() : _plain(link("")) {
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencilBuffer);
 
-    const auto has = [](std::string_view extension) { return glText(GL_EXTENSIONS).find(extension) != std::string::npos; };
+    const auto has = [](std::string_view extension) {
+        return glText(GL_EXTENSIONS).find(extension) != std::string::npos;
+    };
     _canMipmap = has("GL_OES_texture_npot") &&
                  (has("GL_APPLE_texture_max_level") || !glText(GL_VERSION).starts_with("OpenGL ES 2"));
 

@@ -86,7 +86,8 @@ std::string Image::encodeJpeg(int quality) const {
             flat.setPixel(x, y, {overWhite(c.r), overWhite(c.g), overWhite(c.b), 255});
         }
     }
-    return encode(flat, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return encode(flat,
+                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 Color4B Image::getPixel(int x, int y) const {

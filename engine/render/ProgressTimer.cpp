@@ -90,7 +90,8 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toWorld) {
     const Rect picture = Rect::between(quad.bottomLeft.position, quad.topRight.position);
     const auto vertexAt = [&](Vec2 point) {
         const Vec2 inside = flip.apply(point) - picture.origin;
-        return Vertex{point, kWhite,
+        return Vertex{point,
+                      kWhite,
                       {mix(quad.bottomLeft.uv.x, quad.topRight.uv.x, inside.x / picture.size.width),
                        mix(quad.bottomLeft.uv.y, quad.topRight.uv.y, inside.y / picture.size.height)}};
     };
@@ -107,8 +108,8 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toWorld) {
     const Color4B color = modulate(Color4B(getDisplayedColor()), Color4B(_sprite->getDisplayedColor()));
     const uint8_t opacity = std::min(getDisplayedOpacity(), _sprite->getDisplayedOpacity());
     const Size size = getContentSize();
-    renderer.drawTriangles({frame->getTexture(), premultiply({color.rgb(), opacity}), _sprite->getBlendFunc()}, triangles,
-                           toWorld * Affine::scaling(size.width, size.height));
+    renderer.drawTriangles({frame->getTexture(), premultiply({color.rgb(), opacity}), _sprite->getBlendFunc()},
+                           triangles, toWorld * Affine::scaling(size.width, size.height));
 }
 
 }  // namespace engine

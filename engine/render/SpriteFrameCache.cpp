@@ -13,8 +13,7 @@ namespace engine {
 namespace {
 
 std::string textOf(const Json& dict, const char* key) {
-    const auto found = dict.find(key);
-    return found != dict.end() && found->is_string() ? found->get<std::string>() : "";
+    return tryGet<std::string>(member(dict, key)).value_or("");
 }
 
 /// A sheet writes lists of numbers as one text, with blanks between them.
@@ -70,15 +69,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
 
     const Json root = readPlist(plist);
-    const auto frames = root.find("frames");
+    const Json& frames = member(root, "frames");
     const std::string picture = files::directory(path) + textOf(root, "texture");
-    Texture* texture = frames != root.end() && frames->is_object() ? TextureCache::get().addImage(picture) : nullptr;
+    Texture* texture = frames.is_object() ? TextureCache::get().addImage(picture) : nullptr;
     if (!texture) {
         log::error("Cannot load the sprite sheet %s", plist.c_str());
         return false;
     }
 
-    for (const auto& [name, dict] : frames->items()) {
+    for (const auto& [name, dict] : frames.items()) {
         if (RefPtr<SpriteFrame> frame = readFrame(dict, texture)) {
             _frames[name] = {std::move(frame), path};
         } else {

@@ -23,6 +23,8 @@ public:
     /// the default family. A file that cannot be read is reported once and replaced by the system font. Null only on a
     /// system without fonts.
     Font* getFont(const std::string& name);
+    /// The bold weight of a system family. A file has only its one weight.
+    Font* getBoldFont(const std::string& name);
     /// Null when it cannot be read.
     Font* getBitmapFont(const std::string& file);
     /// The system's font for a character that another font lacks; null when none has it.
@@ -44,6 +46,7 @@ private:
     /// Made on first need: asking the system for its fonts is slow.
     std::unique_ptr<SystemFonts> _systemFonts;
     std::string _language = "en";
+    bool _toldOfStandIn = false;
 };
 
 }  // namespace engine

@@ -106,9 +106,10 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    bool setFont(Type type, const std::string& name);
+    template <class T>
+    void change(T& field, const T& value);
+    void setFont(Type type, const std::string& name);
     void updateLayout();
-    void updateLook();
     /// Sets the text at a share of its size, and answers the room that it takes.
     Size layOut(float scale);
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class TextBlock;
+struct TextSpan;
 
 /// Text in several styles, with links, anchored at its centre. The markup is XML:
 ///
@@ -63,7 +64,7 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    void updateLayout();
+    void layOut(std::vector<TextSpan> spans);
     void listenForTaps();
 
     std::unique_ptr<TextBlock> _block;

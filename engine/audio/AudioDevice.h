@@ -5,17 +5,18 @@
 #include <unordered_map>
 #include <vector>
 
-struct Mix_Chunk;
-struct _Mix_Music;
+#include <SDL_mixer.h>
+
+#include "engine/io/TaskQueue.h"
 
 namespace engine {
 
 /// The sound output behind AudioEngine: numbered voices that each play one file. Short files are decoded whole in
 /// the background and kept; a long loop is decoded by the mixer's thread as it plays.
-class AudioDevice {
+class AudioDevice : public std::enable_shared_from_this<AudioDevice> {
 public:
     /// Null when there is no output.
-    static std::unique_ptr<AudioDevice> open(int voiceCount);
+    static std::shared_ptr<AudioDevice> open(int voiceCount);
 
     explicit AudioDevice(int voiceCount);
     AudioDevice(const AudioDevice&) = delete;
@@ -42,13 +43,14 @@ private:
     };
 
     std::shared_ptr<Clip> load(const std::string& fullPath);
-    bool startStream(int voice, const std::string& fullPath);
+    bool startStream(int voice, const std::string& fullPath, float volume);
     void startDecodedVoices();
 
     std::unordered_map<std::string, std::shared_ptr<Clip>> _clips;
     std::vector<Voice> _voices;
-    std::shared_ptr<_Mix_Music> _stream;
+    std::shared_ptr<Mix_Music> _stream;
     int _streamVoice = -1;
+    TaskQueue _decoder;
 };
 
 }  // namespace engine

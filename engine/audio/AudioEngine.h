@@ -20,9 +20,12 @@ class AudioEngine {
 public:
     static AudioEngine& get();
 
+    AudioEngine();
+    ~AudioEngine();
+
     /// False, and silence from then on, when the machine has no sound output.
     bool openDevice();
-    /// Stops everything. Call it after the background queue has drained: sounds are decoded there.
+    /// Stops everything, and waits for the sounds that are still being decoded.
     void closeDevice();
 
     /// Decodes the file in the background, so that its first play starts at once.
@@ -52,15 +55,12 @@ private:
         bool paused = false;
     };
 
-    AudioEngine();
-    ~AudioEngine();
-
     bool isBusy(int voice) const;
     int findVoice(AudioId id) const;
     int chooseVoice() const;
-    void setPaused(int voice, bool paused);
+    void setPaused(AudioId id, bool paused);
 
-    std::unique_ptr<AudioDevice> _device;
+    std::shared_ptr<AudioDevice> _device;
     std::array<Voice, kVoiceCount> _voices;
     AudioId _nextId = 0;
 };

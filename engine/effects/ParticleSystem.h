@@ -6,6 +6,7 @@
 namespace engine {
 
 class Texture;
+struct Quad;
 
 /// An emitter and its particles, drawn in one batch. It starts when it enters the scene. Particles live in the
 /// node's space, so they follow its scale and rotation, and they take its opacity. They draw on a random generator
@@ -17,8 +18,6 @@ public:
     /// Null when the ".plist" file or its texture cannot be loaded.
     static ParticleSystem* create(const std::string& file);
 
-    ParticleSystem();
-    ~ParticleSystem() override;
     bool init(const std::string& file);
 
     /// Drops every particle at once and plays again from the start.
@@ -63,9 +62,11 @@ private:
         int frame = 0;
     };
 
+    Particle makeParticle() const;
     void emit(int count);
     void runEmitter(float seconds);
     void moveParticles(float seconds);
+    Quad makeQuad(const Particle& particle, Vec2 center) const;
 
     ParticleConfig _config;
     RefPtr<Texture> _texture;

@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/SkeletonEvent.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Texture;
 struct SkeletonAnimation;
-struct SkeletonAtlas;
 struct SkeletonData;
 struct SkeletonPose;
-
-/// A named moment of an animation.
-struct SkeletonEvent {
-    std::string name;
-    int value = 0;
-    float time = 0;  ///< Seconds from the animation's start.
-};
 
 /// Plays a skeleton file (docs/effects.md), with the skeleton's origin at the node's position. Each numbered track
 /// plays one animation; where two move the same thing, the higher track wins, and what none moves is in its rest
@@ -34,12 +27,10 @@ public:
     /// Null when one of the files or the atlas's picture cannot be loaded.
     static SkeletonNode* create(const std::string& skeletonFile, const std::string& atlasFile);
 
-    SkeletonNode();
-    ~SkeletonNode() override;
     bool init(const std::string& skeletonFile, const std::string& atlasFile);
 
     /// Replaces what plays on the track. An animation that does not loop holds its last pose. An unknown name is
-    /// logged, changes nothing and answers false.
+    /// reported as missing, changes nothing and answers false.
     bool setAnimation(int track, const std::string& name, bool loop);
     void clearTracks();
     /// The name of the animation on the track; empty when there is none.
@@ -83,13 +74,15 @@ private:
     };
 
     void advance(int trackIndex, float seconds);
+    /// Null once a listener has replaced or cleared that play.
+    Track* findPlay(int trackIndex, unsigned serial);
     SkeletonPose computePose() const;
 
     std::shared_ptr<const SkeletonData> _data;
-    std::shared_ptr<const SkeletonAtlas> _atlas;
     RefPtr<Texture> _texture;
     std::map<int, Track> _tracks;
     std::vector<std::string> _attachments;  ///< By slot.
+    std::string _skeletonFile;
     std::string _skin;
     CompleteListener _onComplete;
     EventListener _onEvent;

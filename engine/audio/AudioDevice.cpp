@@ -1,0 +1,123 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;  // 23 ms: late enough never to run dry, soon enough for a click.
+constexpr int kForever = -1;
+/// About ten seconds of MP3. Decoding more in one go would hold the mixer's lock for an audible moment.
+constexpr int64_t kLargestClipBytes = 160 * 1024;
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::open(int voiceCount) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0) {
+            return std::make_shared<AudioDevice>(voiceCount);
+        }
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    log::info("Playing without sound: %s", SDL_GetError());
+    return nullptr;
+}
+
+AudioDevice::AudioDevice(int voiceCount) : _voices(voiceCount) {
+    Mix_AllocateChannels(voiceCount);
+}
+
+AudioDevice::~AudioDevice() {
+    _decoder.drain();
+    Mix_HaltChannel(-1);
+    _stream.reset();
+    for (const auto& [path, clip] : _clips) clip->samples.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::preload(const std::string& fullPath) {
+    load(fullPath);
+}
+
+std::shared_ptr<AudioDevice::Clip> AudioDevice::load(const std::string& fullPath) {
+    std::shared_ptr<Clip>& clip = _clips[fullPath];
+    if (clip) return clip;
+    clip = std::make_shared<Clip>();
+    _decoder.post(
+        [clip, fullPath] {
+            clip->samples = {Mix_LoadWAV(fullPath.c_str()), Mix_FreeChunk};
+            if (!clip->samples) log::error("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+        },
+        [clip, weak = weak_from_this()] {
+            clip->decoded = true;
+            if (const auto device = weak.lock()) device->startDecodedVoices();
+        });
+    return clip;
+}
+
+void AudioDevice::start(int voice, const std::string& fullPath, bool loop, float volume) {
+    stop(voice);
+    if (loop && files::size(fullPath) > kLargestClipBytes && startStream(voice, fullPath, volume)) return;
+    _voices[voice] = {.awaited = load(fullPath), .loop = loop, .volume = volume};
+    startDecodedVoices();
+}
+
+bool AudioDevice::startStream(int voice, const std::string& fullPath, float volume) {
+    if (_stream) return false;  // The mixer has only one.
+    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    if (!music) return false;
+    _stream = {music, Mix_FreeMusic};
+    _streamVoice = voice;
+    Mix_VolumeMusic(toMixerVolume(volume));
+    Mix_PlayMusic(music, kForever);
+    return true;
+}
+
+void AudioDevice::startDecodedVoices() {
+    for (int index = 0; index < std::ssize(_voices); ++index) {
+        Voice& voice = _voices[index];
+        if (!voice.awaited || !voice.awaited->decoded || voice.paused) continue;
+        if (Mix_Chunk* samples = voice.awaited->samples.get()) {
+            Mix_Volume(index, toMixerVolume(voice.volume));
+            Mix_PlayChannel(index, samples, voice.loop ? kForever : 0);
+        }
+        voice.awaited.reset();
+    }
+}
+
+void AudioDevice::stop(int voice) {
+    _voices[voice] = {};
+    if (voice == _streamVoice) {
+        _stream.reset();
+        _streamVoice = -1;
+    }
+    Mix_HaltChannel(voice);
+}
+
+void AudioDevice::setPaused(int voice, bool paused) {
+    _voices[voice].paused = paused;
+    if (voice == _streamVoice) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (_voices[voice].awaited) return startDecodedVoices();
+    return paused ? Mix_Pause(voice) : Mix_Resume(voice);
+}
+
+bool AudioDevice::isBusy(int voice) const {
+    return voice == _streamVoice || _voices[voice].awaited || Mix_Playing(voice);
+}
+
+}  // namespace engine

@@ -12,6 +12,7 @@ A skeleton has the game's axes: y is up and rotation is clockwise, in degrees. T
 """
 
 import math
+import re
 from pathlib import PurePosixPath
 
 from .palette import rgb
@@ -37,6 +38,15 @@ def _channels(x=None, y=None, at=None, rotation=None, scale=None, scale_x=None, 
 
 def _tidy(number):
     return round(float(number), 4)
+
+
+def _from_corner(picture, pivot, size):
+    """How far a point in the picture's own coordinates lies from its top left corner."""
+    if pivot is None:
+        return size[0] / 2, size[1] / 2
+    view = re.match(r'\s*<svg[^>]*viewBox="([^"]+)"', picture)
+    left, top, width, height = map(float, view[1].split()) if view else (0, 0, *size)
+    return (pivot[0] - left) * size[0] / width, (pivot[1] - top) * size[1] / height
 
 
 class Timeline:
@@ -168,7 +178,7 @@ class Skeleton:
         """A bone with a slot of the same name, in its rest pose (the properties of `Timeline`).
 
         `picture` is SVG text, or a dict attachment name -> SVG text, whose first entry shows. `pivot` is the point of
-        the picture, in its own coordinates from the top left, that sits on the bone: its middle unless told.
+        the picture, in its own coordinates, that sits on the bone: its middle unless told.
         """
         self.bone(name, parent, **rest)
         pictures = picture if isinstance(picture, dict) else {name: picture}
@@ -203,7 +213,7 @@ class Skeleton:
         def attach(picture, pivot):
             region = regions[str(picture)]
             place = places[region]
-            pivot_x, pivot_y = pivot or (side / density / 2 for side in place.source_size)
+            pivot_x, pivot_y = _from_corner(str(picture), pivot, [side / density for side in place.source_size])
             left, top, width, height = (texels / density for texels in (*place.trim, *place.rect[2:]))
             return {"region": region, "box": [_tidy(n) for n in (left - pivot_x, pivot_y - top - height, width, height)]}
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "engine/io/TaskQueue.h"
 

@@ -115,11 +115,13 @@ void ParticleSystem::moveParticles(float seconds) {
 Quad ParticleSystem::makeQuad(const Particle& particle, Vec2 center) const {
     const float progress = particle.age / particle.life;
     const Color4F &from = particle.startColor, &to = particle.endColor;
-    const Color4F color(mix(from.r, to.r, progress), mix(from.g, to.g, progress), mix(from.b, to.b, progress),
-                        mix(from.a, to.a, progress) * ramp(progress, _config.fadeIn) * ramp(1 - progress, _config.fadeOut));
+    const Color4F color(
+        mix(from.r, to.r, progress), mix(from.g, to.g, progress), mix(from.b, to.b, progress),
+        mix(from.a, to.a, progress) * ramp(progress, _config.fadeIn) * ramp(1 - progress, _config.fadeOut));
 
     const float aspect = 1.0f * _texture->getPixelsHigh() * _config.frames / _texture->getPixelsWide();
-    const float tumble = particle.flutter == 0 ? 1 : std::cos(particle.phase + 2 * kPi * particle.flutter * particle.age);
+    const float tumble =
+        particle.flutter == 0 ? 1 : std::cos(particle.phase + 2 * kPi * particle.flutter * particle.age);
     const float heading = _config.alignToMotion ? particle.velocity.angle() : 0;
     const Vec2 turn = Vec2::fromAngle(heading - toRadians(particle.rotation + particle.spin * particle.age));
     const Vec2 right = turn * (particle.size * mix(1.0f, _config.endScale, progress) / 2);

@@ -142,7 +142,8 @@ bool SkeletonNode::setSkin(const std::string& name) {
 
 bool SkeletonNode::setAttachment(const std::string& slot, const std::string& attachment) {
     const int index = _data->findSlot(slot);
-    if (index == SkeletonData::kNone || !(attachment.empty() || _data->slots[index].findAttachment(_skin, attachment))) {
+    if (index == SkeletonData::kNone ||
+        !(attachment.empty() || _data->slots[index].findAttachment(_skin, attachment))) {
         reportMissing(_skeletonFile + "#" + slot + "/" + attachment);
         return false;
     }

@@ -63,7 +63,8 @@ Rect readRect(const Json& json, const char* what, const std::string& key) {
 
 void readBone(const Json& json, SkeletonData& data) {
     const auto parent = opt<std::string>(json, "parent");
-    data.bones.push_back({opt<std::string>(json, "name"), parent.empty() ? SkeletonData::kNone : requireBone(data, parent)});
+    data.bones.push_back(
+        {opt<std::string>(json, "name"), parent.empty() ? SkeletonData::kNone : requireBone(data, parent)});
     Bone& rest = data.restPose.bones.emplace_back();
     for (const auto& [key, property] : kBoneProperties) readField(json, key, rest.*property);
 }

@@ -10,8 +10,8 @@ Size TileGrid::getExtent() const {
 }
 
 Rect TileGrid::getCellBox(int column, int row) const {
-    const Vec2 cells = isometric ? Vec2(rows + column - row - 1, columns + rows - column - row - 2) / 2
-                                 : Vec2(column, rows - row - 1);
+    const Vec2 cells =
+        isometric ? Vec2(rows + column - row - 1, columns + rows - column - row - 2) / 2 : Vec2(column, rows - row - 1);
     return {{cells.x * tileSize.width, cells.y * tileSize.height}, tileSize};
 }
 

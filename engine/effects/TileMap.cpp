@@ -1,8 +1,9 @@
 #include "engine/effects/TileMap.h"
 
+#include <pugixml.hpp>
+
 #include <charconv>
 #include <map>
-#include <pugixml.hpp>
 #include <stdexcept>
 
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 // Draws a baked skeleton, particle effect or tile map as a film strip, for whoever is making it.
 
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -10,10 +11,10 @@
 #include "engine/effects/SkeletonNode.h"
 #include "engine/effects/TileMap.h"
 #include "engine/io/Files.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
 
@@ -130,7 +131,8 @@ Node* makeRow(const Take& take, const Options& options) {
     }
 
     Node* row = Node::create();
-    const Color4B ground = Color3B::hex(std::strtoul(options.ground.c_str() + options.ground.starts_with('#'), nullptr, 16));
+    const Color4B ground =
+        Color3B::hex(std::strtoul(options.ground.c_str() + options.ground.starts_with('#'), nullptr, 16));
     for (int frame = 0; frame < options.frames; ++frame) {
         Node* cell = makeCell(*actors[frame], bounds, options.cell, ground);
         cell->setPositionX(frame * (options.cell + kGap));
@@ -165,7 +167,8 @@ int preview(const Options& options) {
     }
 
     RenderTexture picture(size);
-    if (picture.render(*sheet, Color3B::hex(0x27324D)) && picture.toImage().saveToFile(options.output)) return EXIT_SUCCESS;
+    if (picture.render(*sheet, Color3B::hex(0x27324D)) && picture.toImage().saveToFile(options.output))
+        return EXIT_SUCCESS;
     std::fprintf(stderr, "Cannot draw %s\n", options.output.c_str());
     return EXIT_FAILURE;
 }
@@ -176,7 +179,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws baked effects as film strips: one row for each animation, with a red dot at its origin.");
     app.option_defaults()->always_capture_default();
-    app.add_option("files", options.files, "Assets: skeletons (.json), particles (.plist), tile maps (.tmx)")->required();
+    app.add_option("files", options.files, "Assets: skeletons (.json), particles (.plist), tile maps (.tmx)")
+        ->required();
     app.add_option("-o,--output", options.output, "The PNG to write");
     app.add_option("-a,--animation", options.animation, "Only this animation");
     app.add_option("--skin", options.skin, "The skeletons' skin");

@@ -10,15 +10,12 @@
 #include "server/Database.h"
 
 namespace server {
-namespace {
 
 std::string digestOf(const std::string& token) {
     std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
     SHA256(engine::asBytes(token).data(), token.size(), digest.data());
     return engine::toHex(digest);
 }
-
-}  // namespace
 
 std::string randomToken() {
     std::array<std::uint8_t, 16> bytes{};

@@ -12,6 +12,9 @@ class Database;
 /// 32 hexadecimal digits that nobody can guess.
 std::string randomToken();
 
+/// What is stored in place of a secret.
+std::string digestOf(const std::string& token);
+
 /// The table `accounts`: one row for each registration, found again by its session token.
 class Accounts {
 public:

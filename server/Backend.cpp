@@ -23,7 +23,8 @@ Backend::Backend(std::string stateFolder, std::string contentFolder, std::functi
       contentFolder(std::move(contentFolder)),
       now(std::move(clock)),
       db(this->stateFolder + "server.db"),
-      accounts(db) {}
+      accounts(db),
+      identities(db) {}
 
 Json Backend::readContent(const std::string& name) const {
     return readJson(contentFolder + name);

@@ -6,6 +6,7 @@
 
 #include "server/Accounts.h"
 #include "server/Database.h"
+#include "server/Identities.h"
 
 namespace server {
 
@@ -26,6 +27,7 @@ struct Backend {
     std::string origin;  ///< "http://127.0.0.1:port"
     Database db;
     Accounts accounts;
+    Identities identities;
 };
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/io/JsonFwd.h"
 #include "game/player/CoinChangedListener.h"
 #include "game/player/LevelMessage.h"
@@ -105,7 +106,7 @@ private:
     void resetBlock(int city, int block, bool open);
 
     std::unique_ptr<UserDataDB> _db;
-    std::vector<CoinChangedListener*> _coinListeners;
+    engine::ListenerList<CoinChangedListener> _coinListeners;
     BuildingRecords _buildings;
     std::map<int, int> _challenges;
 };

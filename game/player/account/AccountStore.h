@@ -1,17 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Immortal.h"
-#include "game/player/UserData.h"
+#include "engine/core/ListenerList.h"
 #include "game/player/account/AccountInfo.h"
 #include "game/player/account/AccountListener.h"
 
 /// The player's account, kept in the file "guid": anonymous from the first launch, and bound to a social sign-in when
-/// the player wants their progress saved on the server. Main thread only.
+/// the player wants their progress saved on the server. Main thread only, but for getToken().
 class AccountStore {
 public:
     /// May be empty.
@@ -22,6 +23,7 @@ public:
     void loadData();
     void saveData() const;
 
+    /// Requests made in the background read it too.
     std::string getToken() const;
     int getAccountId() const;
     bool isGuest() const;
@@ -59,14 +61,13 @@ public:
     void uploadDataToServer(Completion done = nullptr);
     /// Merges the server's snapshot in. True only when that changed the level to play or a skin that is worn.
     void syncDataFromServer(Completion done = nullptr);
-    /// Gives each building the higher of its two levels; true when the server had something new or different.
-    static bool mergeBuildingRecord(BuildingRecords& local, const BuildingRecords& server);
 
 private:
     friend class engine::Immortal<AccountStore>;
 
     AccountStore();
 
+    void setAccount(std::optional<AccountInfo> account);
     void onRegisterRsp(bool ok, const std::string& body);
     void startSocialSignIn(AccountType type);
     void bind(AccountType type, const engine::Json& credentials);
@@ -75,7 +76,9 @@ private:
     void notifyListeners();
 
     std::optional<AccountInfo> _account;
-    std::vector<AccountListener*> _listeners;
+    /// Held to replace the record and to read its token.
+    mutable std::mutex _tokenMutex;
+    engine::ListenerList<AccountListener> _listeners;
     /// Who waits for the registration under way; empty when there is none.
     std::vector<Completion> _registering;
     /// Rises with every sign-out, so that a late reply for an earlier account can be told and dropped.

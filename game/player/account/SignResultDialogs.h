@@ -2,6 +2,9 @@
 
 #include "Velko/Classes/dialogs/DialogBase.h"
 
+/// Behind every dialog about the account.
+inline constexpr uint8_t kSignBackdropOpacity = 204;
+
 /// Tells how an attempt to sign in ended. Its one button reports 0 and closes it.
 class SignResultDialog : public orrin::DialogBase {
 protected:

@@ -20,6 +20,7 @@ private:
 
     int _amount = 0;
     engine::Node* _veil = nullptr;
+    engine::Node* _prize = nullptr;
     engine::Node* _coin = nullptr;
     engine::Node* _stars = nullptr;
     ClaimButton* _claimButton = nullptr;

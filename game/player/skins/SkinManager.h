@@ -63,7 +63,6 @@ private:
     void loadSkin();
     void loadStateData();
     SkinType& typeOf(kSkinType kind) const;
-    static void updateEventSkinLoadingState(Skin& skin, const EventAchievement& postcard);
 
     std::vector<engine::RefPtr<SkinType>> _skinTypes;
 };

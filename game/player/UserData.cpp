@@ -1,0 +1,356 @@
+#include "game/player/UserData.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "engine/core/Format.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "game/player/UserDataDB.h"
+#include "game/player/skins/SkinManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Rows of the settings table.
+constexpr const char* kClassicIndex = "pIdx";
+constexpr const char* kBossIndex = "bossIdx";
+constexpr const char* kStageIndex = "stgIdx";
+constexpr const char* kLastLevel = "lastLv";
+constexpr const char* kBossSkip = "bossSkip";
+constexpr const char* kClassicEnters = "enter";
+constexpr const char* kBossEnters = "bossEnter";
+constexpr const char* kBossFinishes = "bossFinish";
+constexpr const char* kChallengeEnters = "clg_enter";
+constexpr const char* kChallengeFinishes = "clg_finish";
+constexpr const char* kCoinsUsed = "coinsUse";
+
+/// A newly opened block offers this many plots.
+constexpr int kFirstPlots = 3;
+/// The cloud save packs a challenge as level * kChallengeStates + state.
+constexpr int kChallengeStates = 100;
+
+int saturatingSum(int64_t a, int64_t b) {
+    return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
+bool isChallengeState(int state) {
+    return state >= 0 && state <= UserData::kChallengeWon;
+}
+
+/// Null when the map lacks the key, or is null itself, so that look-ups chain.
+template <class Map>
+auto* lookUp(Map* map, int key) {
+    return map && map->contains(key) ? &map->at(key) : nullptr;
+}
+
+/// The groups of levels that end in a coin gift grow as the game goes on.
+void placeInGroup(LevelMessage& message) {
+    const int level = message.classicIndex;
+    const auto repeating = [&](int origin, int size) {
+        message.groupSize = size;
+        message.groupPos = (level - origin - 1) % size + 1;
+    };
+    if (level <= 7) {
+        message.groupSize = 4;
+        message.groupPos = level - 3;
+    } else if (level <= 16) {
+        repeating(7, 9);
+    } else if (level <= 96) {
+        repeating(16, 10);
+    } else {
+        repeating(96, 20);
+    }
+}
+
+}  // namespace
+
+UserData* UserData::shared() {
+    static Immortal<UserData> instance;
+    return instance.get();
+}
+
+UserData::UserData() : _db(std::make_unique<UserDataDB>()) {
+    getChallengeStats();
+    loadBuildings();
+}
+
+UserData::~UserData() = default;
+
+void UserData::clearData() {
+    _buildings.clear();
+    _challenges.clear();
+    _db->transaction([this] {
+        _db->clearData();
+        updateCoins(kStartingCoins);
+    });
+}
+
+// Levels
+
+LevelMessage UserData::getLevelMessage() const {
+    LevelMessage message;
+    message.classicIndex = getClassicIndex();
+    placeInGroup(message);
+    if (const Skin* skin = SkinManager::shared()->getNextUnlockSkinByLevel(message.classicIndex)) {
+        message.skinKind = skin->getSkinType();
+        message.skinId = skin->getId();
+        message.skinStep = message.classicIndex - skin->getLevel();
+        message.skinSpan = skin->getUnlockLevel() - skin->getLevel();
+    }
+    return message;
+}
+
+int UserData::getClassicIndex() const {
+    return _db->querySetting(kClassicIndex);
+}
+
+void UserData::updateClassicIndex(int index) {
+    _db->updateSetting(kClassicIndex, index);
+    setLastLevel(0);
+}
+
+int UserData::getBossIndex() const {
+    return _db->querySetting(kBossIndex);
+}
+
+void UserData::setBossIndex(int index) {
+    _db->updateSetting(kBossIndex, index);
+    setLastLevel(0);
+}
+
+int UserData::getStageIndex() const {
+    return _db->querySetting(kStageIndex);
+}
+
+void UserData::setStageIndex(int index) {
+    _db->updateSetting(kStageIndex, index);
+}
+
+int UserData::getGlobalIndex() const {
+    return saturatingSum(getClassicIndex(), getBossIndex());
+}
+
+int UserData::getTotalFinishCount() const {
+    return saturatingSum(getClassicIndex(), getBossFinishCount());
+}
+
+int UserData::getLastLevel() const {
+    return _db->querySetting(kLastLevel);
+}
+
+void UserData::setLastLevel(int level) {
+    _db->updateSetting(kLastLevel, level);
+}
+
+bool UserData::isBossSkip() const {
+    return _db->querySetting(kBossSkip) == 1;
+}
+
+void UserData::setBossSkip(bool skip) {
+    _db->updateSetting(kBossSkip, skip ? 1 : 0);
+}
+
+// Counters
+
+int UserData::getClassicEnterCount() const {
+    return _db->querySetting(kClassicEnters);
+}
+
+void UserData::setClassicEnterCount(int count) {
+    _db->updateSetting(kClassicEnters, count);
+    Stats::setUserProperty("lt_lv_count", count + getBossEnterCount());
+}
+
+int UserData::getBossEnterCount() const {
+    return _db->querySetting(kBossEnters);
+}
+
+void UserData::setBossEnterCount(int count) {
+    _db->updateSetting(kBossEnters, count);
+    Stats::setUserProperty("bonuslevel_enter", count);
+    Stats::setUserProperty("lt_lv_count", count + getClassicEnterCount());
+}
+
+int UserData::getBossFinishCount() const {
+    return _db->querySetting(kBossFinishes);
+}
+
+void UserData::setBossFinishCount(int count) {
+    _db->updateSetting(kBossFinishes, count);
+    Stats::setUserProperty("bonuslevel_finish", count);
+}
+
+int UserData::getChallengeEnterCount() const {
+    return _db->querySetting(kChallengeEnters);
+}
+
+void UserData::addChallengeEnterCount() {
+    _db->updateSetting(kChallengeEnters, getChallengeEnterCount() + 1);
+}
+
+int UserData::getChallengeFinishCount() const {
+    return _db->querySetting(kChallengeFinishes);
+}
+
+void UserData::addChallengeFinishCount() {
+    _db->updateSetting(kChallengeFinishes, getChallengeFinishCount() + 1);
+}
+
+// Coins
+
+int UserData::getCoins() const {
+    return _db->querySetting(UserDataDB::kCoins);
+}
+
+int UserData::getCoinsUse() const {
+    return _db->querySetting(kCoinsUsed);
+}
+
+int UserData::getCoinsAfter(int amount) const {
+    return saturatingSum(getCoins(), amount);
+}
+
+void UserData::updateCoins(int coins) {
+    if (coins < 0) {
+        log::error("UserData: coins can't be less than 0!");
+        return;
+    }
+    if (coins < getCoins()) {
+        _db->updateSetting(kCoinsUsed, saturatingSum(getCoinsUse(), getCoins() - coins));
+        Stats::setUserProperty("lt_coins_use", getCoinsUse());
+    }
+    _db->updateSetting(UserDataDB::kCoins, coins);
+    Stats::setUserProperty("coins_count", coins);
+    _coinListeners.notify([coins](CoinChangedListener& listener) { listener.onCoinChanged(coins); });
+}
+
+bool UserData::useCoin(int amount, const std::string& way) {
+    if (getCoins() < amount) return false;
+    const int rest = saturatingSum(getCoins(), -int64_t{amount});
+    updateCoins(rest);
+    Stats::onEvent("Coin_used", {{"way", way}, {"total", rest}, {"amount", amount}});
+    return true;
+}
+
+void UserData::addCoinListener(CoinChangedListener* listener) {
+    _coinListeners.add(listener);
+}
+
+void UserData::removeCoinListener(CoinChangedListener* listener) {
+    _coinListeners.remove(listener);
+}
+
+// Buildings
+
+void UserData::loadBuildings() {
+    for (auto rows = _db->query("SELECT * FROM building"); rows.next();) {
+        _buildings[rows.getInt(0)][rows.getInt(1)][rows.getInt(2)] = rows.getInt(3);
+    }
+}
+
+void UserData::setBuildingRecords(const BuildingRecords& records) {
+    _buildings = records;
+    _db->transaction([this] {
+    for (const auto& [city, blocks] : _buildings) {
+        for (const auto& [block, buildings] : blocks) {
+            for (const auto& [building, level] : buildings) updateBuildingRecord(city, block, building, level);
+        }
+    }
+    });
+}
+
+bool UserData::hasBuildingRecord(int city, int block, int building) const {
+    return lookUp(lookUp(lookUp(&_buildings, city), block), building) != nullptr;
+}
+
+int UserData::getBuildingLevel(int city, int block, int building) const {
+    return hasBuildingRecord(city, block, building) ? _buildings.at(city).at(block).at(building) : kBuildingLocked;
+}
+
+void UserData::updateBuildingLevel(int city, int block, int building, int level) {
+    _buildings[city][block][building] = level;
+    updateBuildingRecord(city, block, building, level);
+}
+
+void UserData::updateBuildingRecord(int city, int block, int building, int level) {
+    if (_db->query("SELECT * FROM building WHERE cityId=? AND blockId=? AND buildingId=?", city, block, building).next()) {
+        _db->execSql("UPDATE building SET level=? WHERE cityId=? AND blockId=? AND buildingId=?", level, city, block, building);
+    } else {
+        _db->execSql("INSERT INTO building(cityId, blockId, buildingId, level) VALUES(?,?,?,?)", city, block, building, level);
+    }
+}
+
+void UserData::resetBlockToLocked(int city, int block) {
+    resetBlock(city, block, true);
+}
+
+void UserData::resetCityToLocked(int city) {
+    if (const auto* blocks = lookUp(&_buildings, city)) {
+        for (const auto& [block, buildings] : *blocks) resetBlock(city, block, block == 0);
+    }
+}
+
+void UserData::resetBlock(int city, int block, bool open) {
+    if (const auto* buildings = lookUp(lookUp(&_buildings, city), block)) {
+        for (const auto& [building, level] : *buildings) {
+            updateBuildingLevel(city, block, building, open && building < kFirstPlots ? kBuildingUnbuilt : kBuildingLocked);
+        }
+    }
+}
+
+std::string UserData::getBuildingFeedbackInfo() const {
+    const auto lastKey = [](const auto* map) { return map && !map->empty() ? map->rbegin()->first : 0; };
+    const int city = lastKey(&_buildings);
+    const auto* blocks = lookUp(&_buildings, city);
+    const int block = lastKey(blocks);
+
+    int lastBuilt = 0;
+    if (const auto* buildings = lookUp(blocks, block)) {
+        for (const auto& [building, level] : *buildings) {
+            if (level >= 0) lastBuilt = building;
+        }
+    }
+    return format(",%d,%d,%d", city + 1, block + 1, lastBuilt + 1);
+}
+
+// Challenges
+
+const std::map<int, int>& UserData::getChallengeStats() {
+    if (_challenges.empty()) {
+        for (auto rows = _db->query("SELECT * FROM challenge"); rows.next();) _challenges[rows.getInt(0)] = rows.getInt(1);
+    }
+    return _challenges;
+}
+
+bool UserData::setChallengeState(int level, int state) {
+    const int* known = lookUp(&_challenges, level);
+    if (known && *known >= state) return false;
+    if (known) {
+        _db->execSql("UPDATE challenge SET state=? WHERE level=?", state, level);
+    } else {
+        _db->execSql("INSERT INTO challenge(level,state) VALUES(?,?)", level, state);
+    }
+    _challenges[level] = state;
+    return true;
+}
+
+Json UserData::getChallengeDataByJson() {
+    Json packed = Json::array();
+    for (const auto& [level, state] : getChallengeStats()) {
+        if (level >= 0 && isChallengeState(state)) packed.push_back(int64_t{level} * kChallengeStates + state);
+    }
+    return packed;
+}
+
+bool UserData::updateChallengeData(const std::vector<int>& packed) {
+    bool rose = false;
+    for (const int entry : packed) {
+        const int state = entry % kChallengeStates;
+        if (entry >= 0 && isChallengeState(state)) rose |= setChallengeState(entry / kChallengeStates, state);
+    }
+    return rose;
+}

@@ -1,0 +1,202 @@
+#include "game/player/account/CloudSave.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "Velko/Classes/util/TextUtils.h"
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "game/level/store/PuzzleStore.h"
+#include "game/player/Settings.h"
+#include "game/player/skins/SkinManager.h"
+
+using namespace engine;
+
+namespace cloud_save {
+namespace {
+
+using Version = std::array<int, 3>;
+
+/// Before this version a snapshot had one "level" in place of the classic and the bonus index.
+constexpr Version kFirstVersionWithTwoIndices{1, 2, 6};
+
+/// Parts that are missing or are no numbers count as 0.
+Version parseVersion(std::string_view text) {
+    Version version{};
+    const std::vector<std::string> parts = orrin::split(text, '.');
+    for (size_t i = 0; i < std::min(parts.size(), version.size()); ++i) {
+        std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), version[i]);
+    }
+    return version;
+}
+
+/// "activeBall", "unlockEmoj" and so on.
+std::string skinKey(const char* prefix, kSkinType kind) {
+    constexpr std::array kNames{"Ball", "Car", "Emoj", "Bg", "Pin", "Wall"};
+    return std::string(prefix) + kNames[static_cast<size_t>(kind)];
+}
+
+// A map with integer keys is written as an array of [key, value] pairs.
+
+bool readPairs(const Json& json, int& level) {
+    const auto number = tryGet<int>(json);
+    if (number) level = *number;
+    return number.has_value();
+}
+
+template <class Value>
+bool readPairs(const Json& json, std::map<int, Value>& map) {
+    return json.is_array() && std::ranges::all_of(json, [&](const Json& pair) {
+        const auto key = tryGet<int>(element(pair, 0));
+        return key && readPairs(element(pair, 1), map[*key]);
+    });
+}
+
+bool keepHigher(int& local, int server) {
+    const bool differ = local != server;
+    local = std::max(local, server);
+    return differ;
+}
+
+template <class Value>
+bool keepHigher(std::map<int, Value>& local, const std::map<int, Value>& server) {
+    bool changed = false;
+    for (const auto& [id, theirs] : server) {
+        const auto [ours, isNew] = local.try_emplace(id, theirs);
+        changed |= isNew || keepHigher(ours->second, theirs);
+    }
+    return changed;
+}
+
+void raiseSetting(const char* key, int value) {
+    if (value > Settings::getInt(key, 0)) Settings::set(key, value);
+}
+
+class Merge {
+public:
+    explicit Merge(const Json& snapshot) : _snapshot(snapshot) {}
+
+    MergeResult run() {
+        if (!_snapshot.contains("classicIdx") && !_snapshot.contains("level")) {
+            // The account is new: this device's progress becomes its first save.
+            return {.upload = true};
+        }
+        if (parseVersion(opt(_snapshot, "client_version", "")) < kFirstVersionWithTwoIndices) {
+            mergeLevel("level", _user.getGlobalIndex(),
+                       PuzzleStore::setGlobalIndexOldVersion);
+        } else {
+            mergeLevel("classicIdx", _user.getClassicIndex(), [this](int index) {
+                PuzzleStore::regenStageIndex(_user.getStageIndex());
+                _user.updateClassicIndex(index);
+            });
+            mergeBossIndex();
+        }
+        mergeTravel();
+        mergeSkins();
+        // Do not answer a save that cannot be read by writing over it.
+        if (!mergeBuildings()) return {.restart = _result.restart};
+        _result.upload |= _user.updateChallengeData(opt<std::vector<int>>(_snapshot, "challenge"));
+        return _result;
+    }
+
+private:
+    /// The side that is further on also decides the coins, so that spending them is not undone. On the same level the
+    /// larger balance wins.
+    void mergeLevel(const char* key, int local, const std::function<void(int)>& advanceTo) {
+        const int server = opt<int>(_snapshot, key);
+        const int serverCoins = opt(_snapshot, "coins", _user.getCoins());
+        if (server < local) {
+            _result.upload = true;
+        } else if (server > local) {
+            advanceTo(server);
+            _user.updateCoins(serverCoins);
+            _result.restart = true;
+        } else if (serverCoins > _user.getCoins()) {
+            _user.updateCoins(serverCoins);
+            _result.upload = true;
+        }
+    }
+
+    void mergeBossIndex() {
+        const int server = opt<int>(_snapshot, "bossIdx");
+        if (server < _user.getBossIndex()) {
+            _result.upload = true;
+        } else if (server > _user.getBossIndex()) {
+            _user.setBossIndex(server);
+            _result.restart |= PuzzleStore::shared()->isNextGameBossLevel();
+        }
+    }
+
+    void mergeTravel() {
+        raiseSetting(Settings::kEventFinishIndex, opt<int>(_snapshot, "eventIdx"));
+        raiseSetting(Settings::kEventTravelDay, opt<int>(_snapshot, "eventDay"));
+    }
+
+    void mergeSkins() {
+        for (const kSkinType kind : kAllSkinKinds) {
+            SkinType& type = *SkinManager::getSkinType(kind);
+            const int worn = opt<int>(_snapshot, skinKey("active", kind));
+            if (worn > 0 && worn != type.getActiveSkin()->getId() && type.canActiveSkin(worn)) {
+                type.setActiveSkin(worn);
+                trackActiveSkin(kind, worn);
+                _result = {.restart = true, .upload = true};
+            }
+            _result.upload |= type.setUnlockedSkinIds(opt<std::vector<int>>(_snapshot, skinKey("unlock", kind)));
+        }
+    }
+
+    /// False when the server's records cannot be read.
+    bool mergeBuildings() {
+        const Json& building = member(_snapshot, "building");
+        if (!building.contains("data")) return true;
+
+        BuildingRecords server;
+        if (!readPairs(tryParseJson(opt(building, "data", "")).value_or(Json()), server)) {
+            log::error("The cloud save's buildings cannot be read");
+            return false;
+        }
+        if (BuildingRecords local = _user.getBuildingRecords(); mergeBuildingRecord(local, server)) {
+            _user.setBuildingRecords(local);
+            _result.upload = true;
+        }
+        return true;
+    }
+
+    const Json& _snapshot;
+    UserData& _user = *UserData::shared();
+    MergeResult _result;
+};
+
+}  // namespace
+
+Json makeSnapshot() {
+    UserData& user = *UserData::shared();
+    Json snapshot{
+        {"level", user.getGlobalIndex()},
+        {"classicIdx", user.getClassicIndex()},
+        {"bossIdx", user.getBossIndex()},
+        {"coins", user.getCoins()},
+        {"eventIdx", Settings::getInt(Settings::kEventFinishIndex, 0)},
+        {"eventDay", Settings::getInt(Settings::kEventTravelDay, 0)},
+        {"building", {{"data", dumpJson(user.getBuildingRecords())}}},
+        {"challenge", user.getChallengeDataByJson()},
+    };
+    for (const kSkinType kind : kAllSkinKinds) {
+        SkinType& type = *SkinManager::getSkinType(kind);
+        snapshot[skinKey("active", kind)] = type.getActiveSkin()->getId();
+        snapshot[skinKey("unlock", kind)] = type.getUnlockedSkinIds();
+    }
+    return snapshot;
+}
+
+MergeResult merge(const Json& snapshot) {
+    return Merge(snapshot).run();
+}
+
+bool mergeBuildingRecord(BuildingRecords& local, const BuildingRecords& server) {
+    if (!server.empty()) raiseSetting(Settings::kCityUnlocked, server.rbegin()->first);
+    return keepHigher(local, server);
+}
+
+}  // namespace cloud_save

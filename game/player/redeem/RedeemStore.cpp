@@ -1,0 +1,172 @@
+#include "game/player/redeem/RedeemStore.h"
+
+#include <functional>
+#include <memory>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/net/NetworkUtils.h"
+#include "Velko/Classes/text/Strings.h"
+#include "Velko/Classes/util/JsonUtils.h"
+#include "Velko/Classes/util/Make.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/net/Url.h"
+#include "game/level/scene/GameScene.h"
+#include "game/level/store/PuzzleStore.h"
+#include "game/player/redeem/BonusConfirmDialog.h"
+
+using namespace engine;
+using orrin::L_FMT;
+using orrin::L_STR;
+using RewardType = BonusConfirmDialog::kRewardType;
+
+namespace {
+
+constexpr const char* kPleaseUpgrade = "Please upgrade to the latest version.";
+
+std::string consumedPath() {
+    return files::getWritablePath() + "redeem";
+}
+
+/// The code comes from a link, so it must not be able to name another path.
+std::string requestPath(const std::string& token) {
+    return "bonus/consume/" + percentEncode(token);
+}
+
+void report(const std::string& token, const char* reason) {
+    Stats::onEvent("RedeemToken", {{"token", token}, {"reason", reason}});
+}
+
+/// Links arrive as the splash hands over to the level, so these dialogs ride through the scene change.
+BonusConfirmDialog* showDialog(RewardType type, const std::string& text, int coins = 0) {
+    auto* dialog = orrin::show<BonusConfirmDialog>(type, text, coins);
+    if (dialog) dialog->setKeepDuringTransition();
+    return dialog;
+}
+
+BonusConfirmDialog* showMessage(const std::string& text) {
+    return showDialog(RewardType::kMessage, text);
+}
+
+/// A code that moves the player to another place in the game, once they have agreed.
+struct Jump {
+    const char* type;
+    /// A string key with one "%d".
+    const char* prompt;
+    /// False leaves the code unconsumed.
+    bool (*apply)(int count);
+};
+
+bool jumpToLevel(int level) {
+    if (PuzzleStore::fixPuzzleIndex(level)) return true;
+    showMessage(L_STR(kPleaseUpgrade));
+    return false;
+}
+
+constexpr Jump kJumps[] = {
+    {"PUZZLEINDEX", "Go to level %d.", jumpToLevel},
+};
+
+}  // namespace
+
+/// One code on its way from the link to its reward. The request holds it and then the dialog; while it lives, the same
+/// code is ignored.
+class RedeemStore::Redemption : public std::enable_shared_from_this<Redemption> {
+public:
+    Redemption(RedeemStore& store, std::string token) : _store(store), _token(std::move(token)) {
+        _store._redeeming.insert(_token);
+    }
+    Redemption(const Redemption&) = delete;
+    Redemption& operator=(const Redemption&) = delete;
+    ~Redemption() { _store._redeeming.erase(_token); }
+
+    void onReply(const Json& reply) {
+        if (!reply.is_null() && !reply.is_object()) return report(_token, "unknow");
+        if (member(reply, "status") != 0) {
+            report(_token, "expired");
+            showMessage(L_STR("The reward is expired."));
+            return;
+        }
+        report(_token, "success");
+
+        const Json& content = member(reply, "content");
+        const std::string type = opt(content, "type", "");
+        const std::optional<int> count = tryGet<int>(content, "count");
+        if (!count) return report(_token, "unknow");
+        if (type == "COIN") return offerCoins(*count);
+        for (const Jump& jump : kJumps) {
+            if (type == jump.type) return offerJump(jump, *count);
+        }
+        report(_token, "upgrade");
+        showMessage(L_STR(kPleaseUpgrade));
+    }
+
+private:
+    void offerCoins(int coins) {
+        BonusConfirmDialog* dialog = showDialog(RewardType::kCoins, "", coins);
+        if (dialog) dialog->setOnPaid([self = shared_from_this()] { self->consume(); });
+    }
+
+    void offerJump(const Jump& jump, int count) {
+        BonusConfirmDialog* dialog = showMessage(L_FMT(jump.prompt, count));
+        if (!dialog) return;
+        dialog->setCallback([self = shared_from_this(), apply = jump.apply, count](int /*result*/) {
+            if (!apply(count)) return;
+            self->consume();
+            if (GameScene* level = GameScene::getCurrent()) level->restartGame(false);
+        });
+    }
+
+    void consume() { _store.consumeToken(_token); }
+
+    RedeemStore& _store;
+    const std::string _token;
+};
+
+RedeemStore* RedeemStore::shared() {
+    static Immortal<RedeemStore> instance;
+    return instance.get();
+}
+
+RedeemStore::RedeemStore() {
+    loadConsumedTokens();
+}
+
+void RedeemStore::redeemToken(const std::string& token) {
+    // No escape keeps the last two from being read as steps in the path.
+    if (token.empty() || token == "." || token == "..") return;
+    report(token, "show");
+    if (isTokenConsumed(token)) {
+        report(token, "claimed");
+        showMessage(L_STR("You have already claimed the reward."));
+        return;
+    }
+    if (_redeeming.contains(token)) return;
+
+    const auto redemption = std::make_shared<Redemption>(*this, token);
+    orrin::NetworkUtils::GET(requestPath(token), [redemption](bool ok, const std::string& body) {
+        if (ok) redemption->onReply(orrin::parseJson(body));
+    });
+}
+
+bool RedeemStore::isTokenConsumed(const std::string& token) {
+    if (_consumed.empty()) loadConsumedTokens();
+    return _consumed.contains(token);
+}
+
+void RedeemStore::consumeToken(const std::string& token) {
+    _consumed.insert(token);
+    saveConsumedToken();
+    orrin::NetworkUtils::POST(requestPath(token), std::string(), [](bool /*ok*/, const std::string& body) {
+        log::info("consume rsp: %s", body.c_str());
+    });
+}
+
+void RedeemStore::loadConsumedTokens() {
+    const auto tokens = opt<std::vector<std::string>>(orrin::parseMsgPackFile(consumedPath()), "tokens");
+    _consumed.insert(tokens.begin(), tokens.end());
+}
+
+void RedeemStore::saveConsumedToken() const {
+    files::write(consumedPath(), toMsgPack({{"tokens", _consumed}}));
+}

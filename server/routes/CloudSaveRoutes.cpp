@@ -1,0 +1,69 @@
+#include "engine/io/Json.h"
+#include "server/Backend.h"
+#include "server/Router.h"
+#include "server/routes/Routes.h"
+
+using namespace engine;
+
+namespace server {
+namespace {
+
+/// There is no sign-in service to ask here, so a credential cannot be checked. It counts as part of the player's name
+/// instead: knowing somebody's user id is not enough to reach their save.
+struct SignInService {
+    const char* name;
+    std::vector<const char*> credentials;
+};
+
+const SignInService kServices[] = {
+    {"Facebook", {"uid", "accessToken"}},
+    {"Google", {"idToken"}},
+    {"Apple", {"uid", "identityToken"}},
+};
+
+/// The middle of "android/1.3.0/130"; empty without the header.
+std::string clientVersion(const Request& request) {
+    const std::string client = request.header("x-client");
+    const size_t slash = client.find('/');
+    if (slash == std::string::npos) return {};
+    return client.substr(slash + 1, client.find('/', slash + 1) - slash - 1);
+}
+
+}  // namespace
+
+void addCloudSaveRoutes(Router& router, Backend& backend) {
+    backend.db.execScript(R"(CREATE TABLE IF NOT EXISTS saves (
+        identity INTEGER PRIMARY KEY REFERENCES identities ON DELETE CASCADE,
+        snapshot TEXT NOT NULL))");
+
+    for (const SignInService& service : kServices) {
+        router.post(std::string("user/bind") + service.name, Access::kAccount, [&](const Request& request) {
+            const Json body = request.json();
+            Json subject = Json::array();
+            for (const std::string key : service.credentials) {
+                require(!opt(body, key, "").empty(), "expected " + key);
+                subject.push_back(body[key]);
+            }
+            backend.identities.bind(request.accountId, service.name, dumpJson(subject));
+            return Response();
+        });
+    }
+
+    router.get("accountData/v2", Access::kAccount, [&](const Request& request) {
+        const std::int64_t identity = backend.identities.of(request.accountId).value_or(0);
+        const auto snapshot = backend.db.queryText("SELECT snapshot FROM saves WHERE identity = ?", {identity});
+        return Response::json({{"payload", Json::parse(snapshot.value_or("{}"))}});
+    });
+
+    router.post("accountData/v2", Access::kAccount, [&](const Request& request) {
+        const auto identity = backend.identities.of(request.accountId);
+        require(identity.has_value(), "a guest has no cloud save");
+        Json snapshot = request.json();
+        require(!snapshot.empty(), "nothing to store");
+        snapshot["client_version"] = clientVersion(request);
+        backend.db.exec("INSERT OR REPLACE INTO saves VALUES (?, ?)", {*identity, dumpJson(snapshot)});
+        return Response();
+    });
+}
+
+}  // namespace server

@@ -15,7 +15,8 @@ public:
 
     /// Removes its first entry, if it has one.
     void remove(Listener* listener) {
-        if (const auto entry = std::ranges::find(_listeners, listener); entry != _listeners.end()) _listeners.erase(entry);
+        if (const auto entry = std::ranges::find(_listeners, listener); entry != _listeners.end())
+            _listeners.erase(entry);
     }
 
     template <class Message>

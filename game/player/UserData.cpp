@@ -255,11 +255,11 @@ void UserData::loadBuildings() {
 void UserData::setBuildingRecords(const BuildingRecords& records) {
     _buildings = records;
     _db->transaction([this] {
-    for (const auto& [city, blocks] : _buildings) {
-        for (const auto& [block, buildings] : blocks) {
-            for (const auto& [building, level] : buildings) updateBuildingRecord(city, block, building, level);
+        for (const auto& [city, blocks] : _buildings) {
+            for (const auto& [block, buildings] : blocks) {
+                for (const auto& [building, level] : buildings) updateBuildingRecord(city, block, building, level);
+            }
         }
-    }
     });
 }
 
@@ -277,10 +277,13 @@ void UserData::updateBuildingLevel(int city, int block, int building, int level)
 }
 
 void UserData::updateBuildingRecord(int city, int block, int building, int level) {
-    if (_db->query("SELECT * FROM building WHERE cityId=? AND blockId=? AND buildingId=?", city, block, building).next()) {
-        _db->execSql("UPDATE building SET level=? WHERE cityId=? AND blockId=? AND buildingId=?", level, city, block, building);
+    if (_db->query("SELECT * FROM building WHERE cityId=? AND blockId=? AND buildingId=?", city, block, building)
+            .next()) {
+        _db->execSql("UPDATE building SET level=? WHERE cityId=? AND blockId=? AND buildingId=?", level, city, block,
+                     building);
     } else {
-        _db->execSql("INSERT INTO building(cityId, blockId, buildingId, level) VALUES(?,?,?,?)", city, block, building, level);
+        _db->execSql("INSERT INTO building(cityId, blockId, buildingId, level) VALUES(?,?,?,?)", city, block, building,
+                     level);
     }
 }
 
@@ -297,7 +300,8 @@ void UserData::resetCityToLocked(int city) {
 void UserData::resetBlock(int city, int block, bool open) {
     if (const auto* buildings = lookUp(lookUp(&_buildings, city), block)) {
         for (const auto& [building, level] : *buildings) {
-            updateBuildingLevel(city, block, building, open && building < kFirstPlots ? kBuildingUnbuilt : kBuildingLocked);
+            updateBuildingLevel(city, block, building,
+                                open && building < kFirstPlots ? kBuildingUnbuilt : kBuildingLocked);
         }
     }
 }
@@ -321,7 +325,8 @@ std::string UserData::getBuildingFeedbackInfo() const {
 
 const std::map<int, int>& UserData::getChallengeStats() {
     if (_challenges.empty()) {
-        for (auto rows = _db->query("SELECT * FROM challenge"); rows.next();) _challenges[rows.getInt(0)] = rows.getInt(1);
+        for (auto rows = _db->query("SELECT * FROM challenge"); rows.next();)
+            _challenges[rows.getInt(0)] = rows.getInt(1);
     }
     return _challenges;
 }

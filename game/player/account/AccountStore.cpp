@@ -17,6 +17,7 @@
 
 using namespace engine;
 using orrin::NetworkUtils;
+using velko::kSocialPlatform;
 
 namespace {
 

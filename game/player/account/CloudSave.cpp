@@ -48,9 +48,9 @@ bool readPairs(const Json& json, int& level) {
 template <class Value>
 bool readPairs(const Json& json, std::map<int, Value>& map) {
     return json.is_array() && std::ranges::all_of(json, [&](const Json& pair) {
-        const auto key = tryGet<int>(element(pair, 0));
-        return key && readPairs(element(pair, 1), map[*key]);
-    });
+               const auto key = tryGet<int>(element(pair, 0));
+               return key && readPairs(element(pair, 1), map[*key]);
+           });
 }
 
 bool keepHigher(int& local, int server) {
@@ -83,8 +83,7 @@ public:
             return {.upload = true};
         }
         if (parseVersion(opt(_snapshot, "client_version", "")) < kFirstVersionWithTwoIndices) {
-            mergeLevel("level", _user.getGlobalIndex(),
-                       PuzzleStore::setGlobalIndexOldVersion);
+            mergeLevel("level", _user.getGlobalIndex(), PuzzleStore::setGlobalIndexOldVersion);
         } else {
             mergeLevel("classicIdx", _user.getClassicIndex(), [this](int index) {
                 PuzzleStore::regenStageIndex(_user.getStageIndex());

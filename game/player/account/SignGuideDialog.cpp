@@ -25,8 +25,11 @@ bool SignGuideDialog::isReady() {
     if (!AccountStore::shared()->isGuest() || level <= Settings::getInt(Settings::kLastSignGuideLevel, 0)) return false;
 
     // Junk in the list reads as 0, which is no level.
-    const auto namesLevel = [level](const std::string& part) { return std::strtol(part.c_str(), nullptr, 10) == level; };
-    if (std::ranges::none_of(orrin::split(velko::getStringConfig("login_guide_interval"), ','), namesLevel)) return false;
+    const auto namesLevel = [level](const std::string& part) {
+        return std::strtol(part.c_str(), nullptr, 10) == level;
+    };
+    if (std::ranges::none_of(orrin::split(velko::getStringConfig("login_guide_interval"), ','), namesLevel))
+        return false;
 
     Settings::set(Settings::kLastSignGuideLevel, level);
     return true;

@@ -45,11 +45,11 @@ void burstOnCounter() {
 
 /// The spin never ends, so a coin stays, invisible, until the flight goes.
 Action* flyTo(Vec2 target, int index, Animation* spin) {
-    return sequence(delay(0.03f * static_cast<float>(index)), scaleTo(0.17f, 1), scaleTo(0.1f, 0.71f),
-                    spawn(repeatForever(animate(spin)),
-                          index == 0 ? sequence(delay(0.35f), call(burstOnCounter)) : nullptr,
-                          sequence(moveBy(0.23f, {0, -20}), eased(moveTo(0.33f, target), ease::sineIn)),
-                          sequence(delay(0.4f), scaleTo(0.17f, 0.31f)), sequence(delay(0.5f), fadeOut(0.1f))));
+    return sequence(
+        delay(0.03f * static_cast<float>(index)), scaleTo(0.17f, 1), scaleTo(0.1f, 0.71f),
+        spawn(repeatForever(animate(spin)), index == 0 ? sequence(delay(0.35f), call(burstOnCounter)) : nullptr,
+              sequence(moveBy(0.23f, {0, -20}), eased(moveTo(0.33f, target), ease::sineIn)),
+              sequence(delay(0.4f), scaleTo(0.17f, 0.31f)), sequence(delay(0.5f), fadeOut(0.1f))));
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ void CoinHud::runCollectCoinsAnim(int amount) {
     const auto lower = [this] {
         if (--_creditLabels == 0) setLocalZOrder(_restZ);
     };
-    gain->runAction(sequence(spawn(fadeIn(0.3f), moveBy(0.3f, {0, 42})), delay(0.5f), fadeOut(0.3f), call(lower),
-                             removeSelf()));
+    gain->runAction(
+        sequence(spawn(fadeIn(0.3f), moveBy(0.3f, {0, 42})), delay(0.5f), fadeOut(0.3f), call(lower), removeSelf()));
 }
 
 void CoinHud::runCollectCircleAnim() {

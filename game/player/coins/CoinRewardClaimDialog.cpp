@@ -12,10 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/app/Sounds.h"
+#include "game/player/UncachedSprite.h"
 #include "game/player/coins/ClaimButton.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
-#include "game/player/UncachedSprite.h"
 
 using namespace engine;
 using orrin::Align;
@@ -39,7 +39,8 @@ void CoinRewardClaimDialog::makeContent() {
 
     // The prize lies beside the veil and not on it, or it would be as translucent as the veil.
     _prize = orrin::make<Node>(_content);
-    Align(orrin::make<ParticleSystem>(_prize, "particle/done_flower.plist")).center({0, orrin::getScreenHeight() / 2 + 30});
+    Align(orrin::make<ParticleSystem>(_prize, "particle/done_flower.plist"))
+        .center({0, orrin::getScreenHeight() / 2 + 30});
     makeCoin();
 
     _claimButton = orrin::make<ClaimButton>(_prize);

@@ -27,7 +27,8 @@ void BonusConfirmDialog::makeContent() {
     const bool paysCoins = _type == kRewardType::kCoins;
     _content = orrin::makeNodeWithXml(nullptr, "layout/confirm_dialog.xml", {{"height", paysCoins ? "575" : "480"}});
 
-    if (Node* unused = orrin::findChildById(_content, paysCoins ? "label_text" : "sprite_coin")) unused->setVisible(false);
+    if (Node* unused = orrin::findChildById(_content, paysCoins ? "label_text" : "sprite_coin"))
+        unused->setVisible(false);
     if (auto* label = orrin::findChildById<Label>(_content, paysCoins ? "coin_num" : "label_text")) {
         label->setString(paysCoins ? std::to_string(_coins) : _text);
     }

@@ -157,9 +157,8 @@ bool RedeemStore::isTokenConsumed(const std::string& token) {
 void RedeemStore::consumeToken(const std::string& token) {
     _consumed.insert(token);
     saveConsumedToken();
-    orrin::NetworkUtils::POST(requestPath(token), std::string(), [](bool /*ok*/, const std::string& body) {
-        log::info("consume rsp: %s", body.c_str());
-    });
+    orrin::NetworkUtils::POST(requestPath(token), std::string(),
+                              [](bool /*ok*/, const std::string& body) { log::info("consume rsp: %s", body.c_str()); });
 }
 
 void RedeemStore::loadConsumedTokens() {

@@ -12,10 +12,11 @@ constexpr int kHttpOk = 200;
 
 }  // namespace
 
-void Downloader::download(const std::string& url, const std::string& storagePath, const std::string& identifier) {
+void Downloader::download(const std::string& url, const std::string& storagePath, const std::string& identifier,
+                          std::size_t maxBytes) {
     HttpRequest request;
     request.url = url;
-    request.maxResponseBytes = kMaxFileBytes;
+    request.maxResponseBytes = std::min(maxBytes, kMaxFileBytes);
     request.isDownload = true;
     request.callback = [owner = std::weak_ptr(_callbacks),
                         task = DownloadTask{url, storagePath, identifier}](HttpResponse& response) {

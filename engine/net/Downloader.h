@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +28,10 @@ public:
     void setOnSuccess(SuccessCallback callback) { _callbacks->onSuccess = std::move(callback); }
     void setOnError(ErrorCallback callback) { _callbacks->onError = std::move(callback); }
 
-    /// Missing folders of `storagePath` are created. Any status but 200 is an error.
-    void download(const std::string& url, const std::string& storagePath, const std::string& identifier = {});
+    /// Missing folders of `storagePath` are created. Any status but 200 is an error, and so is a file longer than
+    /// `maxBytes`, which is broken off there.
+    void download(const std::string& url, const std::string& storagePath, const std::string& identifier = {},
+                  std::size_t maxBytes = SIZE_MAX);
 
 private:
     struct Callbacks {

@@ -17,6 +17,10 @@ public:
     /// The wall is invisible until this has been called.
     void setSkin(Skin* skin, const BezierCurve& curve);
 
+    /// Either may be null. The back strip is the pipe's shadow.
+    TexturedBezier* getStrip() const { return _strip; }
+    TexturedBezier* getBackStrip() const { return _backStrip; }
+
 private:
     TexturedBezier* _strip = nullptr;
     TexturedBezier* _backStrip = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "game/level/model/Puzzle.h"
@@ -16,7 +15,6 @@ public:
 
     /// The game has one store, shared(); a second one sees what the next launch would.
     PuzzleStore();
-    ~PuzzleStore();
 
     /// An A/B test's variant, else the bonus level that is due, else the classic level, which may be the head of a
     /// multi-stage level. Null when not even a classic level can be read.
@@ -65,5 +63,5 @@ private:
     PuzzlePkg& package(PuzzleType kind) const { return *_packages[static_cast<size_t>(kind)]; }
 
     PlayHistory _history;
-    std::array<std::unique_ptr<PuzzlePkg>, 4> _packages;
+    std::array<engine::RefPtr<PuzzlePkg>, 4> _packages;
 };

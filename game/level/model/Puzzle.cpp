@@ -1,0 +1,128 @@
+#include "game/level/model/Puzzle.h"
+
+#include <array>
+#include <climits>
+
+#include "game/level/model/MapValues.h"
+
+using namespace engine;
+
+namespace {
+
+template <class Record>
+std::vector<Record> readRecords(const Json& map, std::string_view key) {
+    std::vector<Record> records;
+    for (const Json& record : optArray(map, key)) from_json(record, records.emplace_back());
+    return records;
+}
+
+/// The counts come from a file, so their sum is held within an int.
+int countBalls(const std::vector<BallData>& groups, int piecesOfABigBall) {
+    int64_t total = 0;
+    for (const BallData& group : groups) {
+        total += int64_t{std::max(group.count, 0)} * (group.minRadius >= kBigBallRadius ? piecesOfABigBall : 1);
+    }
+    return static_cast<int>(std::min<int64_t>(total, INT_MAX));
+}
+
+}  // namespace
+
+std::string Puzzle::getCatalog() const {
+    constexpr std::array kWords = {"normal", "bonus", "stage", "challenge"};
+    return kWords[static_cast<size_t>(kind)];
+}
+
+int Puzzle::getNumOfBalls() const {
+    return countBalls(balls, 1);
+}
+
+int Puzzle::getNumOfBrokenBalls() const {
+    return countBalls(balls, kBallsPerBigBall);
+}
+
+bool Puzzle::isPlayable() const {
+    const int count = getNumOfBalls();
+    return count > 0 && count <= kMaxBalls;
+}
+
+Puzzle* loadPuzzleFromJson(const Json& map, PuzzleType kind, int index, int id) {
+    const auto puzzle = makeRef<Puzzle>();
+    from_json(map, *puzzle);
+    puzzle->kind = kind;
+    puzzle->index = index;
+    puzzle->id = id;
+    return autorelease(puzzle);
+}
+
+void from_json(const Json& map, Puzzle& puzzle) {
+    puzzle.curves = readRecords<BezierCurve>(map, "c");
+    puzzle.balls = readRecords<BallData>(map, "b");
+    puzzle.pins = readRecords<PinData>(map, "p");
+    puzzle.pressPins = readRecords<PressPinData>(map, "prsp");
+    puzzle.bombs = readPoints(map, "bomb");
+    puzzle.spikes = readPoints(map, "stab");
+    puzzle.magnets = readRecords<MagnetData>(map, "mag");
+    opt_to(map, "bp", puzzle.bowlPosition);
+    opt_to(map, "sz", puzzle.designSize);
+    opt_to(map, "stp", puzzle.stepLimit);
+    opt_to(map, "bbmin", puzzle.splitRadiusMin);
+    opt_to(map, "bbmax", puzzle.splitRadiusMax);
+}
+
+void to_json(Json& map, const Puzzle& puzzle) {
+    map = {{"c", puzzle.curves},
+           {"b", puzzle.balls},
+           {"p", puzzle.pins},
+           {"prsp", puzzle.pressPins},
+           {"bomb", puzzle.bombs},
+           {"stab", puzzle.spikes},
+           {"mag", puzzle.magnets},
+           {"bp", puzzle.bowlPosition},
+           {"sz", puzzle.designSize},
+           {"stp", puzzle.stepLimit},
+           {"bbmin", puzzle.splitRadiusMin},
+           {"bbmax", puzzle.splitRadiusMax}};
+}
+
+void from_json(const Json& map, BallData& group) {
+    opt_to(map, "p", group.position);
+    opt_to(map, "n", group.count);
+    readField(map, "color", group.colored);
+    opt_to(map, "min", group.minRadius);
+    opt_to(map, "max", group.maxRadius);
+}
+
+void to_json(Json& map, const BallData& group) {
+    map = {{"p", group.position},
+           {"n", group.count},
+           {"color", group.colored},
+           {"min", group.minRadius},
+           {"max", group.maxRadius}};
+}
+
+void from_json(const Json& map, PinData& pin) {
+    opt_to(map, "h", pin.head);
+    opt_to(map, "t", pin.tail);
+}
+
+void to_json(Json& map, const PinData& pin) {
+    map = {{"h", pin.head}, {"t", pin.tail}};
+}
+
+void from_json(const Json& map, PressPinData& pressPin) {
+    from_json(member(map, "p"), pressPin.pin);
+    readField(map, "o", pressPin.extended);
+}
+
+void to_json(Json& map, const PressPinData& pressPin) {
+    map = {{"p", pressPin.pin}, {"o", pressPin.extended}};
+}
+
+void from_json(const Json& map, MagnetData& magnet) {
+    from_json(member(map, "p"), magnet.pin);
+    readField(map, "r", magnet.red);
+}
+
+void to_json(Json& map, const MagnetData& magnet) {
+    map = {{"p", magnet.pin}, {"r", magnet.red}};
+}

@@ -3,16 +3,20 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL_error.h>
+#include <malloc.h>
 
 #include <cstddef>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Stopwatch.h"
 
 namespace engine {
 namespace {
+
+constexpr size_t kLargeTextureBytes = 1 << 20;
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -61,6 +65,13 @@ void attachShader(GLuint program, GLenum type, const char* defines, const char* 
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+/// The allocator would otherwise keep the megabytes that decoding a sheet took, for good.
+void returnFreedMemory([[maybe_unused]] const Texture& texture) {
+#ifdef __GLIBC__
+    if (texture.getByteSize() > kLargeTextureBytes) malloc_trim(0);
+#endif
 }
 
 GLint toGl(TextureWrap wrap) {
@@ -217,16 +228,10 @@ void GlDevice::finish() {
 
 Image GlDevice::read(Texture& target) {
     Image image(target._width, target._height, target._density);
-    const std::span<uint8_t> bytes = image.getData();
     const GLuint before = bindTarget(target);
-    glReadPixels(0, 0, target._width, target._height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glReadPixels(0, 0, target._width, target._height, GL_RGBA, GL_UNSIGNED_BYTE, image.getData().data());
     glBindFramebuffer(GL_FRAMEBUFFER, before);
-
-    for (size_t i = 0; i < bytes.size(); i += Image::kBytesPerPixel) {
-        const int alpha = bytes[i + 3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (uint8_t& channel : bytes.subspan(i, 3)) channel = std::min(255, (channel * 255 + alpha / 2) / alpha);
-    }
+    unpremultiplyAlpha(image);
     return image;
 }
 
@@ -280,13 +285,16 @@ void GlDevice::upload(Texture& texture) {
         return;
     }
     const Stopwatch stopwatch;
-    texture.decode();
+    std::vector<Image> levels = texture.takeLevels(mipmapped ? kMipLevels : 0);
+    returnFreedMemory(texture);
     _decodeMs += stopwatch.getMilliseconds();
 
-    const Image image = std::exchange(texture._image, {});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.getData().data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    for (GLint level = 0; const Image& image : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.getData().data());
+    }
+    levels.clear();
+    returnFreedMemory(texture);
 }
 
 void GlDevice::discard(const Texture& texture) {

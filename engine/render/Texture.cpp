@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/PixelOps.h"
 
 namespace engine {
 
@@ -71,19 +72,19 @@ void Texture::setCoverage(const PixelRect& area, const uint8_t* coverage) {
     _patches.push_back(std::move(patch));
 }
 
-void Texture::decode() {
-    if (_image.isEmpty() && !_image.initWithImageData(_encoded)) {
+std::vector<Image> Texture::takeLevels(int smallerLevels) {
+    std::vector<Image> levels;
+    Image& full = levels.emplace_back(std::exchange(_image, {}));
+    if (full.isEmpty() && !full.initWithImageData(_encoded)) {
         log::error("A picture of %d x %d pixels is damaged and is left blank", _width, _height);
-        _image = Image(1, 1);
+        full = Image(1, 1);
     }
     std::string().swap(_encoded);
+    premultiplyAlpha(full);
 
-    const std::span<uint8_t> bytes = _image.getData();
-    for (size_t i = 0; i < bytes.size(); i += Image::kBytesPerPixel) {
-        const uint8_t alpha = bytes[i + 3];
-        if (alpha == 255) continue;
-        for (size_t channel = i; channel < i + 3; ++channel) bytes[channel] = modulate(bytes[channel], alpha);
-    }
+    const auto isSinglePixel = [](const Image& image) { return image.getData().size() == Image::kBytesPerPixel; };
+    for (int i = 0; i < smallerLevels && !isSinglePixel(levels.back()); ++i) levels.push_back(halve(levels.back()));
+    return levels;
 }
 
 }  // namespace engine

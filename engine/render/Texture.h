@@ -53,8 +53,8 @@ private:
 
     static RefPtr<Texture> make(Kind kind, int width, int height, float density);
 
-    /// Leaves a picture's premultiplied pixels in `_image`, ready for upload.
-    void decode();
+    /// Hands over a picture's premultiplied pixels, at full size and then at each half.
+    std::vector<Image> takeLevels(int smallerLevels);
 
     Kind _kind = Kind::kPicture;
     int _width = 0;

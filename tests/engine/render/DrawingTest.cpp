@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Frame.h"
+#include "engine/render/LayerGradient.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/SpriteActions.h"
+#include "engine/scene/Director.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Pixels.h"
+
+using namespace engine;
+using test::Art;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+template <class T = Sprite>
+T* spriteOf(const Art& art, int cell = 1) {
+    T* sprite = create<T>(Texture::fromImage(test::toImage(art, cell)).get());
+    sprite->setAnchorPoint({});
+    return sprite;
+}
+
+Node* fill(Color4B color, const Rect& box) {
+    Node* layer = LayerColor::create(color, box.size);
+    layer->setPosition(box.origin);
+    return layer;
+}
+
+Node* with(Node* parent, std::initializer_list<Node*> children) {
+    for (Node* child : children) parent->addChild(child);
+    return parent;
+}
+
+Art look(Node* node, Size size, int cell = 1) {
+    return test::toArt(test::render(node, size), cell);
+}
+
+class Painter : public Node {
+public:
+    bool init(std::function<void(Renderer&)> paint) { return bool(_paint = std::move(paint)); }
+    void draw(Renderer& renderer, const Affine&) override { _paint(renderer); }
+
+private:
+    std::function<void(Renderer&)> _paint;
+};
+
+void expectNear(Color4B actual, Color4B expected) {
+    EXPECT_NEAR(actual.r, expected.r, 3);
+    EXPECT_NEAR(actual.g, expected.g, 3);
+    EXPECT_NEAR(actual.b, expected.b, 3);
+    EXPECT_NEAR(actual.a, expected.a, 3);
+}
+
+TEST(Drawing, SpritesStandUprightAndFlipTurnAndCrop) {
+    Sprite* sprite = spriteOf({"RG", "B."});
+    EXPECT_EQ(look(sprite, {2, 2}), (Art{"RG", "B."}));
+    sprite->setFlippedX(true);
+    EXPECT_EQ(look(sprite, {2, 2}), (Art{"GR", ".B"}));
+    sprite->setFlippedY(true);
+    EXPECT_EQ(look(sprite, {2, 2}), (Art{".B", "GR"}));
+    sprite->setRotation(90);
+    sprite->setPosition(0, 2);
+    EXPECT_EQ(look(sprite, {2, 2}), (Art{"G.", "RB"}));
+
+    Sprite* cropped = spriteOf({"RG", "B."});
+    cropped->setTextureRect({1, 0, 1, 1});
+    EXPECT_EQ(look(cropped, {2, 1}), (Art{"G."}));
+}
+
+TEST(Drawing, BlendsWithPremultipliedAlpha) {
+    Image halfRed(1, 1);
+    halfRed.setPixel(0, 0, {255, 0, 0, 128});
+    Sprite* sprite = Sprite::createWithTexture(Texture::fromImage(halfRed));
+    sprite->setAnchorPoint({});
+    expectNear(test::render(sprite, {1, 1}).getPixel(0, 0), {255, 0, 0, 128});
+
+    Node* root = with(fill(kBlue, {0, 0, 1, 1}), {sprite});
+    expectNear(test::render(root, {1, 1}).getPixel(0, 0), {128, 0, 127, 255});
+    sprite->setOpacity(128);
+    expectNear(test::render(root, {1, 1}).getPixel(0, 0), {64, 0, 191, 255});
+    sprite->setBlendFunc(BlendFunc::kAdditive);
+    expectNear(test::render(root, {1, 1}).getPixel(0, 0), {64, 0, 255, 255});
+
+    // Clear texels are black in the file, and must not darken the edge of a magnified picture.
+    Sprite* edge = spriteOf({"W."});
+    edge->setScale(8);
+    expectNear(test::render(with(fill(kWhite, {0, 0, 16, 8}), {edge}), {16, 8}).getPixel(8, 4), kWhite);
+}
+
+TEST(Drawing, ShrunkenPicturesAverageTheirDetail) {
+    // Odd in both directions, and with a white line that plain sampling at a quarter of the size would step over.
+    Sprite* stripes = spriteOf(Art(9, "WKKKWKKKWKKKWKKKW"));
+    stripes->setScale(0.25f);
+    expectNear(test::render(stripes, {4, 2}).getPixel(0, 1), {64, 64, 64, 255});
+}
+
+TEST(Drawing, NineSliceKeepsItsCorners) {
+    auto* panel = spriteOf<Scale9Sprite>({"RRGB", "GGWG", "KKGR", "KKGR"});
+    panel->setCapInsets({2, 1, 1, 1});
+    panel->setContentSize({7, 5});
+    EXPECT_EQ(look(panel, {7, 5}), (Art{"RRGGGGB", "GGWWWWG", "GGWWWWG", "KKGGGGR", "KKGGGGR"}));
+
+    panel->setScaleX(-1);
+    panel->setPositionX(7);
+    EXPECT_EQ(look(panel, {7, 5}).front(), "BGGGGRR");
+
+    auto* squeezed = spriteOf<Scale9Sprite>({"RGB", "RGB", "RGB"}, 8);
+    squeezed->setContentSize({8, 4});
+    EXPECT_EQ(look(squeezed, {12, 4}, 4), (Art{"RB."}));
+}
+
+TEST(Drawing, ClipsNestAndInvertAndLeaveNothingBehind) {
+    ClippingNode* hole = ClippingNode::create(fill(kWhite, {2, 0, 1, 3}));
+    hole->setInverted(true);
+    with(hole, {fill(kRed, {0, 0, 9, 2})});
+    Node* outer = with(ClippingNode::create(fill(kWhite, {1, 1, 4, 2})), {fill(kBlue, {0, 0, 9, 9}), hole});
+    Node* next = with(ClippingNode::create(fill(kWhite, {4, 2, 2, 1})), {fill(kGreen, {0, 0, 9, 9})});
+    Node* unstencilled = with(ClippingNode::create(), {fill(kWhite, {0, 0, 9, 9})});
+    Node* root = with(Node::create(), {outer, next, unstencilled, fill(kBlack, {0, 0, 1, 1})});
+    EXPECT_EQ(look(root, {6, 3}), (Art{".BBBGG", ".RBRR.", "K....."}));
+}
+
+TEST(Drawing, StencilHonoursItsThresholdAndRunsActions) {
+    Scene* scene = test::showScene();
+    Sprite* dot = spriteOf({"W."});
+    ClippingNode* clip = ClippingNode::create(with(Node::create(), {dot}));
+    with(clip, {fill(kRed, {0, 0, 4, 1})});
+    EXPECT_EQ(look(clip, {4, 1}), (Art{"RR.."}));
+    clip->setAlphaThreshold(0.5f);
+    EXPECT_EQ(look(clip, {4, 1}), (Art{"R..."}));
+
+    dot->runAction(moveBy(0.1f, {2, 0}));
+    scene->addChild(clip);
+    test::runSeconds(0.2f);
+    EXPECT_EQ(look(clip, {4, 1}), (Art{"..R."}));
+    clip->removeFromParent();
+    EXPECT_FALSE(dot->isRunning());
+}
+
+TEST(Drawing, ScissorsIntersectAndRestore) {
+    Node* painter = create<Painter>([](Renderer& renderer) {
+        renderer.pushScissor({0, 0, 3, 2}, Affine::translation({1, 0}));
+        renderer.drawQuad({.tint = kBlue}, Quad::make({0, 0, 9, 9}, {}), {});
+        renderer.pushScissor({3, 1, 9, 9}, {});
+        renderer.drawQuad({.tint = kRed}, Quad::make({0, 0, 9, 9}, {}), {});
+        renderer.popScissor();
+        renderer.popScissor();
+        renderer.drawQuad({.tint = kGreen}, Quad::make({0, 2, 1, 1}, {}), {});
+    });
+    EXPECT_EQ(test::toArt(test::render(painter, {5, 3}, 2), 2), (Art{"G....", ".BBR.", ".BBB."}));
+}
+
+TEST(Drawing, StripRepeatsItsTexture) {
+    const RefPtr<Texture> texture = Texture::fromImage(test::toImage({"RGB"}));
+    texture->setWrap(TextureWrap::kRepeat, TextureWrap::kClamp);
+    std::vector<Vertex> strip;
+    for (const float x : {0.0f, 2.0f, 6.0f}) {
+        for (const float y : {0.0f, 1.0f}) strip.push_back({{x, y}, kWhite, {x / 3, y}});
+    }
+    Node* painter = create<Painter>([&](Renderer& renderer) { renderer.drawTriangleStrip({texture}, strip, {}); });
+    EXPECT_EQ(look(painter, {7, 1}), (Art{"RGBRGB."}));
+}
+
+TEST(Drawing, ProgressShowsItsShare) {
+    using enum ProgressTimer::Type;
+    const struct {
+        ProgressTimer::Type type;
+        float percentage;
+        bool reverse;
+        Art expected;
+    } cases[] = {
+        {kRadial, 0, false, {"..", ".."}},  {kRadial, 25, false, {".G", ".."}},  {kRadial, 50, false, {".G", ".W"}},
+        {kRadial, 75, false, {".G", "BW"}}, {kRadial, 140, false, {"RG", "BW"}}, {kRadial, 25, true, {"R.", ".."}},
+        {kRadial, 75, true, {"R.", "BW"}},  {kBar, 0, false, {"..", ".."}},      {kBar, 50, false, {"R.", "B."}},
+    };
+    for (const auto& [type, percentage, reverse, expected] : cases) {
+        ProgressTimer* timer = ProgressTimer::create(spriteOf({"RG", "BW"}, 4));
+        timer->setAnchorPoint({});
+        timer->setType(type);
+        timer->setReverseDirection(reverse);
+        timer->setPercentage(percentage);
+        if (type == kBar) timer->setMidpoint({0, 0.5f});
+        timer->setBarChangeRate({1, 0});
+        EXPECT_EQ(look(timer, {8, 8}, 4), expected) << percentage;
+    }
+}
+
+TEST(Drawing, GradientsAndShapes) {
+    Node* sky = LayerGradient::create(kRed, kBlue);
+    sky->setContentSize({1, 101});
+    const Image column = test::render(sky, {1, 101});
+    expectNear(column.getPixel(0, 0), kRed);
+    expectNear(column.getPixel(0, 50), {128, 0, 128, 255});
+    expectNear(column.getPixel(0, 100), kBlue);
+
+    DrawNode* shapes = DrawNode::create(1);
+    shapes->drawRect({0.5f, 0.5f}, {4.5f, 3.5f}, kRed);
+    shapes->drawSolidRect({1, 1}, {3, 2}, kGreen);
+    EXPECT_EQ(look(shapes, {5, 4}), (Art{"RRRRR", "R...R", "RGG.R", "RRRRR"}));
+    shapes->clear();
+    shapes->drawDot({15, 15}, 12, kBlue);
+    EXPECT_EQ(look(shapes, {30, 30}, 10), (Art{".B.", "BBB", ".B."}));
+}
+
+TEST(Drawing, RenderedTextureShowsUprightInASprite) {
+    RenderTexture target({2, 2});
+    ASSERT_TRUE(target.render(*spriteOf({"RG", "B."}), kWhite));
+    Sprite* sprite = Sprite::createWithTexture(target.getTexture());
+    sprite->setAnchorPoint({});
+    EXPECT_EQ(look(sprite, {2, 2}), (Art{"RG", "BW"}));
+}
+
+TEST(Drawing, FrameIsLetterboxed) {
+    View view({8, 4});
+    view.setDesignSize({2, 2});
+    Director::get().setView(view);
+    Scene* scene = test::showScene();
+    with(scene, {fill(kGreen, {-9, -9, 99, 99}), fill(kRed, {0, 1, 1, 1})});
+    EXPECT_EQ(test::toArt(captureFrame(), 2), (Art{"KRGK", "KGGK"}));
+    EXPECT_EQ(drawFrameOffscreen()->drawCalls, 1);
+}
+
+TEST(Batching, MergesUntilTextureBlendOrClipChanges) {
+    Texture* sheet = spriteOf({"RG"})->getTexture();
+    Node* root = Node::create();
+    for (int i = 0; i < 1000; ++i) root->addChild(Sprite::createWithTexture(sheet, {float(i % 2), 0, 1, 1}));
+    EXPECT_EQ(test::countDrawCalls(root), 1u);
+
+    auto* middle = static_cast<Sprite*>(root->getChildren()[500].get());
+    middle->setBlendFunc(BlendFunc::kAdditive);
+    EXPECT_EQ(test::countDrawCalls(root), 3u);
+    middle->setPosition(-50, 0);
+    EXPECT_EQ(test::countDrawCalls(root), 1u) << "what is out of sight splits nothing";
+    root->addChild(spriteOf({"B"}));
+    EXPECT_EQ(test::countDrawCalls(root), 2u);
+}
+
+TEST(Batching, GoesOnPastSixteenBitIndices) {
+    std::vector<Quad> quads(20000, Quad::make({0, 0, 1, 1}, {}, kRed));
+    quads.push_back(Quad::make({1, 0, 1, 1}, {}, kGreen));
+    Node* painter = create<Painter>([&](Renderer& renderer) { renderer.drawQuads({}, quads, {}); });
+    EXPECT_EQ(look(painter, {2, 1}), (Art{"RG"}));
+}
+
+TEST(SpriteActions, PlayFramesAndProgress) {
+    Scene* scene = test::showScene();
+    Sprite* sprite = Sprite::create();
+    ProgressTimer* timer = ProgressTimer::create(spriteOf({"W"}));
+    with(scene, {sprite, timer});
+    const RefPtr<SpriteFrame> first = spriteOf({"R"})->getSpriteFrame(), second = spriteOf({"GG"})->getSpriteFrame();
+    sprite->runAction(animate(Animation::create({first, nullptr, second}, 0.2f, 2)));
+    timer->setPercentage(20);
+    timer->runAction(progressTo(1, 60));
+
+    test::runSeconds(0.3f);
+    EXPECT_EQ(sprite->getSpriteFrame(), second);
+    EXPECT_EQ(sprite->getContentSize(), Size(2, 1));
+    test::runSeconds(0.2f);
+    EXPECT_EQ(sprite->getSpriteFrame(), first);
+    EXPECT_NEAR(timer->getPercentage(), 40, 1);
+    test::runSeconds(1);
+    EXPECT_EQ(sprite->getSpriteFrame(), second);
+    EXPECT_EQ(timer->getPercentage(), 60);
+}
+
+}  // namespace

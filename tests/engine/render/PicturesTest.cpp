@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "engine/io/Files.h"
+#include "engine/render/ImageHeader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/Frames.h"
+#include "tests/support/Pixels.h"
+
+using namespace engine;
+using namespace std::string_literals;
+using test::Art;
+
+namespace {
+
+/// A red picture of 3 x 2 as WebP: lossless, lossy, and lossy with alpha.
+constexpr const char* kWebpFiles[] = {
+"524946461c000000574542505650384c0f0000002f024000000710fd8ffe0722a2ff0100",
+"524946463800000057454250565038202c0000009001009d012a0300020002c04c25a00274ba00039800feee431fee6c738b" "7057ff6d0fff5a1ffeb43fe94000",
+"524946465a00000057454250565038580a00000010000000020000010000414c50480700000000fffffffffffa0056503820" "2c0000009001009d012a0300020002c04c25a00274ba00039800feee431fee6c738b7057ff6d0fff5a1ffeb43fe94000",
+};
+
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (size_t i = 0; i < hex.size(); i += 2) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+std::string pngOfDensityTwo(const Art& art) {
+    constexpr size_t kAfterHeader = 33;
+    std::string chunk = "tEXtdensity\0002"s;
+    const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size()));
+    for (const int shift : {24, 16, 8, 0}) chunk += char(checksum >> shift);
+    return test::toImage(art, 2).encodePng().insert(kAfterHeader, "\0\0\0\x09"s + chunk);
+}
+
+std::string writeAsset(const std::string& name, std::string_view content) {
+    files::addSearchPath(files::getWritablePath(), /*front=*/true);
+    EXPECT_TRUE(files::write(files::getWritablePath() + name, content));
+    return name;
+}
+
+Art look(Sprite* sprite) {
+    sprite->setAnchorPoint({});
+    return test::toArt(test::render(sprite, sprite->getContentSize()));
+}
+
+TEST(Image, ReadsEachFormatAndRefusesItCutShort) {
+    const Image red = test::toImage({"RRR", "RRR"});
+    std::vector<std::string> encodings{red.encodePng(), red.encodeJpeg()};
+    for (const char* hex : kWebpFiles) encodings.push_back(fromHex(hex));
+
+    for (const std::string& encoded : encodings) {
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(encoded)) << encoded.substr(0, 16);
+        EXPECT_EQ(test::toArt(image), (Art{"RRR", "RRR"}));
+        for (size_t length = 0; length < encoded.size(); ++length) {
+            ASSERT_FALSE(ImageHeader::read(encoded.substr(0, length))) << length;
+        }
+    }
+    EXPECT_FALSE(ImageHeader::read(red.encodePng().replace(16, 1, "\x7F"))) << "an absurd width";
+}
+
+TEST(Image, CropsAndSavesByItsName) {
+    Image image = test::toImage({"RGB", "K.G"}, 16);
+    image.crop({16, 0, 99, 32});
+    for (const auto& [name, expected] : {std::pair("a.png", Art{"GB", ".G"}), {"a.JPG", {"GB", "WG"}}}) {
+        Image saved;
+        ASSERT_TRUE(image.saveToFile(files::getWritablePath() + name));
+        ASSERT_TRUE(saved.initWithImageFile(files::getWritablePath() + name));
+        EXPECT_EQ(test::toArt(saved, 16), expected);
+    }
+}
+
+TEST(TextureCache, SharesLazilyAndNeverHarmsASprite) {
+    TextureCache& cache = TextureCache::get();
+    Sprite* sprite = Sprite::create(writeAsset("dense.png", pngOfDensityTwo({"RGB"})));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), Size(3, 1));
+    EXPECT_EQ(cache.addImage(files::fullPath("dense.png")), sprite->getTexture());
+    EXPECT_EQ(sprite->getTexture()->getReferenceCount(), 2u);
+    EXPECT_FALSE(sprite->getTexture()->isUploaded());
+
+    cache.removeTextureForKey("dense.png");
+    EXPECT_FALSE(cache.getTextureForKey("dense.png"));
+    files::remove(files::fullPath("dense.png"));
+    EXPECT_EQ(look(sprite), (Art{"RGB"}));
+
+    const size_t drawn = cache.getTotalBytes();
+    sprite->setTexture(nullptr);
+    EXPECT_GE(drawn - cache.getTotalBytes(), 6u * 2 * 4);
+
+    EXPECT_FALSE(Sprite::create("absent.png"));
+    EXPECT_FALSE(Sprite::create(writeAsset("error.png", "<html>Not found</html>")));
+}
+
+TEST(TextureCache, LoadsInTheBackground) {
+    test::showScene();
+    writeAsset("late.png", test::toImage({"G"}).encodePng());
+    std::vector<RefPtr<Texture>> answers;
+    const auto ask = [&](const char* file) {
+        TextureCache::get().addImageAsync(file, [&](Texture* texture) { answers.push_back(texture); });
+    };
+    for (const char* file : {"late.png", "late.png", "absent.png"}) ask(file);
+    EXPECT_TRUE(answers.empty());
+    test::runFrames();
+    ask("late.png");
+    EXPECT_EQ(answers.size(), 3u);
+    test::runFrames();
+
+    Texture* texture = TextureCache::get().getTextureForKey("late.png");
+    EXPECT_EQ(answers, (std::vector<RefPtr<Texture>>{texture, texture, nullptr, texture}));
+    EXPECT_EQ(look(Sprite::createWithTexture(texture)), (Art{"G"}));
+}
+
+TEST(SpriteFrameCache, RestoresTrimmedFramesAndTheirMesh) {
+    writeAsset("sheets/toys.png", pngOfDensityTwo({"KKK", "KRG"}));
+    writeAsset("ball.png", test::toImage({"W"}).encodePng());
+    writeAsset("sheets/toys.plist", R"(<plist><dict>
+        <key>texture</key><string>toys.png</string>
+        <key>frames</key><dict><key>ball.png</key><dict>
+            <key>rect</key><string>2 2 4 2</string>
+            <key>sourceSize</key><string>6 6</string>
+            <key>trim</key><string>2 0</string>
+            <key>vertices</key><string>2 0 6 0 6 2</string>
+            <key>triangles</key><string>0 1 2</string>
+        </dict></dict></dict></plist>)");
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/toys.plist"));
+    Sprite* sprite = Sprite::create("ball.png");
+    EXPECT_EQ(sprite->getMesh().vertices, (std::vector<Vec2>{{1, 3}, {3, 3}, {3, 2}}));
+
+    TextureCache::get().removeTextureForKey("sheets/toys.png");
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/toys.plist"));
+    EXPECT_EQ(TextureCache::get().getTextureForKey("sheets/toys.png"), sprite->getTexture());
+
+    frames.removeSpriteFramesFromFile("sheets/toys.plist");
+    EXPECT_EQ(look(sprite), (Art{".RG", "...", "..."}));
+    sprite->setFlippedX(true);
+    EXPECT_EQ(look(sprite), (Art{"GR.", "...", "..."}));
+    EXPECT_EQ(sprite->getMesh().vertices.front(), Vec2(2, 3));
+    EXPECT_EQ(look(Sprite::create("ball.png")), (Art{"W"})) << "the file, once the frame has gone";
+
+    EXPECT_FALSE(frames.addSpriteFramesWithFile(writeAsset("bad.plist", "<plist><array/></plist>")));
+}
+
+}  // namespace

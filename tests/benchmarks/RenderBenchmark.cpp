@@ -23,7 +23,8 @@ void ThousandSprites(benchmark::State& state) {
     director.setView(View({750, 1334}));
     Scene* scene = create<Scene>();
     for (int i = 0; i < kSpriteCount; ++i) {
-        Sprite* sprite = Sprite::createWithTexture(texture, Rect(i * kFrameSide % kSheetSide, 0, kFrameSide, kFrameSide));
+        Sprite* sprite =
+            Sprite::createWithTexture(texture, Rect(i * kFrameSide % kSheetSide, 0, kFrameSide, kFrameSide));
         sprite->setPosition(Vec2(15 + i % 25 * 30, 20 + i / 25 * 33));
         scene->addChild(sprite);
     }
@@ -40,8 +41,9 @@ void ThousandSprites(benchmark::State& state) {
         total.glMs += frame.glMs;
     }
     const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
-    state.counters = {
-        {"drawCalls", perFrame(total.drawCalls)}, {"submitMs", perFrame(total.submitMs)}, {"glMs", perFrame(total.glMs)}};
+    state.counters = {{"drawCalls", perFrame(total.drawCalls)},
+                      {"submitMs", perFrame(total.submitMs)},
+                      {"glMs", perFrame(total.glMs)}};
     director.end();
 }
 BENCHMARK(ThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();

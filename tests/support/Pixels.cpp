@@ -18,8 +18,7 @@ constexpr std::pair<char, Color4B> kPalette[] = {
 char toLetter(Color4B color) {
     constexpr int kTolerance = 12;
     for (const auto& [letter, c] : kPalette) {
-        const int distance =
-            std::max({abs(c.r - color.r), abs(c.g - color.g), abs(c.b - color.b), abs(c.a - color.a)});
+        const int distance = std::max({abs(c.r - color.r), abs(c.g - color.g), abs(c.b - color.b), abs(c.a - color.a)});
         if (distance <= kTolerance) return letter;
     }
     return '?';

@@ -22,6 +22,7 @@ EASES = {"linear", "step", "bounceOut", "elasticOut",
 BONE_REST = {"x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1, "opacity": 1}
 SLOT_REST = {"red": 1, "green": 1, "blue": 1, "alpha": 1}
 SAMPLES_PER_SECOND = 30
+CLEAR_RIM = 2  # Texels around a part, without which its edges would be jagged when it turns.
 
 
 def _channels(x=None, y=None, at=None, rotation=None, scale=None, scale_x=None, scale_y=None, opacity=None,
@@ -38,6 +39,11 @@ def _channels(x=None, y=None, at=None, rotation=None, scale=None, scale_x=None, 
 
 def _tidy(number):
     return round(float(number), 4)
+
+
+def _drawn_area(image):
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    return left - CLEAR_RIM, top - CLEAR_RIM, right + CLEAR_RIM, bottom + CLEAR_RIM
 
 
 def _from_corner(picture, pivot, size):
@@ -208,14 +214,15 @@ class Skeleton:
             for skin, pictures in slot["skins"].items():
                 for name, picture in pictures.items():
                     regions.setdefault(str(picture), f"{skin}/{slot['name']}/{name}")
-        places = out.atlas(f"{path}.png", {name: picture for picture, name in regions.items()}, density=density, trim=True)
+        images = {name: out.render(picture, density=density) for picture, name in regions.items()}
+        crops = {name: _drawn_area(image) for name, image in images.items()}
+        places = out.atlas(f"{path}.png", {name: images[name].crop(crops[name]) for name in images}, density=density)
 
         def attach(picture, pivot):
             region = regions[str(picture)]
-            place = places[region]
-            pivot_x, pivot_y = _from_corner(str(picture), pivot, [side / density for side in place.source_size])
-            left, top, width, height = (texels / density for texels in (*place.trim, *place.rect[2:]))
-            return {"region": region, "box": [_tidy(n) for n in (left - pivot_x, pivot_y - top - height, width, height)]}
+            x, y = _from_corner(str(picture), pivot, [side / density for side in images[region].size])
+            left, top, right, bottom = (texels / density for texels in crops[region])
+            return {"region": region, "box": [_tidy(n) for n in (left - x, y - bottom, right - left, bottom - top)]}
 
         slots = [{**slot, "skins": {skin: {name: attach(picture, self._pivots[part]) for name, picture in pictures.items()}
                                     for skin, pictures in slot["skins"].items()}}

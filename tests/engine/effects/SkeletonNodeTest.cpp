@@ -69,12 +69,13 @@ TEST_F(SkeletonNodeTest, LoopReportsEveryPassEvenInOneLongFrame) {
 }
 
 TEST_F(SkeletonNodeTest, CompletionMayRestartOrRemove) {
+    const WeakPtr<SkeletonNode> weak = rig.get();
     int passes = 0;
     rig->setCompleteListener([&](int, const std::string&) {
         if (++passes == 1) {
             rig->setAnimation(0, "reach", true);
         } else {
-            rig->removeFromParent();
+            weak->removeFromParent();
         }
     });
     rig->setAnimation(0, "pose", false);
@@ -85,7 +86,7 @@ TEST_F(SkeletonNodeTest, CompletionMayRestartOrRemove) {
     // A pooled node plays again after its clean-up.
     scene->addChild(rig);
     rig->setAnimation(0, "reach", false);
-    const WeakPtr<SkeletonNode> weak = std::exchange(rig, nullptr).get();
+    rig.reset();
     test::runSeconds(1.1f);
     EXPECT_EQ(passes, 3);
     EXPECT_EQ(weak.get(), nullptr);

@@ -105,12 +105,13 @@ TEST(Widget, CallbackMayRemoveTheWidgetAndItself) {
 }
 
 TEST(Layout, StacksItsWidgetsFromTheTopLeft) {
+    Scene* scene = test::showScene();
     Layout* column = Layout::create();
     column->setContentSize({300, 500});
     column->setLayoutType(Layout::Type::kVertical);
     create<Button>(column);
     const Button* second = create<Button>(column);
-    test::showScene()->addChild(column);
+    scene->addChild(column);
     EXPECT_EQ(second->getPosition(), Vec2(50, 350));
 }
 

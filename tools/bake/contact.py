@@ -39,7 +39,8 @@ def find_pictures(out, patterns):
             if file.suffix in (".png", ".jpg", ".webp") and wanted(name):
                 yield name, *load(file)
             elif file.suffix == ".plist" and file.with_suffix(".png").exists():
-                for frame, entry in plistlib.loads(file.read_bytes()).get("frames", {}).items():
+                frames = plistlib.loads(file.read_bytes()).get("frames")  # In a particle file it is a count.
+                for frame, entry in frames.items() if isinstance(frames, dict) else ():
                     if wanted(frame):
                         yield frame, *cut_frame(file.with_suffix(".png"), entry)
 

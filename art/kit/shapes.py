@@ -10,6 +10,7 @@ import re as _re
 from xml.sax.saxutils import escape as _escape
 
 _definitions = {}
+_relative_gradients = {}
 _EVERYWHERE = {"x": -3000, "y": -3000, "width": 6000, "height": 6000}
 
 
@@ -51,13 +52,22 @@ def svg(width, height, *parts, centred=False):
                    width=width, height=height, viewBox=(*origin, width, height))
 
 
+def _fitted(fill, x, y, width, height):
+    """Ties a gradient to its shape's box, which librsvg would get wrong once the shape is rotated."""
+    if fill not in _relative_gradients or not (width and height):
+        return fill
+    tag, stops, attributes = _relative_gradients[fill]
+    return define(tag, stops, gradientUnits="userSpaceOnUse", gradientTransform=f"matrix({_format((width, 0, 0, height, x, y))})",
+                  **attributes)
+
+
 def rect(x, y, width, height, fill=None, r=None, **more):
     radius = r and min(r, width / 2, height / 2)
-    return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=fill, **more)
+    return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=_fitted(fill, x, y, width, height), **more)
 
 
 def circle(x, y, r, fill=None, **more):
-    return element("circle", cx=x, cy=y, r=r, fill=fill, **more)
+    return element("circle", cx=x, cy=y, r=r, fill=_fitted(fill, x - r, y - r, 2 * r, 2 * r), **more)
 
 
 def ring(x, y, r, colour=None, width=4, **more):
@@ -66,6 +76,7 @@ def ring(x, y, r, colour=None, width=4, **more):
 
 def ellipse(x, y, rx, ry, fill=None, rotate=0, **more):
     transform = f"rotate({_format((rotate, x, y))})" if rotate else None
+    fill = _fitted(fill, x - rx, y - ry, 2 * rx, 2 * ry)
     return element("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, transform=transform, **more)
 
 
@@ -82,6 +93,8 @@ def line(d, colour=None, width=4, **more):
 def polygon(points, fill=None, r=0, **more):
     """`r` rounds each corner from that far along its two edges."""
     points = list(points)
+    xs, ys = zip(*points)
+    fill = _fitted(fill, min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))
 
     def towards(corner, other):
         share = min(r / (math.dist(corner, other) or 1), 0.5)
@@ -152,19 +165,25 @@ def _stops(stops):
         yield element("stop", offset=offset, stop_color=colour, stop_opacity=opacity[0] if opacity else None)
 
 
+def _gradient(tag, stops, absolute, **attributes):
+    stops = join(_stops(stops))
+    fill = define(tag, stops, gradientUnits="userSpaceOnUse" if absolute else None, **attributes)
+    if not absolute:
+        _relative_gradients[fill] = tag, stops, attributes
+    return fill
+
+
 def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):
     """A fill from top to bottom. A stop is a colour, (colour, opacity), (offset, colour) or (offset, colour, opacity).
 
     `start` and `end` are shares of the shape's box, or coordinates when `absolute`.
     """
-    return define("linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1],
-                  gradientUnits="userSpaceOnUse" if absolute else None)
+    return _gradient("linearGradient", stops, absolute, x1=start[0], y1=start[1], x2=end[0], y2=end[1])
 
 
 def radial(*stops, centre=(0.5, 0.5), r=0.5, absolute=False):
     """A fill from the centre outwards, with the stops of `linear`."""
-    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=r,
-                  gradientUnits="userSpaceOnUse" if absolute else None)
+    return _gradient("radialGradient", stops, absolute, cx=centre[0], cy=centre[1], r=r)
 
 
 def effect(primitives, *parts, **more):

@@ -11,8 +11,8 @@ HANDLE_X = 28
 def rod(colour, *decoration, start=44, end=WIDTH - 2):
     """Along y = 0."""
     tube = linear((0, darken(colour, 0.3)), (0.12, colour), (0.34, lighten(colour, 0.65)), (0.56, colour), (0.84, darken(colour, 0.12)), (1, darken(colour, 0.34)))
-    outline = rect(start, -THICKNESS / 2, end - start, THICKNESS, r=THICKNESS / 2)
-    return paint(tube, outline) + clip(outline, decoration)
+    box = (start, -THICKNESS / 2, end - start, THICKNESS)
+    return rect(*box, tube, r=THICKNESS) + clip(rect(*box, r=THICKNESS), decoration)
 
 
 def handle(outline, colour, *decoration, over=None):
@@ -40,7 +40,8 @@ def lollipop():
 
 
 def sword():
-    blade = clip(polygon([(52, -7), (116, -7), (131, 0), (116, 7), (52, 7)], r=2), rect(50, -7, 90, 14, "#7F94C4"), rect(50, -5.8, 90, 5.8, "#E9F0FF"), rect(50, 0, 90, 5.5, "#B4C4E6"))
+    edge = [(52, -7), (116, -7), (131, 0), (116, 7), (52, 7)]
+    blade = clip(polygon(edge, r=2), rect(50, -7, 90, 7, "#E9F0FF"), rect(50, 0, 90, 7, "#B4C4E6"), line(edge, "#7F94C4", 3))
     return [blade, rod("#8A4FD6", [line(f"M{x} 8l5-16", darken(PURPLE, 0.45), 2) for x in range(18, 48, 7)], start=10, end=54),
             handle(line("M28-22Q20 0 28 22", width=9) + circle(-17, 0, 9), GOLD, over=sphere(24, 0, 6, RED))]
 

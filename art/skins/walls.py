@@ -24,8 +24,8 @@ def every(step, *parts):
 
 
 WALLS = {
-    0: Wall("#6F87CF"),
-    1: Wall("#FFF5F7", every(32, polygon([(0, 12), (16, -12), (32, -12), (16, 12)], RED))),
+    0: Wall("#657EC9"),
+    1: Wall(RED, every(32, polygon([(1, 12), (17, -12), (31, -12), (15, 12)], WHITE)), gloss=0.35),
     2: Wall("#7CC653", line("M4-5H22M40 5H58", "#5CA53A", 1.5), toy(rect(28, -14, 8, 28, r=4), "#C4DE7A", line("M32-14V14", "#5C9435", 1.5), depth=1), 0.35),
     3: Wall("#E2B271", every(16, line("M-2 13C8 10 8-10 18-13", "#A8733A", 2.5), line("M8 9C15 6 16-6 22-9", "#F7DCA8", 2.5)), gloss=0.1),
     4: Wall("#E2775A", line("M0 0H64M16-12V0M48-12V0M0 0V12M32 0V12", "#FFE3CC", 2.2), gloss=0),

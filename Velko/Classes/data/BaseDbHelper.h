@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "Velko/Classes/data/Cursor.h"
 #include "engine/io/Bytes.h"
@@ -21,9 +19,6 @@ class DataRef;
 /// Failures are logged and reported as the analytics event "Db_error", never thrown. Main thread only.
 class BaseDbHelper {
 public:
-    /// For statements whose number of arguments is only known at run time. Pass it as one argument.
-    using ArgList = std::vector<std::variant<int, std::string>>;
-
     explicit BaseDbHelper(int version) : _version(version) {}
     BaseDbHelper(const BaseDbHelper&) = delete;
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
@@ -74,7 +69,6 @@ private:
     bool bindArg(sqlite3_stmt* statement, int position, std::string_view text);
     bool bindArg(sqlite3_stmt* statement, int position, const engine::Bytes& bytes);
     bool bindArg(sqlite3_stmt* statement, int position, const DataRef* buffer);
-    bool bindArg(sqlite3_stmt* statement, int position, const ArgList& values);
     bool checkBind(int result, int position, const char* type);
 
     const int _version;

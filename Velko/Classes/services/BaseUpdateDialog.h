@@ -13,6 +13,7 @@ class FlatButton;
 
 /// The user default that holds the id of the message which the player chose to skip.
 inline constexpr const char* kSkipUpdateKey = "skip_update";
+inline constexpr int kNoMessageId = -1;
 
 /// A dialog that shows the server's update message and carries out its buttons' actions. A subclass builds the content
 /// and hands out its labels and up to three buttons.

@@ -1,0 +1,62 @@
+#include "Velko/Classes/analytics/EventKeys.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Format.h"
+#include "engine/core/Immortal.h"
+#include "engine/io/Digest.h"
+
+using engine::format;
+
+namespace {
+
+using TokenTable = std::unordered_map<std::string, std::string>;
+
+constexpr std::size_t kTokenLength = 6;
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// The attribution account files each event under the first digits of its name's digest.
+TokenTable makeTokenTable() {
+    TokenTable tokens;
+    const auto add = [&](const std::string& name) { tokens[name] = engine::md5Hex(name).substr(0, kTokenLength); };
+    for (const char* name :
+         {"Game_enter", "Game_finish", "Game_fail", "Game_restart", "Rate_show", "Rate_click", "Rate_cancel",
+          "Rate_submit", "Rate_later", "Ad_Impression_Revenue", "Total_Ads_Revenue_001", "total_ads_revenue_fb"}) {
+        add(name);
+    }
+    for (int day = 1; day <= 7; ++day) add(format("Day_%d_retention", day));
+    for (int percent = 10; percent <= 60; percent += 10) add(format("AdLTV_OneDay_Top%dPercent", percent));
+    for (int level = 1; level <= 80; level += level < 30 ? 1 : 10) add(format("Level_clear_%d", level));
+    return tokens;
+}
+
+}  // namespace
+
+const char* getVorrinKey(const char* name) {
+    const std::string_view text = name;
+    const bool taken = text == "Ad_Impression_Revenue" || text.starts_with("Game") || text.starts_with("Level") ||
+                       text.starts_with("Tutorial");
+    return taken ? name : nullptr;
+}
+
+const char* getAdjustKey(const char* name) {
+    static engine::Immortal<TokenTable> tokens(makeTokenTable());
+    const auto found = tokens->find(name);
+    return found == tokens->end() ? nullptr : found->second.c_str();
+}
+
+bool isAdjustValueKey(const char* name) {
+    return isOneOf(name, {"first_vip_weekly_success", "first_vip_yearly_success", "first_alliap_success", "buy_success",
+                          "all_iapbuy_success"});
+}
+
+bool isRevenueEvent(const char* name) {
+    return isAdjustValueKey(name) ||
+           isOneOf(name, {"first_vip_monthly_success", "purchased_lifetime_success", "total_revenue"});
+}

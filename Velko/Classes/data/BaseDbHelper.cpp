@@ -1,0 +1,109 @@
+#include "Velko/Classes/data/BaseDbHelper.h"
+
+#include <sqlite3.h>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/data/DataRef.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+using namespace engine;
+
+namespace orrin {
+
+BaseDbHelper::~BaseDbHelper() {
+    sqlite3_close_v2(_db);
+}
+
+void BaseDbHelper::open(const std::string& name) {
+    if (const int result = sqlite3_open((files::getWritablePath() + name).c_str(), &_db); result != SQLITE_OK) {
+        log::error("failed to open db");
+        reportError("open", std::to_string(result));
+        return;
+    }
+    transaction([this] {
+        const int stored = getVersion();
+        if (stored == 0) {
+            createTables();
+        } else {
+            updateTables(stored);
+        }
+        if (stored != _version) setVersion(_version);
+    });
+}
+
+int BaseDbHelper::getVersion() {
+    return queryInt("PRAGMA user_version;");
+}
+
+void BaseDbHelper::setVersion(int version) {
+    execSql(format("PRAGMA user_version = %d;", version));
+}
+
+bool BaseDbHelper::transaction(const std::function<void()>& work) {
+    const unsigned failuresBefore = _failures;
+    const bool outermost = !_db || sqlite3_get_autocommit(_db);
+    if (!execSql("SAVEPOINT work")) return false;
+    work();
+    if (_failures == failuresBefore && execSql("RELEASE work")) return true;
+    // Unchecked, because some failures have rolled everything back already.
+    sqlite3_exec(_db, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    return false;
+}
+
+void BaseDbHelper::reportError(const std::string& type, const std::string& error) {
+    ++_failures;
+    Stats::onEvent("Db_error", {{"type", type}, {"err", error}});
+}
+
+Cursor BaseDbHelper::prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        log::error("[DB] prepare failed: %s", sqlite3_errmsg(_db));
+        log::error("[DB] sql: %s", sql.c_str());
+        reportError("prepare", sqlite3_errmsg(_db));
+    }
+    return Cursor(statement);
+}
+
+bool BaseDbHelper::run(Cursor cursor) {
+    if (!cursor.isValid()) return false;
+    cursor.next();
+    // Resetting commits a statement that still has rows to give, and repeats the error of one that failed.
+    if (sqlite3_reset(cursor._statement.get()) == SQLITE_OK) return true;
+    log::error("[DB] exeSql failed: %s", sqlite3_errmsg(_db));
+    reportError("exeSql", sqlite3_errmsg(_db));
+    return false;
+}
+
+bool BaseDbHelper::bindArg(sqlite3_stmt* statement, int position, int value) {
+    return checkBind(sqlite3_bind_int(statement, position, value), position, "bindInt");
+}
+
+bool BaseDbHelper::bindArg(sqlite3_stmt* statement, int position, std::string_view text) {
+    const char* first = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
+    return checkBind(sqlite3_bind_text64(statement, position, first, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+                     position, "bindText");
+}
+
+bool BaseDbHelper::bindArg(sqlite3_stmt* statement, int position, const Bytes& bytes) {
+    const int result = bytes.empty()
+                           ? sqlite3_bind_zeroblob(statement, position, 0)
+                           : sqlite3_bind_blob64(statement, position, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    return checkBind(result, position, "bindBlob");
+}
+
+bool BaseDbHelper::bindArg(sqlite3_stmt* statement, int position, const DataRef* buffer) {
+    return bindArg(statement, position, buffer->data);
+}
+
+bool BaseDbHelper::checkBind(int result, int position, const char* type) {
+    if (result == SQLITE_OK) return true;
+    log::error("bind %d arg failed: %s", position, sqlite3_errmsg(_db));
+    reportError(type, sqlite3_errmsg(_db));
+    return false;
+}
+
+}  // namespace orrin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Velko/Classes/data/BaseDbHelper.h"
+#include "engine/io/Json.h"
+
+namespace orrin {
+
+/// The table behind `UserProperty`, with a copy of every row in memory. A failed write leaves the copy as it was.
+class UserPropertyDB final : public BaseDbHelper {
+public:
+    UserPropertyDB();
+
+    /// Counts as existing when the table cannot be asked, so that nothing is overwritten on a guess.
+    bool isKeyExist(const std::string& key);
+    bool isEmpty();
+    const engine::Json& getCache() const { return _cache; }
+
+    int getIntValue(const std::string& key);
+    std::string getStringValue(const std::string& key);
+
+    void setIntValue(const std::string& key, int value) { updateIntValues({{key, value}}); }
+    void setStringValue(const std::string& key, const std::string& value) { updateStringValues({{key, value}}); }
+    /// Stops at the ends of int's range.
+    void addIntValue(const std::string& key, int delta);
+
+    /// All of the values are written, or none.
+    void updateIntValues(const std::map<std::string, int>& values);
+    void updateStringValues(const std::map<std::string, std::string>& values);
+
+    void clearData();
+
+private:
+    void createTables() override;
+    void updateTables(int /*storedVersion*/) override {}
+
+    void loadProperties();
+    std::string queryString(const std::string& key);
+    template <class Value>
+    void write(const std::string& upsert, const std::map<std::string, Value>& values);
+
+    engine::Json _cache;
+};
+
+}  // namespace orrin

@@ -62,6 +62,7 @@ std::shared_ptr<AudioDevice::Clip> AudioDevice::load(const std::string& fullPath
         [clip, fullPath] {
             clip->samples = {Mix_LoadWAV(fullPath.c_str()), Mix_FreeChunk};
             if (!clip->samples) log::error("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+            SDL_TLSCleanup();  // SDL frees the error text only of threads that it has started itself.
         },
         [clip, weak = weak_from_this()] {
             clip->decoded = true;

@@ -11,7 +11,7 @@ namespace engine {
 class GlDevice : public std::enable_shared_from_this<GlDevice> {
 public:
     /// Smaller copies kept of each picture. More would blur neighbours in a sheet into each other.
-    static constexpr int kMipLevels = 2;
+    static constexpr int kMipLevels = 3;
 
     /// The device of the current context, which is a hidden one of our own if there was none. Null when that fails.
     static GlDevice* open();

@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view kBoldSuffix = "-bold";
 
+/// Made on first need, since asking the system for its fonts is slow. Not immortal: fontconfig links its memory by
+/// offsets, which leak checkers cannot follow.
+SystemFonts& systemFonts() {
+    static SystemFonts fonts;
+    return fonts;
+}
+
 bool isFontFile(const std::string& name) {
     const std::string extension = files::extension(name);
     return extension == ".ttf" || extension == ".otf";
@@ -53,13 +60,13 @@ Font* FontLibrary::findSystemFont(const std::string& name) {
         family.resize(family.size() - weight.size());
         bold = true;
     }
-    const auto face = getSystemFonts().find(family == "sans-serif" ? "" : family, bold, _language, U'a');
+    const auto face = systemFonts().find(family == "sans-serif" ? "" : family, bold, _language, U'a');
     if (!face) log::error("The system has no font to draw text with");
     return face ? open(face->path, face->index) : nullptr;
 }
 
 VectorFont* FontLibrary::getFallback(char32_t character, bool bold) {
-    const auto face = getSystemFonts().find({}, bold, _language, character);
+    const auto face = systemFonts().find({}, bold, _language, character);
     return face ? open(face->path, face->index) : nullptr;
 }
 
@@ -73,11 +80,6 @@ VectorFont* FontLibrary::open(const std::string& path, int faceIndex) {
     const auto [entry, isNew] = _faces.try_emplace({path, faceIndex});
     if (isNew) entry->second = VectorFont::open(path, faceIndex);
     return entry->second.get();
-}
-
-SystemFonts& FontLibrary::getSystemFonts() {
-    if (!_systemFonts) _systemFonts = std::make_unique<SystemFonts>();
-    return *_systemFonts;
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@ namespace engine {
 
 class BitmapFont;
 class Font;
-class SystemFonts;
 class VectorFont;
 
 /// Opens each font once and keeps it for the life of the process.
@@ -38,13 +37,10 @@ public:
 private:
     Font* findSystemFont(const std::string& name);
     VectorFont* open(const std::string& path, int faceIndex);
-    SystemFonts& getSystemFonts();
 
     std::map<std::pair<std::string, int>, std::unique_ptr<VectorFont>> _faces;
     std::map<std::string, Font*> _byName;
     std::map<std::string, std::unique_ptr<BitmapFont>> _bitmapFonts;
-    /// Made on first need: asking the system for its fonts is slow.
-    std::unique_ptr<SystemFonts> _systemFonts;
     std::string _language = "en";
     bool _toldOfStandIn = false;
 };

@@ -21,6 +21,15 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+std::shared_ptr<Mix_Chunk> decode(const std::string& fullPath) {
+    // Closed here, because the mixer forgets to when it gives up on a very short file.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(fullPath.c_str(), "rb"), SDL_RWclose);
+    Mix_Chunk* samples = Mix_LoadWAV_RW(file.get(), SDL_FALSE);
+    if (!samples) log::error("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    SDL_TLSCleanup();  // SDL frees the error text only of threads that it has started itself.
+    return {samples, Mix_FreeChunk};
+}
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::open(int voiceCount) {
@@ -58,16 +67,11 @@ std::shared_ptr<AudioDevice::Clip> AudioDevice::load(const std::string& fullPath
     std::shared_ptr<Clip>& clip = _clips[fullPath];
     if (clip) return clip;
     clip = std::make_shared<Clip>();
-    _decoder.post(
-        [clip, fullPath] {
-            clip->samples = {Mix_LoadWAV(fullPath.c_str()), Mix_FreeChunk};
-            if (!clip->samples) log::error("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
-            SDL_TLSCleanup();  // SDL frees the error text only of threads that it has started itself.
-        },
-        [clip, weak = weak_from_this()] {
-            clip->decoded = true;
-            if (const auto device = weak.lock()) device->startDecodedVoices();
-        });
+    _decoder.post([clip, fullPath] { clip->samples = decode(fullPath); },
+                  [clip, weak = weak_from_this()] {
+                      clip->decoded = true;
+                      if (const auto device = weak.lock()) device->startDecodedVoices();
+                  });
     return clip;
 }
 

@@ -2,6 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -21,6 +25,14 @@ const char* hanFamilyFor(const std::string& language) {
     return "Noto Sans CJK SC";
 }
 
+FcConfig* loadConfig() {
+#ifdef __SANITIZE_ADDRESS__
+    // Fontconfig points into its parsed rules by offsets, which the leak checker cannot follow.
+    const __lsan::ScopedDisabler unchecked;
+#endif
+    return FcInitLoadConfigAndFonts();
+}
+
 bool canDraw(const FcPattern* font, char32_t character) {
     FcCharSet* characters = nullptr;
     FcBool hasOutlines = FcFalse;
@@ -31,7 +43,7 @@ bool canDraw(const FcPattern* font, char32_t character) {
 
 }  // namespace
 
-SystemFonts::SystemFonts() : _config(FcInitLoadConfigAndFonts(), FcConfigDestroy) {}
+SystemFonts::SystemFonts() : _config(loadConfig(), FcConfigDestroy) {}
 
 SystemFonts::FontSet SystemFonts::sortByLikeness(const std::string& family, bool bold, const char* hanFamily) const {
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);

@@ -23,6 +23,8 @@ float getFloat(const engine::Json& element, std::string_view key, float fallback
 int getInt(const engine::Json& element, std::string_view key, int fallback = 0);
 engine::Vec2 getVec2(const engine::Json& element, std::string_view key);
 engine::Size getSize(const engine::Json& element, std::string_view key);
+/// The attribute "size", in which a negative length stands for the screen's.
+engine::Size getNodeSize(const engine::Json& element);
 /// "x,y,w,h"; the zero rectangle for any other count of numbers.
 engine::Rect getRect(const engine::Json& element, std::string_view key);
 /// White when missing.

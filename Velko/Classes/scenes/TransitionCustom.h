@@ -39,6 +39,8 @@ protected:
 private:
     struct Script;
 
+    void carryDialogsOver();
+
     std::unique_ptr<Script> _script;
     bool _finished = false;
 };

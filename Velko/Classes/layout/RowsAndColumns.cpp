@@ -1,0 +1,66 @@
+#include "Velko/Classes/layout/RowsAndColumns.h"
+
+#include "Velko/Classes/layout/Attributes.h"
+#include "engine/io/Json.h"
+
+using namespace engine;
+
+namespace orrin {
+namespace {
+
+/// A row or a column, measured along itself and across.
+struct Line {
+    float length = 0;
+    float thickness = 0;
+    float axis = 0;
+    /// Of each child's middle from the line's start.
+    std::vector<float> distances;
+};
+
+Line divideEvenly(float length, float thickness, size_t count) {
+    Line line{length, thickness, thickness / 2};
+    for (size_t i = 0; i < count; ++i) line.distances.push_back(length / count * (i + 0.5f));
+    return line;
+}
+
+Line pack(const Node::Children& children, float Size::*along, float Size::*across, float gap) {
+    Line line;
+    for (const Node* child : children) {
+        const Size size = child->getContentSize();
+        line.distances.push_back(line.length + size.*along / 2);
+        line.length = std::trunc(line.length + size.*along + (child == children.back() ? 0 : gap));
+        line.thickness = std::max(line.thickness, std::trunc(size.*across));
+    }
+    line.axis = std::trunc(line.thickness / 2);
+    return line;
+}
+
+Line measure(const Node* node, const Json& element, float Size::*along, float Size::*across) {
+    const Size size = node->getContentSize();
+    if (hasAttribute(element, "size")) return divideEvenly(size.*along, size.*across, node->getChildrenCount());
+    return pack(node->getChildren(), along, across, static_cast<float>(getInt(element, "marginBetween")));
+}
+
+void placeChildren(Node* node, const Json& element, const Line& line, const auto& positionAt) {
+    node->setAnchorPoint(kAnchorMiddle);
+    for (size_t i = 0; i < line.distances.size(); ++i) {
+        const Vec2 offset = getVec2(engine::element(member(element, "children"), i), "offset");
+        node->getChildren()[i]->setPosition(positionAt(line.distances[i]) + offset);
+    }
+}
+
+}  // namespace
+
+void layoutRow(Node* node, const Json& element) {
+    const Line row = measure(node, element, &Size::width, &Size::height);
+    node->setContentSize({row.length, row.thickness});
+    placeChildren(node, element, row, [&](float distance) { return Vec2(distance, row.axis); });
+}
+
+void layoutColumn(Node* node, const Json& element) {
+    const Line column = measure(node, element, &Size::height, &Size::width);
+    node->setContentSize({column.thickness, column.length});
+    placeChildren(node, element, column, [&](float distance) { return Vec2(column.axis, column.length - distance); });
+}
+
+}  // namespace orrin

@@ -1,0 +1,22 @@
+#include "Velko/Classes/util/Digest.h"
+
+#include "engine/io/Digest.h"
+
+using namespace engine;
+
+namespace orrin {
+
+std::string computeMD5(std::string_view text) {
+    return toBase64(md5Digest(asBytes(text)));
+}
+
+std::string computeFileMD5(const std::string& path) {
+    const auto digest = md5OfFile(path);
+    return digest ? toBase64(*digest) : std::string();
+}
+
+}  // namespace orrin
+
+std::string md5(std::string_view text) {
+    return md5Hex(text);
+}

@@ -5,8 +5,8 @@
 
 #include "Velko/Classes/services/UserInfoTracker.h"
 #include "Velko/Classes/text/Strings.h"
+#include "engine/core/Locale.h"
 #include "engine/io/UserDefaults.h"
-#include "platform/bridge/Velko.h"
 
 namespace orrin {
 namespace {
@@ -77,6 +77,13 @@ const LanguageInfo* findInfo(int language) {
     return info != std::end(kLanguages) ? info : nullptr;
 }
 
+int getDeviceLanguage() {
+    const std::string locale = engine::getDeviceLocale();
+    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return kTraditionalChinese;
+    const auto* info = std::ranges::find(kLanguages, locale.substr(0, locale.find('_')), &LanguageInfo::code);
+    return info != std::end(kLanguages) ? info->number : kEnglish;
+}
+
 }  // namespace
 
 void setSupportedLangs(std::vector<int> languages) {
@@ -90,7 +97,7 @@ const std::vector<int>& getSupportedLangs() {
 int getLang() {
     if (!gWanted) {
         const int chosen = engine::UserDefaults::get().getInt(kLanguageKey, kNotChosen);
-        gWanted = chosen != kNotChosen ? chosen : velko::getDeviceLanguage();
+        gWanted = chosen != kNotChosen ? chosen : getDeviceLanguage();
     }
     return contains(gSupported, *gWanted) ? *gWanted : kEnglish;
 }

@@ -1,0 +1,132 @@
+#include "game/app/LoadingLayer.h"
+
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Strings.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/Screen.h"
+#include "Velko/Classes/widgets/SpineAnimation.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "game/app/Sounds.h"
+
+using namespace engine;
+using orrin::Align;
+
+namespace {
+
+constexpr float kIrisSeconds = 0.5f;
+constexpr float kIndicatorSeconds = 0.2f;
+/// The open iris's radius, as a share of the screen's diagonal: a little more than is needed to clear the corners.
+constexpr float kIrisReach = 0.6f;
+constexpr const char* kCityIcon = "res/icon_city_loading.png";
+
+WeakPtr<LoadingLayer> gCurrent;
+
+}  // namespace
+
+LoadingLayer* LoadingLayer::show(bool withIndicator, bool cityStyle) {
+    if (gCurrent) return gCurrent;
+    auto* layer = orrin::show<LoadingLayer>(withIndicator, cityStyle);
+    if (layer) layer->setLocalZOrder(orrin::kLoadingZOrder);
+    return gCurrent = layer;
+}
+
+void LoadingLayer::disappear() {
+    LoadingLayer* layer = std::exchange(gCurrent, nullptr);
+    if (!layer) return;
+    layer->dismiss();
+    Sounds::playEffect(Sounds::EffectType::kBoardOpen);
+}
+
+LoadingLayer* LoadingLayer::getCurrent() {
+    return gCurrent;
+}
+
+bool LoadingLayer::init(bool withIndicator, bool cityStyle, float wait) {
+    _withIndicator = withIndicator;
+    _cityStyle = cityStyle;
+    _bgOpacity = 0;
+    if (!DialogBase::init(wait)) return false;
+
+    setKeepDuringTransition();
+    if (withIndicator) {
+        runAction(sequence(delay(wait + 0.2f), call([] { Sounds::playEffect(Sounds::EffectType::kBoardClose); })));
+    }
+    return true;
+}
+
+void LoadingLayer::makeContent() {
+    _content = Node::create();
+
+    // Without its picture the iris is no hole at all, and the cover comes and goes in one step.
+    _mask = Sprite::create("img_mask.png");
+    if (!_mask) _mask = Node::create();
+    const float diameter = 2 * kIrisReach * orrin::getVisibleSize().toVec2().length();
+    _mask->setContentSize({diameter, diameter});
+    Align(_mask).center();
+
+    auto* clip = orrin::make<ClippingNode>(_content, _mask);
+    clip->setAlphaThreshold(0.5f);
+    clip->setInverted(true);
+    _background = orrin::make<LayerColor>(clip, kWhite);
+    if (_withIndicator) makeIndicator();
+}
+
+void LoadingLayer::makeIndicator() {
+    _label = orrin::makeBoldLabel(_background, orrin::L_STR("Loading..."), _cityStyle ? 29 : 43, kBlack);
+    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? "spine/splash_loading.json" : "spine/loading.json");
+    Align(_label).center();
+    Align(_animation).center({0, 72});
+    if (!_cityStyle) return;
+
+    _cityIcon = orrin::makeSprite(_background, kCityIcon);
+    Align(_cityIcon).center({0, 170});
+    Align(_animation).belowCenter(_cityIcon, 72);
+    Align(_label).belowCenter(_cityIcon, 98);
+}
+
+void LoadingLayer::showEnterAnimation(float wait) {
+    if (!_withIndicator) {
+        _mask->setScale(0);
+        return;
+    }
+    _mask->runAction(sequence(delay(wait), eased(scaleTo(kIrisSeconds, 0), ease::cubicIn)));
+
+    const auto growOnceClosed = [wait](Node* part, Action* then = nullptr) {
+        if (!part) return;
+        part->setScale(0);
+        part->runAction(sequence(delay(wait + kIrisSeconds), scaleTo(kIndicatorSeconds, 1), then));
+    };
+    growOnceClosed(_cityIcon);
+    growOnceClosed(_label);
+    growOnceClosed(_animation, call([this] { _animation->setAnimation(1, "loading", true); }));
+}
+
+void LoadingLayer::showExitAnimation() {
+    _mask->stopAllActions();
+    _mask->runAction(eased(scaleTo(kIrisSeconds, 1), ease::cubicIn));
+    stopAllActions();
+    runAction(sequence(delay(kIrisSeconds + 0.2f), removeSelf()));
+}
+
+void LoadingLayer::onEnter() {
+    DialogBase::onEnter();
+    // A move to a new scene takes a dialog off the keep list, but this one goes along until it is dismissed.
+    if (!isDismissed()) setKeepDuringTransition();
+}
+
+void LoadingLayer::onExit() {
+    DialogBase::onExit();
+    if (!_cityStyle) return;
+    TextureCache::get().removeTextureForKey("spine/splash_loading.png");
+    TextureCache::get().removeTextureForKey(kCityIcon);
+}
+
+void LoadingLayer::cleanup() {
+    DialogBase::cleanup();
+    // Its scene has been replaced outright. The new one may ask for a cover before this one has been freed.
+    if (gCurrent == this) gCurrent.reset();
+}

@@ -1,0 +1,10 @@
+#include "game/app/Startup.h"
+
+#include <memory>
+
+#include "game/app/AppDelegate.h"
+
+void startApplication() {
+    static std::unique_ptr<AppDelegate> delegate;
+    delegate = std::make_unique<AppDelegate>();
+}

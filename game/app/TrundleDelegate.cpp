@@ -1,0 +1,44 @@
+#include "game/app/TrundleDelegate.h"
+
+#include "game/app/LayoutElements.h"
+#include "game/app/Sounds.h"
+#include "game/player/Settings.h"
+#include "game/player/account/AccountStore.h"
+#include "game/player/redeem/RedeemStore.h"
+#include "game/services/AdManager.h"
+
+void TrundleDelegate::playClickSound() {
+    Sounds::playEffect(Sounds::EffectType::kClick);
+}
+
+void TrundleDelegate::playEffect(const std::string& path) {
+    Sounds::playEffect(path);
+}
+
+bool TrundleDelegate::isVibrateOn() const {
+    return Settings::isVibrateOn();
+}
+
+std::string TrundleDelegate::getAccountToken() const {
+    return AccountStore::shared()->getToken();
+}
+
+void TrundleDelegate::signOut() {
+    AccountStore::shared()->signOut();
+}
+
+float TrundleDelegate::getBannerAdHeight() const {
+    return ::getBannerAdHeight();
+}
+
+bool TrundleDelegate::isBannerOnTop() const {
+    return ::isBannerOnTop();
+}
+
+void TrundleDelegate::redeemToken(const std::string& code) {
+    RedeemStore::shared()->redeemToken(code);
+}
+
+engine::Node* TrundleDelegate::makeCustomNode(orrin::NodeMaker& maker, const engine::Json& element) {
+    return makeGameElement(maker, element);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Velko/Classes/GameDelegate.h"
+
+/// Answers the framework's calls with Trundle's own sounds, settings, account, ads and layout elements.
+class TrundleDelegate final : public orrin::GameDelegate {
+public:
+    void playClickSound() override;
+    void playEffect(const std::string& path) override;
+    bool isVibrateOn() const override;
+
+    std::string getAccountToken() const override;
+    void signOut() override;
+
+    float getBannerAdHeight() const override;
+    bool isBannerOnTop() const override;
+
+    void redeemToken(const std::string& code) override;
+
+    engine::Node* makeCustomNode(orrin::NodeMaker& maker, const engine::Json& element) override;
+};

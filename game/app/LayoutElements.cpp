@@ -29,7 +29,9 @@ Node* makeClaimButton(NodeMaker& maker, const Json& element) {
     auto* button = create<ClaimButton>();
     if (!button) return nullptr;
     const std::string style = getString(element, "style");
-    button->setStyle(style == "blue" ? ClaimButton::kBlue : style == "orange" ? ClaimButton::kOrange : ClaimButton::kGreen);
+    button->setStyle(style == "blue"     ? ClaimButton::kBlue
+                     : style == "orange" ? ClaimButton::kOrange
+                                         : ClaimButton::kGreen);
     maker.setFlatButtonProps(button, element);
 
     if (hasAttribute(element, "label2Text")) addSecondLabel(button, element);

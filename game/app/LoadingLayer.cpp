@@ -77,7 +77,8 @@ void LoadingLayer::makeContent() {
 
 void LoadingLayer::makeIndicator() {
     _label = orrin::makeBoldLabel(_background, orrin::L_STR("Loading..."), _cityStyle ? 29 : 43, kBlack);
-    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? "spine/splash_loading.json" : "spine/loading.json");
+    _animation = orrin::make<orrin::SpineAnimation>(_background,
+                                                    _cityStyle ? "spine/splash_loading.json" : "spine/loading.json");
     Align(_label).center();
     Align(_animation).center({0, 72});
     if (!_cityStyle) return;

@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
+    setenv("LC_ALL", "C", 1);  // The game follows the system's language, and tests read its texts.
+
     std::string folder = std::filesystem::temp_directory_path() / "trundle-test-XXXXXX";
     if (!mkdtemp(folder.data())) return EXIT_FAILURE;
     engine::files::setWritablePath(folder);

@@ -101,7 +101,8 @@ ActionInstant* makeInstant(const std::string& type, const Json& description, con
     if (type == "Hide") return hideSelf();
     if (type == "RemoveSelf") return removeSelf();
     if (type == "SpineAction") {
-        return SpineAction::create(getInt(description, "track"), getString(description, "name"), getBool(description, "loop"));
+        return SpineAction::create(getInt(description, "track"), getString(description, "name"),
+                                   getBool(description, "loop"));
     }
     if (type != "CallFunc") return nullptr;
     const auto callback = callbacks.find(getString(description, "func"));

@@ -66,8 +66,9 @@ Node* createLine(const Json& element) {
 
 Node* createCircularProgress(const Json& element) {
     auto* ring = create<CircularProgress>();
-    ring->setOptions({getFloat(element, "innerRadius"), getFloat(element, "outterRadius"), getColor(element, "trackColor"),
-                      getColor(element, "progressColor"), getString(element, "trackImg")});
+    ring->setOptions({getFloat(element, "innerRadius"), getFloat(element, "outterRadius"),
+                      getColor(element, "trackColor"), getColor(element, "progressColor"),
+                      getString(element, "trackImg")});
     ring->setProgress(getFloat(element, "progress"));
     return ring;
 }
@@ -124,7 +125,8 @@ const std::map<std::string, Factory>& getFactories() {
 
         {"Color", [](const Json& e) { return LayerColor::create(getColor(e, "color")); }},
         {"Rect", [](const Json& e) { return LayerColor::create(getColor(e, "color"), getNodeSize(e)); }},
-        {"GradientColor", [](const Json& e) { return LayerGradient::create(getColor(e, "stColor"), getColor(e, "endColor")); }},
+        {"GradientColor",
+         [](const Json& e) { return LayerGradient::create(getColor(e, "stColor"), getColor(e, "endColor")); }},
         {"Gradient", createGradient},
         {"Line", createLine},
 
@@ -156,7 +158,8 @@ bool startRandomAnimation(SpineAnimation* animation, const Json& entry) {
         names.push_back(getString(choice, "name"));
     }
     if (names.empty()) return false;
-    animation->randomAnimation(getInt(entry, "index"), std::move(names), getInt(entry, "minInterval"), getInt(entry, "maxInterval"));
+    animation->randomAnimation(getInt(entry, "index"), std::move(names), getInt(entry, "minInterval"),
+                               getInt(entry, "maxInterval"));
     return true;
 }
 
@@ -193,7 +196,8 @@ Node* NodeMaker::makeCommonNode(const Json& element) {
 ClippingNode* NodeMaker::createClip(const Json& element) {
     const std::string picture = getString(element, "stencil");
     if (picture.empty()) return nullptr;
-    Sprite* stencil = hasAttribute(element, "rect") ? Scale9Sprite::create(picture, getRect(element, "rect")) : Sprite::create(picture);
+    Sprite* stencil = hasAttribute(element, "rect") ? Scale9Sprite::create(picture, getRect(element, "rect"))
+                                                    : Sprite::create(picture);
     if (!stencil) return nullptr;
 
     auto* clip = ClippingNode::create(stencil);

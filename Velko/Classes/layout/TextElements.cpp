@@ -79,7 +79,8 @@ void setButtonText(FlatButton* button, const Json& element) {
     if (has("clickTextColor")) button->setClickTextColor(getColor(element, "clickTextColor"));
     if (getString(element, "textAlign") == "horizontal") button->setTextAlign(FlatButton::kTextAlign::kHorizontal);
     if (has("textMargin")) button->setTextMargin(getFloat(element, "textMargin"));
-    if (has("outlineColor")) button->enableOutline(getColor(element, "outlineColor"), getInt(element, "outlineSize", -1));
+    if (has("outlineColor"))
+        button->enableOutline(getColor(element, "outlineColor"), getInt(element, "outlineSize", -1));
     if (has("clickTextOutlineColor")) button->setClickTextOutlineColor(getColor(element, "clickTextOutlineColor"));
     if (has("shadowColor")) button->enableShadow(getColor(element, "shadowColor"), getShadowOffset(element));
     if (getBool(element, "bold")) {
@@ -98,11 +99,13 @@ void setButtonBackground(FlatButton* button, const Json& element) {
         return getColor(element, hasAttribute(element, key) ? key : other);
     };
 
-    if (const std::string bg = getString(element, "bg"); !bg.empty()) button->setBackground(bg, getRect(element, "bgRect"));
+    if (const std::string bg = getString(element, "bg"); !bg.empty())
+        button->setBackground(bg, getRect(element, "bgRect"));
     if (hasAttribute(element, "bgColor")) {
         button->setBackgroundColor(getColor(element, "bgColor"), colorOr("bgClickColor", "bgColor"));
     } else if (hasAttribute(element, "bgImgColor")) {
-        button->setBackgroundImgColor(getColor(element, "bgImgColor").rgb(), colorOr("bgImgClickColor", "bgImgColor").rgb());
+        button->setBackgroundImgColor(getColor(element, "bgImgColor").rgb(),
+                                      colorOr("bgImgClickColor", "bgImgColor").rgb());
     }
 }
 
@@ -114,7 +117,8 @@ Label* createLabel(const Json& element) {
 
     limitSize(label, element);
     label->setTextColor(getColor(element, "textColor"));
-    if (hasAttribute(element, "shadowColor")) label->enableShadow(getColor(element, "shadowColor"), getShadowOffset(element));
+    if (hasAttribute(element, "shadowColor"))
+        label->enableShadow(getColor(element, "shadowColor"), getShadowOffset(element));
     alignText(label, element);
     if (hasAttribute(element, "outlineColor")) {
         label->enableOutline(getColor(element, "outlineColor"), static_cast<float>(getInt(element, "outlineSize", 1)));
@@ -136,8 +140,12 @@ Node* createRichText(const Json& element) {
 Node* createEditBox(const Json& element) {
     using Mode = ui::EditBox::InputMode;
     static const std::map<std::string, Mode> kInputModes = {
-        {"ANY", Mode::kAny}, {"EMAIL_ADDRESS", Mode::kEmailAddress}, {"NUMERIC", Mode::kNumeric},
-        {"PHONE_NUMBER", Mode::kPhoneNumber}, {"URL", Mode::kUrl}, {"DECIMAL", Mode::kDecimal},
+        {"ANY", Mode::kAny},
+        {"EMAIL_ADDRESS", Mode::kEmailAddress},
+        {"NUMERIC", Mode::kNumeric},
+        {"PHONE_NUMBER", Mode::kPhoneNumber},
+        {"URL", Mode::kUrl},
+        {"DECIMAL", Mode::kDecimal},
         {"SINGLE_LINE", Mode::kSingleLine},
     };
     const auto has = [&](std::string_view key) { return hasAttribute(element, key); };
@@ -150,7 +158,8 @@ Node* createEditBox(const Json& element) {
     }
     if (has("placeHolderText")) box->setPlaceholder(getText(element, "placeHolderText"));
     if (has("textSize")) box->setFontSize(static_cast<float>(getInt(element, "textSize")));
-    if (has("placeHolderTextSize")) box->setPlaceholderFontSize(static_cast<float>(getInt(element, "placeHolderTextSize")));
+    if (has("placeHolderTextSize"))
+        box->setPlaceholderFontSize(static_cast<float>(getInt(element, "placeHolderTextSize")));
     if (has("textColor")) box->setFontColor(getColor(element, "textColor"));
     if (has("placeHolderTextColor")) box->setPlaceholderFontColor(getColor(element, "placeHolderTextColor"));
     if (has("maxLength")) box->setMaxLength(getInt(element, "maxLength"));
@@ -170,7 +179,8 @@ void NodeMaker::setFlatButtonProps(FlatButton* button, const Json& element) {
         setButtonIcon(button, element);
         setButtonText(button, element);
         setButtonBackground(button, element);
-        if (hasAttribute(element, "clickInnerOffset")) button->setClickInnerOffset(getVec2(element, "clickInnerOffset"));
+        if (hasAttribute(element, "clickInnerOffset"))
+            button->setClickInnerOffset(getVec2(element, "clickInnerOffset"));
     });
 }
 

@@ -75,7 +75,8 @@ Label* makeBMFontLabel(Node* parent, const std::string& text, const std::string&
 }
 
 void setBold(Label* label, bool bold) {
-    setFace(label, bold ? defaultBoldFontName() : defaultFontName(), bold ? defaultSystemBoldFont() : defaultSystemFont());
+    setFace(label, bold ? defaultBoldFontName() : defaultFontName(),
+            bold ? defaultSystemBoldFont() : defaultSystemFont());
 }
 
 void setLight(Label* label, bool light) {
@@ -126,7 +127,8 @@ RichText* makeRichText(Node* parent, const std::string& text, const RichText::De
     return richText;
 }
 
-RichText* makeRichText(Node* parent, const std::string& text, const RichTextStyle& style, const RichTextStyles& styles) {
+RichText* makeRichText(Node* parent, const std::string& text, const RichTextStyle& style,
+                       const RichTextStyles& styles) {
     RichText::Defaults defaults{{RichText::kFontFace, style.fontFace}, {RichText::kLinkColor, kLinkColor}};
     if (style.fontSize > 0) defaults[RichText::kFontSize] = std::to_string(style.fontSize);
     if (!style.color.empty()) defaults[RichText::kFontColor] = style.color;

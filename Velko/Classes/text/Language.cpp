@@ -21,49 +21,28 @@ struct LanguageInfo {
 };
 
 constexpr LanguageInfo kLanguages[] = {
-    {kEnglish, "en", "English"},
-    {kChinese, "zh", "简体中文"},
-    {kFrench, "fr", "Français"},
-    {kItalian, "it", "Italiano"},
-    {kGerman, "de", "Deutsch"},
-    {kSpanish, "es", "Español"},
-    {kDutch, "nl", "Nederlands"},
-    {kRussian, "ru", "Pусский"},
-    {kKorean, "ko", "한국어"},
-    {kJapanese, "ja", "日本語"},
-    {kPortuguese, "pt", "Português"},
-    {kArabic, "ar", "العربية"},
-    {kNorwegian, "nb", "Norsk"},
-    {kPolish, "pl", "Polski"},
-    {kTurkish, "tr", "Türkçe"},
-    {kUkrainian, "uk", "Українська"},
-    {kRomanian, "ro", "Română"},
-    {kTraditionalChinese, "zh_TW", "繁體中文"},
-    {kHindi, "hi", "हिन्दी"},
-    {kVietnamese, "vi", "Tiếng Việt"},
-    {kThai, "th", "ภาษาไทย"},
-    {kMalay, "ms", "Bahasa melayu"},
-    {kHebrew, "he", "עברית"},
-    {kIndonesian, "id", "Bahasa Indonesia"},
-    {kFinnish, "fi", "Suomi"},
-    {kDanish, "da", "Dansk"},
-    {kGreek, "el", "Ελληνικά"},
-    {kSwedish, "sv", "Svenska"},
-    {kRomansh, "rm", "Rumantsch"},
-    {kFilipino, "fil", "Filipino"},
-    {kBengali, "bn", "বাংলা"},
-    {kKazakh, "kk", "Қазақ тілі"},
-    {kCzech, "cs", "Čeština"},
+    {kEnglish, "en", "English"},      {kChinese, "zh", "简体中文"},      {kFrench, "fr", "Français"},
+    {kItalian, "it", "Italiano"},     {kGerman, "de", "Deutsch"},        {kSpanish, "es", "Español"},
+    {kDutch, "nl", "Nederlands"},     {kRussian, "ru", "Pусский"},       {kKorean, "ko", "한국어"},
+    {kJapanese, "ja", "日本語"},      {kPortuguese, "pt", "Português"},  {kArabic, "ar", "العربية"},
+    {kNorwegian, "nb", "Norsk"},      {kPolish, "pl", "Polski"},         {kTurkish, "tr", "Türkçe"},
+    {kUkrainian, "uk", "Українська"}, {kRomanian, "ro", "Română"},       {kTraditionalChinese, "zh_TW", "繁體中文"},
+    {kHindi, "hi", "हिन्दी"},          {kVietnamese, "vi", "Tiếng Việt"}, {kThai, "th", "ภาษาไทย"},
+    {kMalay, "ms", "Bahasa melayu"},  {kHebrew, "he", "עברית"},          {kIndonesian, "id", "Bahasa Indonesia"},
+    {kFinnish, "fi", "Suomi"},        {kDanish, "da", "Dansk"},          {kGreek, "el", "Ελληνικά"},
+    {kSwedish, "sv", "Svenska"},      {kRomansh, "rm", "Rumantsch"},     {kFilipino, "fil", "Filipino"},
+    {kBengali, "bn", "বাংলা"},        {kKazakh, "kk", "Қазақ тілі"},     {kCzech, "cs", "Čeština"},
     {kPersian, "fa", "فارسی"},
 };
 
-constexpr int kNunitoLanguages[] = {kEnglish,   kFrench,     kItalian,    kGerman,    kSpanish, kDutch,
-                                    kRussian,   kHungarian,  kPortuguese, kNorwegian, kPolish,  kTurkish,
-                                    kUkrainian, kRomanian,   kBulgarian,  kBelarusian, kMalay,  kFinnish,
-                                    kDanish,    kSwedish,    kFilipino,   kKazakh,    kCzech};
+constexpr int kNunitoLanguages[] = {kEnglish,   kFrench,    kItalian,    kGerman,     kSpanish, kDutch,
+                                    kRussian,   kHungarian, kPortuguese, kNorwegian,  kPolish,  kTurkish,
+                                    kUkrainian, kRomanian,  kBulgarian,  kBelarusian, kMalay,   kFinnish,
+                                    kDanish,    kSwedish,   kFilipino,   kKazakh,     kCzech};
 
-std::vector<int> gSupported = {kEnglish,    kRussian, kJapanese, kGerman, kRomansh, kFrench,  kKorean,
-                               kPortuguese, kSpanish, kItalian,  kDutch,  kPolish,  kTraditionalChinese, kChinese};
+std::vector<int> gSupported = {kEnglish, kRussian, kJapanese,           kGerman,  kRomansh,
+                               kFrench,  kKorean,  kPortuguese,         kSpanish, kItalian,
+                               kDutch,   kPolish,  kTraditionalChinese, kChinese};
 /// The player's or the device's language, supported or not.
 std::optional<int> gWanted;
 std::vector<LanguageChangeListener*> gListeners;

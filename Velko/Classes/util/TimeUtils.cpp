@@ -18,9 +18,9 @@ constexpr int kMonthsPerYear = 12;
 /// What `std::tm` counts its years from.
 constexpr int kFirstYear = 1900;
 
-constexpr std::array<std::string_view, kMonthsPerYear> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, kMonthsPerYear> kMonthNames = {"January",   "February", "March",    "April",
+                                                                      "May",       "June",     "July",     "August",
+                                                                      "September", "October",  "November", "December"};
 
 std::tm toLocal(std::time_t time) {
     std::tm date{};

@@ -71,9 +71,10 @@ void CircularProgress::drawCircle() {
     const auto drawSegments = [&](int count, const Color4F& color) {
         for (int segment = 0; segment < count; ++segment) {
             const Vec2 from = segmentEdge(segment), to = segmentEdge(segment + 1);
-            _drawNode->drawSolidPoly(std::array{center + from * _options.outerRadius, center + from * _options.innerRadius,
-                                                center + to * _options.innerRadius, center + to * _options.outerRadius},
-                                     color);
+            _drawNode->drawSolidPoly(
+                std::array{center + from * _options.outerRadius, center + from * _options.innerRadius,
+                           center + to * _options.innerRadius, center + to * _options.outerRadius},
+                color);
         }
     };
     _drawNode->clear();

@@ -107,7 +107,8 @@ Size FlatButton::getInstinctSize() const {
     const Size icon = getIconSize();
     const Size label = getLabelSize();
     const float gap = _icon && _label ? _textMargin : 0;
-    if (_textAlign == kTextAlign::kHorizontal) return {icon.width + gap + label.width, std::max(icon.height, label.height)};
+    if (_textAlign == kTextAlign::kHorizontal)
+        return {icon.width + gap + label.width, std::max(icon.height, label.height)};
     return {std::max(icon.width, label.width), icon.height + gap + label.height};
 }
 

@@ -92,7 +92,9 @@ void FlatButton::shiftContent() {
 }
 
 void FlatButton::showBackground() {
-    const Scale9Sprite* shown = _bgDisabled && !isBright() ? _bgDisabled : _bgClick && _looksPressed ? _bgClick : _bgNormal;
+    const Scale9Sprite* shown = _bgDisabled && !isBright()  ? _bgDisabled
+                                : _bgClick && _looksPressed ? _bgClick
+                                                            : _bgNormal;
     for (Scale9Sprite* background : {_bgNormal, _bgClick, _bgDisabled}) {
         if (background) background->setVisible(background == shown);
     }
@@ -117,7 +119,8 @@ void FlatButton::enableBtnClickMask(Color4B color) {
 void FlatButton::ensureClickMask() {
     Node* stencil = Node::create();
     if (const Scale9Sprite* background = _bgClick ? _bgClick : _bgNormal) {
-        addCopy(stencil, Scale9Sprite::create(_bgClick ? _bgClickImage : _bgImage, background->getCapInsets()), background);
+        addCopy(stencil, Scale9Sprite::create(_bgClick ? _bgClickImage : _bgImage, background->getCapInsets()),
+                background);
     }
     if (_icon) addCopy(stencil, Sprite::create(_iconImage), _icon);
 

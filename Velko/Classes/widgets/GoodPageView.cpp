@@ -34,7 +34,8 @@ void GoodPageView::ensureVisiblePage() {
     for (ui::Widget* page : std::vector(getItems())) {
         const Rect box = page->getBoundingBox();
         const float shift = getInnerContainerPosition().x;
-        const bool onScreen = box.maxX() + shift > kEdgeTolerance && box.minX() + shift < getVisibleSize().width - kEdgeTolerance;
+        const bool onScreen =
+            box.maxX() + shift > kEdgeTolerance && box.minX() + shift < getVisibleSize().width - kEdgeTolerance;
         page->setVisible(onScreen);
         if (auto* item = dynamic_cast<GoodPageItem*>(page); item && onScreen) item->onPageVisible();
     }

@@ -25,7 +25,8 @@ bool LayoutRow::isLayoutDirty() const {
 void LayoutRow::doLayout() {
     if (!isLayoutDirty()) return;
     _dirty = false;
-    if (getContentSize().isZero()) setContentSize(getParentSize(this).isZero() ? getVisibleSize() : getParentSize(this));
+    if (getContentSize().isZero())
+        setContentSize(getParentSize(this).isZero() ? getVisibleSize() : getParentSize(this));
 
     for (Node* child : getChildren()) {
         const Vec2 anchor = getPlacementAnchor(child);

@@ -54,7 +54,9 @@ void Padding::doLayout() {
 
 void Padding::placeChild(Node* child, const Rect& room) {
     constexpr float kRounding = 0.01f;
-    const auto fit = [](float length, float limit) { return length > std::max(limit, 0.0f) + kRounding ? std::max(limit, 0.0f) / length : 1; };
+    const auto fit = [](float length, float limit) {
+        return length > std::max(limit, 0.0f) + kRounding ? std::max(limit, 0.0f) / length : 1;
+    };
     const Size size = child->getContentSize();
     const float scale = std::min(fit(size.width, room.size.width), fit(size.height, room.size.height));
 

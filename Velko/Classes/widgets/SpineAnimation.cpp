@@ -9,7 +9,8 @@ using namespace engine;
 namespace orrin {
 
 bool SpineAnimation::init(const std::string& skeletonFile, const std::string& atlasFile) {
-    const std::string atlas = atlasFile.empty() ? skeletonFile.substr(0, skeletonFile.rfind('.')) + ".atlas" : atlasFile;
+    const std::string atlas =
+        atlasFile.empty() ? skeletonFile.substr(0, skeletonFile.rfind('.')) + ".atlas" : atlasFile;
     _skeleton = make<SkeletonNode>(this, skeletonFile, atlas);
     setCascadeOpacityEnabled(true);
     return _skeleton != nullptr;

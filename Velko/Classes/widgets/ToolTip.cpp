@@ -54,7 +54,8 @@ void ToolTip::makeContent() {
 
     const Size text = _label->getContentSize();
     const Size picture = _background->getContentSize();
-    _background->setContentSize(Size(std::max(text.width, picture.width), std::min(text.height, picture.height)) + kRoomAroundText);
+    _background->setContentSize(Size(std::max(text.width, picture.width), std::min(text.height, picture.height)) +
+                                kRoomAroundText);
 }
 
 void ToolTip::updateLayout() {

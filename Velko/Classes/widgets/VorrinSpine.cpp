@@ -13,7 +13,8 @@ constexpr const char* kRandomPlayKey = "random_play";
 
 }  // namespace
 
-void randomAnimation(SkeletonNode* skeleton, int track, std::vector<std::string> names, int minSeconds, int maxSeconds) {
+void randomAnimation(SkeletonNode* skeleton, int track, std::vector<std::string> names, int minSeconds,
+                     int maxSeconds) {
     stopRandomAnimation(skeleton);
     if (names.empty()) return;
 

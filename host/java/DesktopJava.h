@@ -50,8 +50,10 @@ public:
     DesktopJava() : DesktopJava(Options()) {}
     ~DesktopJava() override;
 
-    /// Replaces remote-configuration values by the members of a JSON object, each a whole number, a text or a boolean.
-    /// Anything else changes nothing and answers a line that says what is wrong; the answer is empty on success.
+    /// An overlay is a JSON object whose members are whole numbers, texts or booleans. For anything else this answers a
+    /// line that says what is wrong; otherwise nothing.
+    static std::string findConfigFault(const engine::Json& values);
+    /// Replaces remote-configuration values. A faulty overlay changes nothing, and its fault is the answer.
     std::string overlayConfig(const engine::Json& values);
 
     /// `kPlay` until it is set.
@@ -77,7 +79,6 @@ public:
     std::optional<velko::JavaValue> callStatic(const velko::JavaCall& call) override;
 
 private:
-    void answerDeviceCalls();
     void answerConfigCalls();
     void answerLinkCalls();
     void answerSignInCalls();

@@ -1,0 +1,161 @@
+#include "host/java/DesktopJava.h"
+
+#include <SDL_error.h>
+#include <SDL_misc.h>
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/TaskQueue.h"
+#include "engine/net/Url.h"
+#include "game/services/JavaEntries.h"
+#include "host/java/AnalyticsRecord.h"
+#include "host/java/DesktopAds.h"
+#include "host/java/DesktopMedia.h"
+#include "host/java/DeviceCalls.h"
+#include "host/java/JavaMethods.h"
+#include "platform/bridge/Velko.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+using Text = const std::string&;
+
+// A remote value has no type of its own: whoever reads it says what they want it as.
+
+int configAsInt(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    int number = tryGet<int>(value).value_or(0);
+    if (const auto text = tryGet<std::string>(value))
+        std::from_chars(text->data(), text->data() + text->size(), number);
+    return number;
+}
+
+std::string configAsText(const Json& value) {
+    return value.is_null() ? std::string() : tryGet<std::string>(value).value_or(dumpJson(value));
+}
+
+}  // namespace
+
+DesktopJava::DesktopJava(Options options)
+    : _options(options),
+      _methods(std::make_unique<JavaMethods>()),
+      _analytics(std::make_unique<AnalyticsRecord>(*_methods, !options.interactive)),
+      _ads(std::make_unique<DesktopAds>(*_methods, options)),
+      _media(std::make_unique<DesktopMedia>(*_methods, options.interactive)),
+      _config(std::make_unique<Json>(Json::object())) {
+    if (const auto defaults = tryParseJson(files::readText("config/remote_config.json"))) overlayConfig(*defaults);
+    addDeviceCalls(*_methods, options);
+    answerConfigCalls();
+    answerLinkCalls();
+    answerSignInCalls();
+    velko::setJavaSide(this);
+}
+
+DesktopJava::~DesktopJava() {
+    velko::setJavaSide(nullptr);
+    TaskQueue::io().drain();  // A task may be in the middle of a call.
+}
+
+std::string DesktopJava::findConfigFault(const Json& values) {
+    if (!values.is_object()) return "it is not a JSON object";
+    for (const auto& [key, value] : values.items()) {
+        const bool isInt = value.is_number_integer() && tryGet<int>(value);
+        if (!isInt && !value.is_string() && !value.is_boolean()) {
+            return dumpJson(key) + " is not a whole number, a text or a boolean";
+        }
+    }
+    return {};
+}
+
+std::string DesktopJava::overlayConfig(const Json& values) {
+    std::string fault = findConfigFault(values);
+    if (fault.empty()) _config->update(values);
+    return fault;
+}
+
+void DesktopJava::setAdAnswer(AdAnswer answer) {
+    _ads->setAnswer(answer);
+}
+
+void DesktopJava::setSignInProfile(std::optional<std::string> name) {
+    _signInProfile = std::move(name);
+}
+
+void DesktopJava::setPickedPicture(std::string path) {
+    _media->setPickedPicture(std::move(path));
+}
+
+void DesktopJava::openLink(Text url) {
+    entry::openUrl(url);
+}
+
+std::vector<DesktopJava::Event> DesktopJava::takeEvents() {
+    return _analytics->takeEvents();
+}
+
+std::string DesktopJava::getUserProperty(Text name) const {
+    return _analytics->getUserProperty(name);
+}
+
+std::vector<std::string> DesktopJava::takeOpenedLinks() {
+    return std::exchange(_openedLinks, {});
+}
+
+std::vector<int> DesktopJava::takeAdRequests() {
+    return _ads->takeRequests();
+}
+
+bool DesktopJava::isBannerShowing() const {
+    return _ads->isBannerShowing();
+}
+
+std::optional<velko::JavaValue> DesktopJava::callStatic(const velko::JavaCall& call) {
+    return _methods->call(call);
+}
+
+void DesktopJava::answerConfigCalls() {
+    _methods->add("getIntConfig", [this](Text key) { return configAsInt(member(*_config, key)); });
+    _methods->add("getStringConfig", [this](Text key) { return configAsText(member(*_config, key)); });
+}
+
+void DesktopJava::answerLinkCalls() {
+    _methods->add("openLink", [this](Text url) { browse(url); });
+    _methods->add("rateApp", velko::openMarket);
+    _methods->add("rateInApp", velko::openMarket);
+    _methods->add("openFbPage", [this](Text id, Text) { browse("https://www.facebook.com/" + percentEncode(id)); });
+    _methods->add("openFbGroup",
+                  [this](Text id, Text) { browse("https://www.facebook.com/groups/" + percentEncode(id)); });
+    _methods->add("openInstagram", [this](Text page) { browse("https://www.instagram.com/" + percentEncode(page)); });
+}
+
+void DesktopJava::answerSignInCalls() {
+    for (const auto& service :
+         {std::pair("Facebook", &entry::onFacebookSignInRsp), std::pair("Google", &entry::onGoogleSignInRsp)}) {
+        _methods->add(("signIn" + std::string(service.first)).c_str(), [this, respond = service.second] {
+            _methods->replyLater([respond, profile = _signInProfile] {
+                if (!profile) return respond({}, {}, {}, {});
+                // The same for a name in every data folder, so that a second "device" finds the profile's cloud save.
+                const std::string id = md5Hex(*profile);
+                respond(id, "local-" + id, *profile, {});
+            });
+        });
+        _methods->add(("signOut" + std::string(service.first)).c_str(), [] {});
+    }
+}
+
+void DesktopJava::browse(Text url) {
+    _openedLinks.push_back(url);
+    // Links come from the server too, and the desktop would hand other schemes to all sorts of programs.
+    const auto link = Url::parse(url);
+    if (!link) return log::warn("Refused to open a malformed link");
+    if (!link->isWeb() || !_options.interactive) return log::info("Not opening the link %s", url.c_str());
+    if (SDL_OpenURL(url.c_str()) != 0) log::warn("Cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+}  // namespace host

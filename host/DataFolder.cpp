@@ -1,0 +1,51 @@
+#include "host/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "host/StartupError.h"
+
+namespace host {
+namespace {
+
+[[noreturn]] void failToWrite(const std::string& path, const std::string& reason) {
+    throw StartupError("cannot save in " + path + ": " + reason);
+}
+
+/// Permission bits can't tell: root passes them all, also on a file system that takes no files.
+void tryWriting(const std::string& folder) {
+    std::string probe = folder + ".probe-XXXXXX";
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0) failToWrite(folder, std::strerror(errno));
+    close(file);
+    unlink(probe.c_str());
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (!error) _path = (std::filesystem::canonical(path, error) / "").string();
+    if (error) failToWrite(path, error.message());
+    tryWriting(_path);
+
+    // The lock is on the folder itself, so it leaves no file behind, and it dies with the process.
+    _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) failToWrite(path, std::strerror(errno));
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw StartupError("another copy of the game is already using " + path);
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(_descriptor);
+}
+
+}  // namespace host

@@ -1,0 +1,101 @@
+#include "host/Device.h"
+
+#include <filesystem>
+
+#include "Velko/Classes/net/BaseUrl.h"
+#include "Velko/Classes/net/PageUrls.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/TaskQueue.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "game/app/Startup.h"
+#include "host/StartupError.h"
+#include "host/java/DesktopJava.h"
+#include "server/LocalServer.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+Json readConfigOverlay(const std::string& file) {
+    const std::string path = std::filesystem::absolute(file);
+    if (!files::exists(path)) throw StartupError("cannot read " + file);
+    const std::optional<Json> values = tryParseJson(files::readText(path));
+    if (!values) throw StartupError(file + " is not JSON");
+    if (const std::string fault = DesktopJava::findConfigFault(*values); !fault.empty()) {
+        throw StartupError(file + ": " + fault);
+    }
+    return *values;
+}
+
+std::unique_ptr<server::LocalServer> startServer(const std::string& folder) {
+    try {
+        return std::make_unique<server::LocalServer>(server::LocalServer::Options{.dataFolder = folder});
+    } catch (const std::runtime_error& error) {
+        throw StartupError(error.what());
+    }
+}
+
+/// An empty address leaves the game without a server.
+void pointGameAt(const std::string& apiUrl) {
+    kBaseUrl = apiUrl;
+    if (apiUrl.empty()) return;
+    const std::string site = apiUrl.substr(0, apiUrl.rfind("/api/"));
+    orrin::kPrivacyUrl = site + "/privacy.html";
+    orrin::kTermsUrl = site + "/useragreement.html";
+}
+
+}  // namespace
+
+Device::Setup Device::Setup::from(Program program, const Options& options) {
+    const Json overlay = options.configFile.empty() ? Json::object() : readConfigOverlay(options.configFile);
+    return {program, options, std::make_shared<const Json>(overlay)};
+}
+
+Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {
+    const Options& options = setup.options;
+    files::setWritablePath(_folder.getPath());
+
+    if (options.serverUrl.empty() && !options.offline) _server = startServer(_folder.getPath());
+    pointGameAt(_server ? _server->getApiUrl() : options.serverUrl);
+
+    _java = std::make_unique<DesktopJava>(
+        DesktopJava::Options{.interactive = setup.program == Program::kWindow, .offline = options.offline});
+    _java->overlayConfig(*setup.configOverlay);
+}
+
+Device::~Device() {
+    // A phone sends an app to the background before it ends it, and that is when the game takes stock.
+    if (Director::get().getRunningScene()) enterBackground();
+    Director::get().end();
+    TaskQueue::io().drain();
+    AudioEngine::get().closeDevice();
+}
+
+void Device::launch(Size screen) {
+    Director::get().setView(View(screen, "Trundle"));
+    startApplication();
+    if (!Application::getCurrent()->applicationDidFinishLaunching()) throw StartupError("the game failed to launch");
+    if (!_launchLink.empty()) _java->openLink(_launchLink);
+}
+
+void Device::enterBackground() {
+    if (std::exchange(_inBackground, true)) return;
+    EventDispatcher::get().cancelAllTouches();
+    Application::getCurrent()->applicationDidEnterBackground();
+}
+
+void Device::enterForeground() {
+    if (std::exchange(_inBackground, false)) Application::getCurrent()->applicationWillEnterForeground();
+}
+
+void Device::changeScreenSize(Size screen) {
+    Application::getCurrent()->applicationScreenSizeChanged(static_cast<int>(screen.width),
+                                                            static_cast<int>(screen.height));
+}
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/io/JsonFwd.h"
+#include "host/DataFolder.h"
+#include "host/Options.h"
+
+namespace server {
+class LocalServer;
+}
+
+namespace host {
+
+class DesktopJava;
+
+/// The desktop in the role of a phone with the game installed: its storage, its Java side, its network and the app's
+/// life cycle. One to a process.
+class Device {
+public:
+    /// Options that have been checked, with the files they name read. Getting one changes nothing on disk.
+    struct Setup {
+        /// Throws `StartupError`.
+        static Setup from(Program program, const Options& options);
+
+        Program program;
+        Options options;
+        std::shared_ptr<const engine::Json> configOverlay;
+    };
+
+    /// Throws `StartupError`.
+    explicit Device(const Setup& setup);
+    /// Quits the app, and waits until all that it wants to save is on disk.
+    ~Device();
+
+    /// `screen` in pixels. Throws `StartupError`.
+    void launch(engine::Size screen);
+
+    bool isInBackground() const { return _inBackground; }
+    void enterBackground();
+    void enterForeground();
+    void changeScreenSize(engine::Size screen);
+
+    DesktopJava& getJava() { return *_java; }
+
+private:
+    DataFolder _folder;
+    std::unique_ptr<server::LocalServer> _server;
+    std::unique_ptr<DesktopJava> _java;
+    std::string _launchLink;
+    bool _inBackground = false;
+};
+
+}  // namespace host

@@ -1,0 +1,102 @@
+#include "host/drive/Driver.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "host/Gestures.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+constexpr Size kUsualScreen(750, 1334);
+constexpr double kSettleBoundSeconds = 2;
+
+const Command& findCommand(const std::string& name) {
+    for (const auto group : {inputCommands(), inspectionCommands(), phoneCommands(), gameCommands()}) {
+        const auto command = std::ranges::find(group, name, &Command::name);
+        if (command != group.end()) return *command;
+    }
+    throw CommandError("unknown command \"" + name + "\"");
+}
+
+long framesIn(double seconds) {
+    return std::lround(seconds / Driver::kFrameSeconds);
+}
+
+/// Time and chance are pinned before anything, the server included, can read them.
+Device::Setup repeatable(const Options& options) {
+    clock::useVirtual(options.time.value_or(clock::now()));
+    random::seed(options.seed);
+    return Device::Setup::from(Program::kDrive, options);
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : _device(repeatable(options)) {
+    _device.launch(options.size.value_or(kUsualScreen));
+    runFrame();
+}
+
+Json Driver::execute(std::string_view line) {
+    _stalled = false;
+    Json answer = {{"ok", true}};
+    try {
+        const Arguments arguments(line);
+        const Command& command = findCommand(arguments.command());
+        if (arguments.size() < command.leastWords || arguments.size() > command.mostWords) {
+            throw CommandError("usage: " + std::string(command.name) + " " + std::string(command.usage));
+        }
+        command.run(*this, arguments, answer);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    letWorkSettle();
+    return answer;
+}
+
+void Driver::runFrame() {
+    clock::advance(1.0 / 60);
+    Director::get().tick(kFrameSeconds);
+    letWorkSettle();
+}
+
+void Driver::runFor(double seconds) {
+    for (long frames = framesIn(seconds); frames > 0; --frames) runFrame();
+}
+
+bool Driver::runUntil(const std::function<bool()>& condition, double seconds) {
+    for (long frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        runFrame();
+    }
+    return true;
+}
+
+void Driver::tap(Vec2 point) {
+    for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+        touch(phase, point);
+        runFrame();
+    }
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    touch(TouchPhase::kBegan, from);
+    const long frames = std::max(1L, framesIn(seconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        runFrame();
+        touch(TouchPhase::kMoved, mix(from, to, static_cast<float>(frame) / frames));
+    }
+    touch(TouchPhase::kEnded, to);
+    runFrame();
+}
+
+/// Results from other threads always arrive in the frame that asked for them, however long they really took.
+void Driver::letWorkSettle() {
+    _stalled = !settle(_stalled ? 0 : kSettleBoundSeconds);
+}
+
+}  // namespace host

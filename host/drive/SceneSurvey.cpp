@@ -1,0 +1,90 @@
+#include "host/drive/SceneSurvey.h"
+
+#include <cxxabi.h>
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/EditBox.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+bool shows(const Node& node) {
+    // A clear node can still hold things that show, as a dialog does without its veil.
+    const bool fadedOut =
+        node.getDisplayedOpacity() == 0 && (node.isCascadeOpacityEnabled() || node.getChildren().empty());
+    return node.isVisible() && !fadedOut;
+}
+
+void survey(Node& node, int depth, std::vector<SeenNode>& seen) {
+    if (!shows(node)) return;
+    for (Node* child : node.getChildren()) {
+        if (child->getLocalZOrder() < 0) survey(*child, depth + 1, seen);
+    }
+    seen.push_back({&node, depth});
+    for (Node* child : node.getChildren()) {
+        if (child->getLocalZOrder() >= 0) survey(*child, depth + 1, seen);
+    }
+}
+
+std::string readableName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    std::string name = full ? full.get() : type.name();
+    name = name.substr(0, name.find('<'));
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace
+
+std::vector<SeenNode> surveyScene() {
+    const Director& director = Director::get();
+    std::vector<SeenNode> seen;
+    if (Scene* scene = director.getRunningScene()) survey(*scene, 0, seen);
+    if (const TransitionScene* transition = director.getTransition()) {
+        Scene* back = transition->getOutScene();
+        Scene* front = transition->getInScene();
+        if (!transition->isInSceneOnTop()) std::swap(back, front);
+        survey(*back, 1, seen);
+        survey(*front, 1, seen);
+    }
+    for (Node* node : director.getOverlay().getChildren()) survey(*node, 0, seen);
+    return seen;
+}
+
+Node* findTarget(const std::string& target) {
+    if (target.empty() || Director::get().getTransition()) return nullptr;
+    const std::vector<SeenNode> seen = surveyScene();
+    const Rect screen = Director::get().getVisibleRect();
+    const auto nameOf = +[](const Node& node) { return node.getName(); };
+    for (const auto describe : {nameOf, classNameOf, textOf}) {
+        for (auto entry = seen.rbegin(); entry != seen.rend(); ++entry) {
+            Node* node = entry->node;
+            if (describe(*node) == target && screen.intersects(node->getWorldBoundingBox())) return node;
+        }
+    }
+    return nullptr;
+}
+
+std::string classNameOf(const Node& node) {
+    static std::unordered_map<std::type_index, std::string> known;
+    std::string& name = known[typeid(node)];
+    if (name.empty()) name = readableName(typeid(node));
+    return name;
+}
+
+std::string textOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getString();
+    if (const auto* richText = dynamic_cast<const RichText*>(&node)) return richText->getString();
+    if (const auto* box = dynamic_cast<const ui::EditBox*>(&node)) return box->getText();
+    return {};
+}
+
+}  // namespace host

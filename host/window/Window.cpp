@@ -1,0 +1,99 @@
+#include "host/window/Window.h"
+
+#include <SDL.h>
+
+#include "engine/render/Frame.h"
+#include "engine/scene/Director.h"
+#include "host/StartupError.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+constexpr Size kPhoneShape(750, 1334);
+constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
+constexpr int kSmallestWidth = 180;
+constexpr int kSmallestHeight = 320;
+
+Size fitToDisplay() {
+    SDL_Rect display{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &display);
+    return kPhoneShape * (kShareOfDisplay * std::min(display.w / kPhoneShape.width, display.h / kPhoneShape.height));
+}
+
+void setIcon(SDL_Window* window) {
+    Image icon;
+    if (!icon.initWithImageFile("res/app_icon.png")) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.getData().data(), icon.getWidth(), icon.getHeight(), 32,
+                                           icon.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to choose, SDL would fall back to a driver that shows nothing, and the game would run unseen.
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!hasDisplay) throw StartupError("there is no display to open a window on (DISPLAY is not set)");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                            SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Trundle");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(std::optional<Size> size) : _window(nullptr, SDL_DestroyWindow) {
+    const Size points = size ? *size : fitToDisplay();
+    GlContext::requestAttributes();
+    _window.reset(
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(points.width),
+                         static_cast<int>(points.height),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (_window) _context = GlContext::createForWindow(_window.get());
+    if (!_context) throw StartupError(std::string("cannot open an OpenGL ES window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(_window.get(), kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::show(const std::string& title) {
+    SDL_SetWindowTitle(_window.get(), title.c_str());
+    setIcon(_window.get());
+    SDL_ShowWindow(_window.get());
+}
+
+Size Window::getSurfaceSize() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+float Window::getDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    return getSurfaceSize().width / static_cast<float>(std::max(width, 1));
+}
+
+int Window::getRefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    return mode.refresh_rate;
+}
+
+void Window::present() {
+    // Only the surface follows the window. A new frame size would rebuild the scene and restart the level.
+    Director::get().getView()->setSurfaceSize(getSurfaceSize());
+    drawFrame();
+    SDL_GL_SwapWindow(_window.get());
+}
+
+}  // namespace host

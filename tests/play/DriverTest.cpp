@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/io/Files.h"
+#include "tests/support/Drive.h"
+
+using namespace engine;
+using test::Drive;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Driver, AnswersABadCommandWithAnErrorAndGoesOn) {
+    Drive game;
+    for (const char* line :
+         {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap Nobody", "tap \"open", "until Nobody 0.1",
+          "resize 0 0", "ads maybe", "type hello", "shot /proc/none/a.png", "state now"}) {
+        const Json answer = game.ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_NE(opt(answer, "error", ""), "") << line;
+    }
+    EXPECT_EQ(game.state()["scene"], "SplashScene");
+}
+
+TEST(Driver, TheSameSeedTimeAndCommandsGiveTheSameAnswersAndPictures) {
+    const auto play = [](const std::string& device) {
+        Drive game({.device = device, .seed = 5});
+        const std::string picture = files::getWritablePath() + device + ".png";
+        Json answers;
+        for (const char* line : {"wait 5", "tree", "state", "events"}) answers.push_back(game.run(line));
+        game.run("shot " + picture);
+        return std::pair(answers, files::read(picture));
+    };
+    const auto first = play("first");
+    const auto second = play("second");
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second);
+}
+
+TEST(Startup, RefusesWithOneLineAndChangesNothing) {
+    const std::string home = files::getWritablePath();
+    files::write(home + "list.json", "[1]");
+    files::write(home + "torn.json", "{\"a\":");
+    Drive other;
+    other.state();
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"trundle --data-dir fresh", "no display"},
+        {"trundle --data-dir fresh --seed 1", "--help"},
+        {"trundle-drive --data-dir fresh --size 10x", "--size"},
+        {"trundle-drive --data-dir fresh --server http://localhost/", "/api/"},
+        {"trundle-drive --data-dir fresh --offline --server http://localhost/api/", "excludes"},
+        {"trundle-drive --data-dir fresh --config absent.json", "absent.json"},
+        {"trundle-drive --data-dir fresh --config list.json", "list.json"},
+        {"trundle-drive --data-dir fresh --config torn.json", "torn.json"},
+        {"trundle-drive --data-dir /proc/self", "cannot save"},
+        {"trundle-drive --data-dir list.json/below", "cannot save"},
+        {"trundle-drive --data-dir phone", "another copy"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const std::string shell = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                  files::getInstallPath() + "'bin/" + command + " </dev/null >said 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(shell.c_str())), 1) << command;
+        const std::string said = files::readText(home + "said");
+        EXPECT_THAT(said, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    EXPECT_FALSE(files::isDirectory(home + "fresh"));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/app/SplashScene.h"
 
 #include "Velko/Classes/net/PageUrls.h"
+#include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/services/ABTestingManager.h"
 #include "Velko/Classes/services/IntentDispatcher.h"
 #include "Velko/Classes/services/UpdateChecker.h"
@@ -14,8 +15,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "game/app/LoadingLayer.h"
 #include "game/level/model/Puzzle.h"
+#include "game/level/scene/GameScene.h"
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
@@ -55,7 +58,9 @@ void onSignedIn(bool ok) {
         PuzzleStore::shared()->checkUpdate();
     }
     ABTestingManager::shared()->preloadTests(UserData::shared()->getGlobalIndex() + 1);
-    AccountStore::shared()->syncDataFromServer();
+    AccountStore::shared()->syncDataFromServer([](bool replaced) {
+        if (GameScene* scene = replaced ? GameScene::getCurrent() : nullptr) scene->restartGame(false);
+    });
 }
 
 /// A player who left the game after failing a bonus level is not made to face it again.
@@ -130,6 +135,10 @@ void SplashScene::startGame() {
         link->setEnabled(false);
         link->setTouchEnabled(false);
     }
+    runAction(sequence(delay(0.5f), call([] {
+                           Director::get().replaceScene(
+                               TransitionCustom::create(engine::create<GameScene>(), "trans/trans_loading"));
+                       })));
 }
 
 void SplashScene::onExit() {

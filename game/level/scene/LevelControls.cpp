@@ -1,0 +1,69 @@
+#include "game/level/scene/LevelControls.h"
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "engine/actions/Actions.h"
+#include "game/level/dialogs/DialogHome.h"
+#include "game/level/scene/Level.h"
+#include "game/player/shop/ThemeDialog.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdPlacement.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kButtonFadeSeconds = 0.1f;
+
+}  // namespace
+
+void LevelControls::onBtnHomeClicked() {
+    auto* menu = _level.isPlaying() ? orrin::show<DialogHome>() : nullptr;
+    if (!menu) return;
+    _level.scene.pauseGame();
+    menu->setCallback(guarded(&_level.scene, [this](int choice) { onHomeChoice(choice); }));
+}
+
+void LevelControls::onHomeChoice(int choice) {
+    switch (choice) {
+        case DialogHome::kBackToLevel:
+        default: return _level.scene.resumeGame();
+    }
+}
+
+void LevelControls::onBtnRestartClicked() {
+    if (!_level.isPlaying()) return;
+    ++GameScene::_restartCount;
+    if (_level.isBoss()) {
+        _level.flow.skipBonusLevel("game");
+    } else if (_level.isChallenge()) {
+        _level.scene.pauseGame();
+        Stats::onEvent("Challenge_quit_click");
+        _level.scene.showChallengeList(LevelFlow::kChallengeQuit, false);
+    } else {
+        _level.analytics.reportGameRestartEvent();
+        if (_level.shouldShowAd()) AdManager::shared()->show(AdPlacement::kGameRestart);
+        _level.scene.restartGame(_level.isKind(PuzzleType::kStage));
+    }
+}
+
+void LevelControls::onBtnThemeClicked() {
+    auto* shop = _level.isPlaying() ? orrin::show<ThemeDialog>(ThemeDialog::kEnterFrom::kGame) : nullptr;
+    if (!shop) return;
+    _level.scene.pauseGame();
+    Node* buttons = _level.hud.getButtonGroup();
+    orrin::enableCascadeOpacityRecursively(buttons);
+    buttons->runAction(sequence(fadeOut(kButtonFadeSeconds), hideSelf()));
+
+    const auto returnToLevel = [this, buttons, oldIds = shop->getSavedThemeIds()] {
+        _level.skins.skinChanged(oldIds);
+        _level.scene.resumeGame();
+        buttons->stopAllActions();
+        buttons->runAction(sequence(showSelf(), fadeIn(kButtonFadeSeconds)));
+        _level.hud.updateThemeNewIcon();
+    };
+    // By way of an action, which never runs if the shop leaves only because the whole scene does.
+    shop->setOnExitCallback(
+        guarded(&_level.scene, [this, returnToLevel] { _level.scene.runAction(call(returnToLevel)); }));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/level/scene/LevelRole.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+class StageEntry;
+
+/// What stands beside the buttons of a numbered level: the entries of the running events, and the stage column.
+/// Each is null when absent.
+class LevelEntries : public LevelRole {
+public:
+    using LevelRole::LevelRole;
+
+    void makeClassicEntry(engine::Node* buttonGroup, engine::Label* levelLabel);
+    /// Credits a win to the entries, and clears the buttons away.
+    void checkIfCollect();
+    void finishStage();
+
+private:
+    engine::RefPtr<StageEntry> _stageColumn;
+};

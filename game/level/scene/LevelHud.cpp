@@ -1,0 +1,119 @@
+#include "game/level/scene/LevelHud.h"
+
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Strings.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/ColorUtils.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/widgets/FlatButton.h"
+#include "engine/core/Format.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/text/Label.h"
+#include "game/level/objects/Effects.h"
+#include "game/level/scene/Level.h"
+#include "game/player/skins/SkinManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidestTitle = 500;
+constexpr Size kStepPadding{70, 48};
+constexpr const char* kNewIconName = "theme_new_icon";
+
+// The first levels bring the controls in one at a time.
+constexpr int kFirstIndexWithButtons = 2;
+constexpr int kFirstIndexWithShop = 3;
+
+}  // namespace
+
+void LevelHud::build() {
+    _group = orrin::findChildById(&_level.scene, "node_btns");
+    _title = orrin::findChildById<Label>(_group, "label_level");
+    _home = orrin::findChildById<orrin::FlatButton>(_group, "btn_home");
+    _restart = orrin::findChildById<orrin::FlatButton>(_group, "btn_restart");
+    _theme = orrin::findChildById<orrin::FlatButton>(_group, "btn_theme");
+
+    // The layout came first, so the group has to be lifted over the level.
+    orrin::resetParent(_group, &_level.scene);
+    _group->setLocalZOrder(1);
+    _group->setVisible(_level.puzzle);
+    if (!_level.puzzle) return;
+
+    showTitle();
+    wireButtons();
+    rebuildStepPanel();
+}
+
+void LevelHud::showTitle() {
+    const char* key = _level.isBoss() ? "BONUS LEVEL" : _level.isChallenge() ? "CHALLENGE" : "LEVEL";
+    _title->setString(orrin::L_STR(key) + format(" %d", _level.puzzle->index + 1));
+    // Smaller on the numbered levels, which may have an event's entry to fit in below.
+    if (_level.isOrdinary()) orrin::setFontSize(_title, 34);
+    _title->setScale(std::min(1.f, kWidestTitle / _title->getContentSize().width));
+    updateLabelColor();
+}
+
+void LevelHud::updateLabelColor() {
+    const std::string color = _level.skins.getActiveSkin(kSkinType::kBg)->getString("levelColor");
+    _title->setTextColor(color.empty() ? Color4B(kBlack) : orrin::toColor4B(color));
+}
+
+void LevelHud::wireButtons() {
+    LevelControls& controls = _level.controls;
+    _home->setCallBack([&controls] { controls.onBtnHomeClicked(); });
+    _restart->setCallBack([&controls] { controls.onBtnRestartClicked(); });
+    _theme->setCallBack([&controls] { controls.onBtnThemeClicked(); });
+
+    const int index = _level.puzzle->index;
+    const bool hasButtons = !_level.isTutorial() || index >= kFirstIndexWithButtons;
+    _restart->setVisible(hasButtons);
+    _home->setVisible(hasButtons && _level.isOrdinary());
+    _theme->setVisible(_level.isOrdinary() && index >= kFirstIndexWithShop);
+    if (!_level.isOrdinary()) _restart->setIcon("game/btn_quit.png");
+
+    // The shop opens on the next level, and should not greet the player with everything marked new.
+    if (_level.isKind(PuzzleType::kNormal) && index == kFirstIndexWithShop - 1) {
+        for (SkinType* type : SkinManager::shared()->getSkinTypes()) type->setAllViewd();
+    }
+    updateThemeNewIcon();
+}
+
+void LevelHud::updateThemeNewIcon() {
+    if (!_theme->isVisible()) return;
+    _theme->removeChildByName(kNewIconName);
+    if (!SkinManager::shared()->haveNewSkin()) return;
+    if (Sprite* mark = Sprite::create("common/icon_new.png")) {
+        mark->setPosition(_theme->getContentSize().toVec2() - Vec2(24, 26));
+        _theme->addChild(mark, 1, kNewIconName);
+    }
+}
+
+void LevelHud::rebuildStepPanel() {
+    discard(_stepPanel);
+    if (_level.puzzle->stepLimit <= 0) return;
+    _stepPanel = orrin::makeScale9Sprite(_group, "common/img_city_title_bg.png", {21, 21, 1, 1});
+    if (!_stepPanel) return;
+    _stepPanel->setName("node_steps");
+    _stepPanel->setCascadeOpacityEnabled(true);
+    _stepLabel = orrin::makeBoldLabel(_stepPanel, "", 34);
+    updateLabelSteps();
+    orrin::Align(_stepPanel).belowCenter(_title, 4);
+}
+
+void LevelHud::updateLabelSteps() {
+    if (!_stepPanel) return;
+    const int limit = _level.puzzle->stepLimit;
+    _stepLabel->setString(format("%d / %d", std::min(_level.moves.getStepsUsed(), limit), limit));
+    _stepPanel->setContentSize({_stepLabel->getContentSize().width + kStepPadding.width, kStepPadding.height});
+    orrin::Align(_stepLabel).center();
+}
+
+void LevelHud::fadeOutButtons() {
+    for (Node* button : {_home, _restart, _theme}) fadeOutTree(button);
+}
+
+void LevelHud::fadeOut() {
+    _group->setLocalZOrder(30);
+    fadeOutTree(_group);
+}

@@ -9,19 +9,22 @@ def tintable_button(width, height, r, lip, sink, gloss, shadow=0, tones=("#E6E6E
     """In greys, since the code multiplies it by the button's colour; only the gloss is white."""
     face = height - lip - shadow
     inset, top, thickness = gloss
-    return svg(width, height, shadow and rect(2, lip + shadow, width - 4, face, BLACK, r, opacity=0.14),
-               rect(0, lip, width, face, tones[1], r), rect(0, sink, width, face, tones[0], r),
-               rect(inset, sink + top, width - 2 * inset, thickness, WHITE, thickness, opacity=0.95 if sink == 0 else 0.6))
+    return svg(
+        width, height, shadow and rect(2, lip + shadow, width - 4, face, BLACK, r, opacity=0.14),
+        rect(0, lip, width, face, tones[1], r), rect(0, sink, width, face, tones[0], r),
+        rect(inset, sink + top, width - 2 * inset, thickness, WHITE, thickness, opacity=0.95 if sink == 0 else 0.6))
 
 
 def add_buttons(sheet):
     # Large: (48, 32, 2, 3), (45, 22, 1, 1) and, pressed, (45, 27, 1, 1). Small: (15, 24, 4, 2) and (16, 25, 1, 1).
-    for name, shape, sink, gloss, shadow in (("l", (98, 84, 30, 14), 6, (16, 7, 13), 6), ("s", (34, 50, 15, 7), 4, (7, 4, 8), 0)):
+    for name, shape, sink, gloss, shadow in (("l", (98, 84, 30, 14), 6, (16, 7, 13), 6), ("s", (34, 50, 15, 7), 4,
+                                                                                          (7, 4, 8), 0)):
         sheet.add(f"voui/btn/bg_{name}_nor.png", tintable_button(*shape, 0, gloss, shadow))
         sheet.add(f"voui/btn/bg_{name}_click.png", tintable_button(*shape, sink, gloss, shadow, ("#CFCFCF", "#9A9A9A")))
         sheet.add(f"voui/btn/bg_{name}_disable.png", tintable_button(*shape, 0, gloss, shadow, ("#C5CCDA", GREY)))
     for state, colour in (("nor", ORANGE), ("click", darken(ORANGE, 0.14))):
-        tag = card(-38, -30, 76, 62, r=19, lip=4) + rect(-33, -25, 66, 48, lit(colour), 14) + icon("play", 30, WHITE, 0, -1)
+        tag = card(-38, -30, 76, 62, r=19, lip=4) + rect(-33, -25, 66, 48, lit(colour), 14) + icon(
+            "play", 30, WHITE, 0, -1)
         sheet.add(f"voui/btn/label_ad_{state}.png", svg(88, 76, group(tag, rotate=8), centred=True))
 
 
@@ -41,14 +44,16 @@ def bake(out):
     add_coins(voui)
     voui.add("voui/dialog/bg.png", svg(60, 64, card(0, 0, 60, 64, r=26)))  # (29, 20, 2, 2)
     for state, colour in (("nor", MIST), ("click", LIP)):
-        voui.add(f"voui/dialog/btn_close_{state}.png", svg(60, 60, circle(30, 30, 29, colour), icon("close", 30, SLATE, 30, 30)))
+        voui.add(f"voui/dialog/btn_close_{state}.png",
+                 svg(60, 60, circle(30, 30, 29, colour), icon("close", 30, SLATE, 30, 30)))
 
     main = out.sheet("res/main")
     main.add("dialog/bg.png", svg(70, 80, card(0, 0, 70, 80, r=30, lip=10)))  # (30, 30, 10, 10)
     main.add("ic_close_white.png", svg(48, 48, icon("close", 40, WHITE, 24, 24)))
     main.add("toast_bg.png", svg(32, 36, rect(0, 0, 32, 36, INK, 12, opacity=0.92)))  # (12, 12, 8, 12)
     main.add("common/img_city_title_bg.png", svg(43, 43, rect(0, 0, 43, 43, INK, 21, opacity=0.86)))  # (21, 21, 1, 1)
-    main.add("common/icon_new.png", svg(40, 40, badge(20, 19, 18, RED, line("M0-8V2", WHITE, 5), circle(0, 8.5, 2.8, WHITE))))
+    main.add("common/icon_new.png",
+             svg(40, 40, badge(20, 19, 18, RED, line("M0-8V2", WHITE, 5), circle(0, 8.5, 2.8, WHITE))))
     main.add("common/icon_ad_skip.png", svg(52, 44, icon("video", 52, INK, 26, 22)))
     for ending in ("", "_nor", "_click"):
         main.add(f"common/img_coins_1{ending}.png", svg(168, 168, coin(84, 84, 82)))

@@ -7,7 +7,8 @@ from .shapes import *
 def silhouette(colour, *parts, **more):
     """The parts in one flat colour, whatever colours they have."""
     r, g, b = rgb(colour)
-    return effect(element("feColorMatrix", values=(0, 0, 0, 0, r, 0, 0, 0, 0, g, 0, 0, 0, 0, b, 0, 0, 0, 1, 0)), *parts, **more)
+    return effect(element("feColorMatrix", values=(0, 0, 0, 0, r, 0, 0, 0, 0, g, 0, 0, 0, 0, b, 0, 0, 0, 1, 0)), *parts,
+                  **more)
 
 
 def shadowed(*parts, dy=4, softness=3, opacity=0.22, colour=INK):
@@ -19,8 +20,11 @@ def shadowed(*parts, dy=4, softness=3, opacity=0.22, colour=INK):
 def outlined(colour, width, *parts):
     """The parts with an even border around them all, like a sticker."""
     body = join(*parts)
-    swell = [element("feGaussianBlur", stdDeviation=width * 0.8),
-             element("feComponentTransfer", element("feFuncA", type="linear", slope=max(8, width * 4), intercept=0.5 - 0.1 * max(8, width * 4)))]
+    swell = [
+        element("feGaussianBlur", stdDeviation=width * 0.8),
+        element("feComponentTransfer",
+                element("feFuncA", type="linear", slope=max(8, width * 4), intercept=0.5 - 0.1 * max(8, width * 4)))
+    ]
     return silhouette(colour, effect(swell, body)) + body
 
 
@@ -56,16 +60,20 @@ def sphere(x, y, r, colour):
 
 
 def glow(x, y, r, colour=WHITE, opacity=1):
-    return circle(x, y, r, radial((0, colour, opacity), (0.35, colour, opacity * 0.55), (0.7, colour, opacity * 0.14), (1, colour, 0)))
+    return circle(
+        x, y, r,
+        radial((0, colour, opacity), (0.35, colour, opacity * 0.55), (0.7, colour, opacity * 0.14), (1, colour, 0)))
 
 
 def rays(x, y, r, colour=CREAM, count=12, opacity=0.9):
     """A sunburst that fades outwards, made to be turned behind a prize."""
-    fade = radial((0, colour, opacity), (0.45, colour, opacity * 0.55), (1, colour, 0), centre=(0, 0), r=r, absolute=True)
+    fade = radial((0, colour, opacity), (0.45, colour, opacity * 0.55), (1, colour, 0), centre=(0, 0), r=r,
+                  absolute=True)
     beam = polygon([(0, 0), polar(r, -90 / count), polar(r, 90 / count)], fade)
     return group(around(count, beam), glow(0, 0, r * 0.7, colour, opacity), x=x, y=y)
 
 
 def sparkle(x, y, r, colour=WHITE, **more):
     """A four-pointed twinkle."""
-    return group(path("M0-10Q1.4-1.4 10 0Q1.4 1.4 0 10Q-1.4 1.4-10 0Q-1.4-1.4 0-10Z", colour), x=x, y=y, scale=r / 10, **more)
+    return group(path("M0-10Q1.4-1.4 10 0Q1.4 1.4 0 10Q-1.4 1.4-10 0Q-1.4-1.4 0-10Z", colour), x=x, y=y, scale=r / 10,
+                 **more)

@@ -25,8 +25,8 @@ def join(*parts):
 
 
 def element(tag, *parts, **attributes):
-    listed = "".join(f' {name.rstrip("_").replace("_", "-")}="{_format(value)}"'
-                     for name, value in attributes.items() if value is not None)
+    listed = "".join(f' {name.rstrip("_").replace("_", "-")}="{_format(value)}"' for name, value in attributes.items()
+                     if value is not None)
     return f"<{tag}{listed}>{join(*parts)}</{tag}>"
 
 
@@ -48,8 +48,8 @@ def svg(width, height, *parts, centred=False):
                 used[name] = _definitions[name]
                 unread.append(used[name])
     origin = (-width / 2, -height / 2) if centred else (0, 0)
-    return element("svg", element("defs", used.values()), body, xmlns="http://www.w3.org/2000/svg",
-                   width=width, height=height, viewBox=(*origin, width, height))
+    return element("svg", element("defs", used.values()), body, xmlns="http://www.w3.org/2000/svg", width=width,
+                   height=height, viewBox=(*origin, width, height))
 
 
 def _fitted(fill, x, y, width, height):
@@ -57,13 +57,14 @@ def _fitted(fill, x, y, width, height):
     if fill not in _relative_gradients or not (width and height):
         return fill
     tag, stops, attributes = _relative_gradients[fill]
-    return define(tag, stops, gradientUnits="userSpaceOnUse", gradientTransform=f"matrix({_format((width, 0, 0, height, x, y))})",
-                  **attributes)
+    return define(tag, stops, gradientUnits="userSpaceOnUse",
+                  gradientTransform=f"matrix({_format((width, 0, 0, height, x, y))})", **attributes)
 
 
 def rect(x, y, width, height, fill=None, r=None, **more):
     radius = r and min(r, width / 2, height / 2)
-    return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=_fitted(fill, x, y, width, height), **more)
+    return element("rect", x=x, y=y, width=width, height=height, rx=radius, fill=_fitted(fill, x, y, width, height),
+                   **more)
 
 
 def circle(x, y, r, fill=None, **more):
@@ -87,7 +88,8 @@ def path(d, fill=None, **more):
 def line(d, colour=None, width=4, **more):
     """A stroke with round ends along path data or through a list of points."""
     style = {"stroke_linecap": "round", "stroke_linejoin": "round", **more}
-    return path(d if isinstance(d, str) else ["M", *d], "none", stroke=colour or "currentColor", stroke_width=width, **style)
+    return path(d if isinstance(d, str) else ["M", *d], "none", stroke=colour or "currentColor", stroke_width=width,
+                **style)
 
 
 def polygon(points, fill=None, r=0, **more):
@@ -101,8 +103,11 @@ def polygon(points, fill=None, r=0, **more):
         return [a + (b - a) * share for a, b in zip(corner, other)]
 
     if r:
-        points = [["L" if i else "", towards(corner, points[i - 1]), "Q", corner,
-                   towards(corner, points[(i + 1) % len(points)])] for i, corner in enumerate(points)]
+        points = [[
+            "L" if i else "",
+            towards(corner, points[i - 1]), "Q", corner,
+            towards(corner, points[(i + 1) % len(points)])
+        ] for i, corner in enumerate(points)]
     return path(["M", *points, "Z"], fill, **more)
 
 
@@ -126,8 +131,8 @@ def text(x, y, content, size, fill=None, weight=900, anchor="middle", outline=No
 
 def group(*parts, x=0, y=0, scale=1, rotate=0, **more):
     """Scales (by a number or a pair) and rotates the parts about their origin, then moves it to (x, y)."""
-    steps = [(x or y) and f"translate({_format((x, y))})", rotate and f"rotate({_format(rotate)})",
-             scale != 1 and f"scale({_format(scale)})"]
+    steps = [(x or y) and f"translate({_format((x, y))})", rotate and f"rotate({_format(rotate)})", scale != 1
+             and f"scale({_format(scale)})"]
     return element("g", *parts, transform=join(*steps) or None, **more)
 
 
@@ -160,7 +165,7 @@ def cut(holes, *parts):
 
 def _stops(stops):
     for i, stop in enumerate(stops):
-        stop = (stop,) if isinstance(stop, str) else stop
+        stop = (stop, ) if isinstance(stop, str) else stop
         offset, colour, *opacity = (i / (len(stops) - 1), *stop) if isinstance(stop[0], str) else stop
         yield element("stop", offset=offset, stop_color=colour, stop_opacity=opacity[0] if opacity else None)
 
@@ -188,8 +193,9 @@ def radial(*stops, centre=(0.5, 0.5), r=0.5, absolute=False):
 
 def effect(primitives, *parts, **more):
     """The parts through a filter made of the given primitives."""
-    return group(*parts, **more, filter=define("filter", primitives, filterUnits="userSpaceOnUse",
-                                               color_interpolation_filters="sRGB", **_EVERYWHERE))
+    return group(
+        *parts, **more, filter=define("filter", primitives, filterUnits="userSpaceOnUse",
+                                      color_interpolation_filters="sRGB", **_EVERYWHERE))
 
 
 def blur(amount, *parts, **more):

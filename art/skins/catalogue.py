@@ -12,12 +12,31 @@ KINDS = (("ball", balls, balls.BALLS), ("car", cars, cars.CARS), ("emoji", emoji
 # Given away, one after the other, at these levels. None falls on the end of a group of levels (7, 16, 26 and so on),
 # whose coin gift would take its place.
 FIRST_SPAN_START = 3
-UNLOCKS = {("ball", 1): 9, ("bg", 1): 19, ("car", 1): 29, ("pin", 3): 39, ("wall", 1): 49, ("ball", 6): 59,
-           ("emoji", 1): 69, ("bg", 6): 79, ("car", 7): 89, ("ball", 13): 99, ("pin", 7): 109, ("ball", 23): 119}
+UNLOCKS = {
+    ("ball", 1): 9,
+    ("bg", 1): 19,
+    ("car", 1): 29,
+    ("pin", 3): 39,
+    ("wall", 1): 49,
+    ("ball", 6): 59,
+    ("emoji", 1): 69,
+    ("bg", 6): 79,
+    ("car", 7): 89,
+    ("ball", 13): 99,
+    ("pin", 7): 109,
+    ("ball", 23): 119
+}
 
 # The first and the last price of each kind. Without videos, ten levels pay 150 coins (a gift of 50 and a bonus level of
 # 100), and the lucky draw a little more.
-PRICES = {"ball": (100, 220), "car": (150, 250), "emoji": (150, 180), "bg": (150, 250), "pin": (100, 180), "wall": (120, 200)}
+PRICES = {
+    "ball": (100, 220),
+    "car": (150, 250),
+    "emoji": (150, 180),
+    "bg": (150, 250),
+    "pin": (100, 180),
+    "wall": (120, 200)
+}
 
 
 def as_text(value):
@@ -50,8 +69,13 @@ def bake(out):
     pages = []
     for type_number, (kind, module, skins) in enumerate(KINDS):
         offers = terms(kind, list(skins))
-        pages.append({"type": type_number, "data": [{"id": number, **offers.get(number, {}), "data": skin_data(module, skin)}
-                                                    for number, skin in skins.items()]})
+        pages.append({
+            "type": type_number,
+            "data": [{
+                "id": number,
+                **offers.get(number, {}), "data": skin_data(module, skin)
+            } for number, skin in skins.items()]
+        })
         for number, skin in skins.items():
             out.picture(f"res/theme/theme_{kind}_{number}.png", shop_picture(module, skin), density=1.5)
     out.json("config/skins.json", {"page": pages})

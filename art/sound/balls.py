@@ -1,4 +1,4 @@
-"""What balls sound like as they take colour and as they land in the car. Dozens overlap, so they are short and faint."""
+"""What balls sound like as they take colour and as they land. Dozens overlap, so they are short and faint."""
 
 from art.skins.balls import BALLS
 from art.sound.instruments import *
@@ -32,8 +32,13 @@ VOICES = {
 def sounds(voice):
     """(kind, variant) -> samples; the kinds are "pop_meet" and "pop_target"."""
     play = VOICES[voice]
-    return {**{("pop_meet", i): finish(play(note), LOUDNESS, 0.06) for i, note in enumerate(MEET_NOTES)},
-            **{("pop_target", i): finish(mix(play(note), thump("C3", 0.07) * 0.3), LOUDNESS, 0.06) for i, note in enumerate(TARGET_NOTES)}}
+    return {
+        **{("pop_meet", i): finish(play(note), LOUDNESS, 0.06)
+           for i, note in enumerate(MEET_NOTES)},
+        **{("pop_target", i): finish(mix(play(note),
+                                         thump("C3", 0.07) * 0.3), LOUDNESS, 0.06)
+           for i, note in enumerate(TARGET_NOTES)}
+    }
 
 
 def bake(out):

@@ -8,7 +8,8 @@ HIGHEST_PARTIAL = 12000
 def modes(pitch, seconds, partials, attack=0.002):
     """A struck body: each partial is (frequency ratio, strength, decay in seconds)."""
     t, f = times(seconds), hz(pitch)
-    tone = sum(gain * np.sin(2 * np.pi * f * ratio * t) * np.exp(-t / decay) for ratio, gain, decay in partials if f * ratio < HIGHEST_PARTIAL)
+    tone = sum(gain * np.sin(2 * np.pi * f * ratio * t) * np.exp(-t / decay) for ratio, gain, decay in partials
+               if f * ratio < HIGHEST_PARTIAL)
     return faded(tone, attack, seconds * 0.3)
 
 
@@ -20,7 +21,8 @@ def marimba(pitch, seconds=0.3):
 
 @cache
 def bell(pitch, seconds=0.4):
-    return modes(pitch, seconds + 0.6, [(1, 0.8, 0.12 + seconds / 2), (2, 0.2, 0.16), (3, 0.08, 0.1), (5.4, 0.09, 0.035)])
+    return modes(pitch, seconds + 0.6, [(1, 0.8, 0.12 + seconds / 2), (2, 0.2, 0.16), (3, 0.08, 0.1),
+                                        (5.4, 0.09, 0.035)])
 
 
 @cache
@@ -31,7 +33,8 @@ def kalimba(pitch, seconds=0.4):
 @cache
 def pluck(pitch, seconds=0.3):
     """A nylon string, plucked a fifth of the way along."""
-    partials = [(n * (1 + 0.0001 * n * n), abs(np.sin(n * np.pi * 0.19)) / n ** 1.35, 0.55 / (1 + 0.5 * n ** 1.2) * 1.5) for n in range(1, 13)]
+    partials = [(n * (1 + 0.0001 * n * n), abs(np.sin(n * np.pi * 0.19)) / n ** 1.35, 0.55 / (1 + 0.5 * n ** 1.2) * 1.5)
+                for n in range(1, 13)]
     return modes(pitch, seconds + 0.12, partials, 0.003)
 
 
@@ -46,19 +49,23 @@ def keys(pitch, seconds=0.4):
 @cache
 def bass(pitch, seconds=0.4):
     """With enough overtones to be heard from a phone's speaker."""
-    return modes(pitch, seconds + 0.08, [(1, 1, 0.6), (2, 0.55, 0.3), (3, 0.25, 0.16), (4, 0.12, 0.1), (5, 0.05, 0.06)], 0.006)
+    return modes(pitch, seconds + 0.08, [(1, 1, 0.6), (2, 0.55, 0.3), (3, 0.25, 0.16), (4, 0.12, 0.1), (5, 0.05, 0.06)],
+                 0.006)
 
 
 def _breathed(pitch, seconds, scoop):
     """The frequencies of a blown note: it starts a little flat, and vibrato sets in as it is held."""
     t = times(seconds)
-    return hz(pitch) * (1 - scoop * np.exp(-t / 0.03) + 0.005 * np.sin(2 * np.pi * 5.3 * t) * np.clip(t / 0.3 - 0.4, 0, 1))
+    return hz(pitch) * (1 - scoop * np.exp(-t / 0.03) +
+                        0.005 * np.sin(2 * np.pi * 5.3 * t) * np.clip(t / 0.3 - 0.4, 0, 1))
 
 
 @cache
 def flute(pitch, seconds=0.4):
     length = seconds + 0.06
-    tone = oscillate(_breathed(pitch, length, 0.012), 0.2, 0.08, 0.02) + noise(length, hz(pitch) * 1.5, hz(pitch) * 4) * 0.03
+    tone = oscillate(_breathed(pitch, length, 0.012), 0.2, 0.08, 0.02) + noise(length,
+                                                                               hz(pitch) * 1.5,
+                                                                               hz(pitch) * 4) * 0.03
     return faded(tone * curve(length, 0.9, 1, 0.85, 0.7), 0.04, 0.1) * 0.55
 
 
@@ -92,7 +99,8 @@ def knock(pitch, seconds=0.1):
 
 def clink(pitch, seconds=0.3):
     """Glass, or a coin."""
-    return modes(pitch, seconds, [(1, 1, seconds / 4), (1.004, 0.4, seconds / 3), (2.76, 0.3, seconds / 9), (5.4, 0.1, 0.012)], 0.001)
+    return modes(pitch, seconds, [(1, 1, seconds / 4), (1.004, 0.4, seconds / 3), (2.76, 0.3, seconds / 9),
+                                  (5.4, 0.1, 0.012)], 0.001)
 
 
 def thump(pitch="C2", seconds=0.25):
@@ -116,7 +124,10 @@ def clap():
 def whoosh(seconds, start, end, peak=0.5):
     """Air whose colour moves from one frequency to another. It is loudest `peak` of the way through."""
     progress = curve(seconds, 0, 1)
-    bands = [noise(seconds, f * 0.8, f * 1.25, i) * np.exp(-((progress - i / 7) * 6) ** 2) for i, f in enumerate(np.geomspace(start, end, 8))]
+    bands = [
+        noise(seconds, f * 0.8, f * 1.25, i) * np.exp(-((progress - i / 7) * 6) ** 2)
+        for i, f in enumerate(np.geomspace(start, end, 8))
+    ]
     return faded(sum(bands) * np.sin(np.interp(progress, (0, peak, 1), (0, np.pi / 2, np.pi))) ** 2)
 
 

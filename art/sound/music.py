@@ -63,8 +63,10 @@ def busy_streets():
 def postcards():
     """A waltz for guitar and flute."""
     start = "E5 - - - G5 - | B5 - - - G5 - | A5 - - G5 F5 - | G5 - - - E5 - | F5 - - E5 D5 - |"
-    tune = start + "E5 - C5 - A4 - | A4 - C5 - F5 - | D5 - - - - . |" + start + "E5 - A5 - C6 - | B5 - G5 - D5 - | C5 - - - - ."
-    middle = "C6 - - B5 A5 - | B5 - G5 - E5 - | A5 - - G5 F5 - | E5 - G5 - C6 - | D6 - A5 - F5 - | E5 - - A5 C6 - | A5 - F5 - C5 - | D5 - G5 - F5 -"
+    tune = f"""{start} E5 - C5 - A4 - | A4 - C5 - F5 - | D5 - - - - . |
+               {start} E5 - A5 - C6 - | B5 - G5 - D5 - | C5 - - - - ."""
+    middle = """C6 - - B5 A5 - | B5 - G5 - E5 - | A5 - - G5 F5 - | E5 - G5 - C6 - |
+                D6 - A5 - F5 - | E5 - - A5 C6 - | A5 - F5 - C5 - | D5 - G5 - F5 -"""
     verse, turn = "C|Em|F|C|Dm|Am|F|G|C|Em|F|C|Dm|Am|G|C", "Am|Em|F|C|Dm|Am|F|G"
 
     loop = Loop(126, 32, steps=6)

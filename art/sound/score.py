@@ -22,6 +22,7 @@ def lift(name, lowest):
 
 
 class Loop:
+
     def __init__(self, tempo, bar_count, steps=8, swing=0):
         """`tempo` is in quarter notes a minute, `steps` the eighths in a bar, `swing` how late every second one is."""
         length = whole_blocks(bar_count * steps * 30 / tempo * RATE)

@@ -33,7 +33,7 @@ def glide(seconds, *pitches):
 
 
 def oscillate(frequencies, *harmonics):
-    """A tone that follows a frequency for each sample. `harmonics` are the strengths of its overtones from the second on."""
+    """A tone that follows a frequency for each sample. `harmonics` are the strengths of its overtones."""
     phase = 2 * np.pi * np.cumsum(frequencies) / RATE
     return sum(gain * np.sin(n * phase) for n, gain in enumerate((1, *harmonics), 1))
 
@@ -79,7 +79,8 @@ def mix(*events):
 def room(seconds, seed):
     """The echo of a soft room, whose treble dies first."""
     t = times(seconds)
-    echo = noise(seconds, 250, 2200, seed) * np.exp(-6.9 * t / seconds) + noise(seconds, 2200, 6000, seed + 1) * np.exp(-13 * t / seconds) * 0.6
+    echo = noise(seconds, 250, 2200, seed) * np.exp(-6.9 * t / seconds) + noise(seconds, 2200, 6000, seed + 1) * np.exp(
+        -13 * t / seconds) * 0.6
     return faded(echo, 0.025, 0.05) / np.sqrt(np.sum(echo ** 2))
 
 

@@ -95,13 +95,15 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(json.loads(archive.with_name("list.json").read_text()), hashlib.md5(first).hexdigest())
         with zipfile.ZipFile(archive) as reader:
             self.assertCountEqual(reader.namelist(),
-                                  ["card.webp", "skin/ball.png", "skin/ball.plist", "digits.fnt", "digits.png", "pop.mp3"])
+                                  ["card.webp", "skin/ball.png", "skin/ball.plist", "digits.fnt", "digits.png",
+                                   "pop.mp3"])
         shutil.rmtree(self.root / "build")
         self.bake({})
         self.assertEqual(archive.read_bytes(), first)
 
     def test_string_tables_are_merged_by_language(self):
-        self.bake({"resources/i18n/shop.json": table("BUY", "Buy %d"), "resources/i18n/city.json": table("CITY", "City"),
+        self.bake({"resources/i18n/shop.json": table("BUY", "Buy %d"),
+                   "resources/i18n/city.json": table("CITY", "City"),
                    "resources/velko/i18n/rate.json": table("RATE", "Rate")})
         self.assertEqual(json.loads((self.assets / "i18n/zh_TW.json").read_text()),
                          {"BUY": "zh_TW Buy %d", "CITY": "zh_TW City"})

@@ -164,8 +164,10 @@ class Output:
     def finish(self):
         """For the baker: the recipe's files by their path in the build folder, and its frames, still to be packed."""
         files = {f"assets/{path}": baked.key for path, baked in self._files.items()}
-        files.update({f"server-content/{path}": self._cache.store(data) for path, data in self.server.contents().items()})
-        return {"files": files, "sheets": {f"assets/{path}": frames for path, frames in self._frames_by_sheet().items()}}
+        files.update({f"server-content/{path}": self._cache.store(data)
+                      for path, data in self.server.contents().items()})
+        return {"files": files,
+                "sheets": {f"assets/{path}": frames for path, frames in self._frames_by_sheet().items()}}
 
     def _frames_by_sheet(self):
         frames = {}

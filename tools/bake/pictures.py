@@ -20,7 +20,8 @@ def use_fonts(folder, keys, scratch):
     global _fonts_digest
     _fonts_digest = digest(*keys)
     configuration = scratch / f"{digest(str(folder))}.conf"
-    write_file(configuration, f"""<fontconfig><dir>{escape(str(folder))}</dir><cachedir>{escape(str(scratch))}</cachedir>
+    write_file(configuration,
+               f"""<fontconfig><dir>{escape(str(folder))}</dir><cachedir>{escape(str(scratch))}</cachedir>
         <include ignore_missing="yes">/etc/fonts/fonts.conf</include></fontconfig>""".encode())
     os.environ["FONTCONFIG_FILE"] = str(configuration)
 
@@ -51,6 +52,7 @@ def bake_picture(cache, source, suffix, density):
     """The cache key of the picture file for `source`, which is SVG text or a Pillow image."""
     inputs = [code_digest(__file__), suffix, density]
     if isinstance(source, Image.Image):
-        return cache.memo([*inputs, source.mode, source.size, source.tobytes()], lambda: encode(source, suffix, density))
+        return cache.memo([*inputs, source.mode, source.size, source.tobytes()],
+                          lambda: encode(source, suffix, density))
     return cache.memo([*inputs, source.encode(), "<text" in source and _fonts_digest],
                       lambda: encode(rasterise(source, density), suffix, density))

@@ -69,7 +69,8 @@ def run_recipe(root, store, source):
 
 def is_current(root, store, made):
     keys = [*made["files"].values(), *(frame[1] for frames in made["sheets"].values() for frame in frames)]
-    return all(input_digest(root / path) == known for path, known in made["inputs"].items()) and all(map(store.has, keys))
+    return all(input_digest(root / path) == known
+               for path, known in made["inputs"].items()) and all(map(store.has, keys))
 
 
 def run_all(root, store, tools):

@@ -85,7 +85,8 @@ def draw_texture(cache, frames):
     crops = {frame: (frame.trim and image.getchannel("A").getbbox()) or (0, 0, *image.size)
              for frame, image in images.items()}
     tiles = {(frame.key, crops[frame]): np.pad(np.asarray(images[frame].crop(crops[frame])),
-                                               ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge") for frame in frames}
+                                               ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge")
+             for frame in frames}
     order = sorted(tiles, key=lambda tile: tiles[tile].shape, reverse=True)
     corners, (width, height) = arrange([(round_up(tiles[t].shape[1]), round_up(tiles[t].shape[0])) for t in order])
     corners = dict(zip(order, corners))

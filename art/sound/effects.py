@@ -92,6 +92,11 @@ def spring(pitch, seconds=0.35):
                   seconds / 3)
 
 
+def hum(seconds=0.4):
+    flutter = 1 + 0.6 * np.sin(2 * np.pi * 22 * times(seconds))
+    return struck(oscillate(glide(seconds, "C3", "G3", "G3"), 0.7, 0.5, 0.3) * flutter, 0.15, 0.02)
+
+
 def sigh():
     droop = faded(oscillate(glide(0.7, "A3", "A3", "A3", "G#3"), 0.6, 0.35, 0.15), 0.03, 0.4) * 0.3
     return mix(run(marimba, "E5 D5 C5 A4", 0.19) * 0.7, run(horn, "E4 D4 C4", 0.19, 0.1) * 0.7, (0.57, droop),
@@ -164,8 +169,7 @@ def effects():
         "minievent_ball_collect": (SOFT, bubble("A5"), (0.04, clink("E6") * 0.6)),
         "mini_event_show": (PLAIN, run(flute, "G5 E5 G5 A5", 0.11, 0.07), (0.44, flute("C6", 0.35)),
                             (0.44, chord(pluck, "C4 E4 G4 C5", 0.6)), (0.5, glitter(0.4, 6))),
-        "challenge_magnet": (SOFT, knock("C5", 0.05), struck(oscillate(glide(0.4, "C3", "G3", "G3"), 0.7, 0.5, 0.3) * (1
-                                                                                                                       + 0.6 * np.sin(2 * np.pi * 22 * times(0.4))), 0.15, 0.02) * 0.4),
+        "challenge_magnet": (SOFT, knock("C5", 0.05), hum() * 0.4),
         "done_hit": (PLAIN, thump("C3", 0.2), puff(0.1, 600, 2600) * 0.5, (0.1, whoosh(0.35, 700, 3200) * 0.4),
                      (0.36, bell("G6", 0.2) * 0.4)),
         "pointer": (FAINT, run(knock, "C5 D5 E5 G5 A5 G5 E5 D5", 0.2, 0.08)),

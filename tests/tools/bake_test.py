@@ -48,8 +48,9 @@ class BakeTest(unittest.TestCase):
         return result.stderr
 
     def test_sources_share_a_sheet_whose_frames_are_extruded_trimmed_and_meshed(self):
+        inset = square("blue", 12, 6)
         self.bake({"resources/res/main.sheet/a/red.svg": square("red"),
-                   "art/blue.py": recipe(f"out.sheet('res/main').add('blue.png', {square('blue', 12, 6)!r}, mesh=True)")})
+                   "art/blue.py": recipe(f"out.sheet('res/main').add('blue.png', {inset!r}, mesh=True)")})
         frames = plistlib.loads((self.assets / "res/main.plist").read_bytes())["frames"]
         with Image.open(self.assets / "res/main.png") as texture:
             self.assertEqual(texture.info["density"], "2")
@@ -66,7 +67,8 @@ class BakeTest(unittest.TestCase):
                    "art/both.py": "from pathlib import Path\nfrom art.kit import shapes\n" + recipe("""
                        out.picture('a.png', shapes.A)
                        out.picture('b.png', shapes.B)
-                       out.text('levels.txt', ''.join(p.read_text() for p in sorted(Path('resources/levels').glob('*'))))""")})
+                       levels = sorted(Path('resources/levels').glob('*'))
+                       out.text('levels.txt', ''.join(level.read_text() for level in levels))""")})
         unchanged = (self.assets / "a.png").stat().st_ino
         shutil.rmtree(self.root / "resources/old")
         self.bake({"art/kit/shapes.py": f"A = {square('red')!r}\nB = {square('lime')!r}"})

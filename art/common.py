@@ -31,8 +31,8 @@ def add_buttons(sheet):
 def add_coins(sheet):
     for size in (1, 2, 3):
         sheet.add(f"voui/coin/{size + 1}.png", svg(300, 270, coin_pile(0, 0, 296, size), centred=True), trim=True)
-    sheet.add("voui/coin/hud_nor.png", svg(68, 68, coin(34, 34, 33)))
-    sheet.add("voui/coin/hud_click.png", svg(68, 68, coin(34, 35, 30)))
+    sheet.add("voui/coin/hud_nor.png", svg(48, 48, coin(24, 24, 23)))
+    sheet.add("voui/coin/hud_click.png", svg(48, 48, coin(24, 25, 21)))
     sheet.add("voui/coin/ic_btn.png", svg(56, 56, coin(28, 28, 27)))
     for frame in range(COIN_ROLL_FRAMES):
         sheet.add(f"voui/coin/roll/{frame + 1}.png", svg(64, 64, coin(32, 32, 31, 180 * frame / COIN_ROLL_FRAMES)))

@@ -6,8 +6,8 @@ from art.kit.particles import CONFETTI, DOT, SPARKLE, STAR, particles
 
 def bake(out):
     main = out.sheet("res/main")
-    # (40, 35, 2, 2). The coin covers its left end. The rim keeps it apart from light and dark grounds alike.
-    pill = [rect(14, 5, 58, 55, INK, 28, opacity=0.16), rect(14, 2, 58, 55, WHITE, 28), rect(17, 5, 52, 49, SLATE, 25)]
+    # (40, 35, 2, 2). The rim keeps it apart from light and dark grounds alike.
+    pill = [rect(2, 0, 70, 60, WHITE, 30), rect(5, 3, 64, 54, SLATE, 27)]
     main.add("common/img_coin_bg.png", svg(72, 60, pill))
     # (20, 35, 2, 2). Its tip points up at the counter.
     tip = [rect(0, 10, 100, 50, r=18), polygon([(28, 14), (44, -2), (60, 14)], r=4)]

@@ -48,8 +48,9 @@ def card_face(border, colour):
 def add_card(sheet):
     sheet.add("theme/skin_list_unselected.png", card_face(0, "#D3DDF0"))  # (27, 27, 2, 2)
     sheet.add("theme/skin_list_selected.png", card_face(5, "#4CC41C"))  # (32, 32, 2, 2)
-    # (6, 6, 1, 1). It ends in white, because the words of the "coming soon" card run over its lower edge.
-    sheet.add("theme/img_bg_color.png", svg(13, 164, rect(0, 0, 13, 164, linear((0, "#C4E8FF"), (0.8, WHITE)), 6)))
+    # (6, 6, 1, 1). It pales downwards, because the words of the "coming soon" card run over its lower edge; but it
+    # stays more than half opaque, because it is also the stencil of a background's picture.
+    sheet.add("theme/img_bg_color.png", svg(13, 164, rect(0, 0, 13, 164, linear((0, "#B4E4FF"), (0.9, "#E4F8FF", 0.56)), 6)))
     for state, sink in (("nor", 0), ("click", 4)):  # (16, 25, 1, 1)
         sheet.add(f"theme/btn_skin_unuse_{state}.png", svg(34, 50, rect(0, 7, 34, 43, LIP, 15), rect(0, sink, 34, 43, MIST, 15)))
 

@@ -31,11 +31,17 @@ Version parseVersion(std::string_view text) {
     return version;
 }
 
-/// "activeBall", "unlockEmoj" and so on.
-std::string skinKey(const char* prefix, kSkinType kind) {
-    constexpr std::array kNames{"Ball", "Car", "Emoj", "Bg", "Pin", "Wall"};
-    return std::string(prefix) + kNames[static_cast<size_t>(kind)];
-}
+struct SkinKeys {
+    kSkinType kind;
+    const char* worn;
+    const char* owned;
+};
+
+constexpr SkinKeys kSkinKeys[] = {
+    {kSkinType::kBall, "activeBall", "unlockBall"},  {kSkinType::kCar, "activeCar", "unlockCar"},
+    {kSkinType::kEmoji, "activeEmoj", "unlockEmoj"}, {kSkinType::kBg, "activeBg", "unlockBg"},
+    {kSkinType::kPin, "activePin", "unlockPin"},     {kSkinType::kWall, "activeWall", "unlockWall"},
+};
 
 // A map with integer keys is written as an array of [key, value] pairs.
 
@@ -133,15 +139,15 @@ private:
     }
 
     void mergeSkins() {
-        for (const kSkinType kind : kAllSkinKinds) {
-            SkinType& type = *SkinManager::getSkinType(kind);
-            const int worn = opt<int>(_snapshot, skinKey("active", kind));
+        for (const SkinKeys& keys : kSkinKeys) {
+            SkinType& type = *SkinManager::getSkinType(keys.kind);
+            const int worn = opt<int>(_snapshot, keys.worn);
             if (worn > 0 && worn != type.getActiveSkin()->getId() && type.canActiveSkin(worn)) {
                 type.setActiveSkin(worn);
-                trackActiveSkin(kind, worn);
+                trackActiveSkin(keys.kind, worn);
                 _result = {.restart = true, .upload = true};
             }
-            _result.upload |= type.setUnlockedSkinIds(opt<std::vector<int>>(_snapshot, skinKey("unlock", kind)));
+            _result.upload |= type.setUnlockedSkinIds(opt<std::vector<int>>(_snapshot, keys.owned));
         }
     }
 
@@ -181,10 +187,10 @@ Json makeSnapshot() {
         {"building", {{"data", dumpJson(user.getBuildingRecords())}}},
         {"challenge", user.getChallengeDataByJson()},
     };
-    for (const kSkinType kind : kAllSkinKinds) {
-        SkinType& type = *SkinManager::getSkinType(kind);
-        snapshot[skinKey("active", kind)] = type.getActiveSkin()->getId();
-        snapshot[skinKey("unlock", kind)] = type.getUnlockedSkinIds();
+    for (const SkinKeys& keys : kSkinKeys) {
+        SkinType& type = *SkinManager::getSkinType(keys.kind);
+        snapshot[keys.worn] = type.getActiveSkin()->getId();
+        snapshot[keys.owned] = type.getUnlockedSkinIds();
     }
     return snapshot;
 }

@@ -1,0 +1,122 @@
+#include <climits>
+
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/util/Make.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "game/player/coins/ClaimButton.h"
+#include "game/player/coins/CoinAnimation.h"
+#include "game/player/coins/CoinHud.h"
+#include "game/player/coins/CoinRewardClaimDialog.h"
+#include "tests/game/player/PlayerFixture.h"
+
+using namespace engine;
+using test::runSeconds;
+using testing::ElementsAre;
+
+namespace {
+
+using Coins = PlayerFixture;
+
+TEST_F(Coins, EachFlightCreditsItsWholeAmountAsItLands) {
+    auto* hud = orrin::make<CoinHud>(scene);
+    EXPECT_FALSE(CoinHud::ensureHud());
+    CoinAnimation::show(19, {0, 100}, "classic");
+    runSeconds(0.4f);
+    CoinAnimation::show(20, {}, "lucky");
+    const auto flights = open<CoinAnimation>();
+    EXPECT_EQ(flights.at(0)->getChildrenCount(), 2u);
+    EXPECT_EQ(flights.at(1)->getChildrenCount(), 10u);
+
+    runSeconds(0.4f);
+    EXPECT_EQ(user().getCoins(), 50);
+    runSeconds(0.1f);
+    EXPECT_EQ(user().getCoins(), 69);
+    EXPECT_TRUE(hud->containsWorldPoint(flights[0]->getChildren()[0]->getWorldPosition()));
+    runSeconds(1.2f);
+    EXPECT_EQ(hud->getLocalZOrder(), CoinHud::kAboveDialogsZ) << "the second label still shows";
+
+    runSeconds(2);
+    EXPECT_EQ(user().getCoins(), 89);
+    EXPECT_EQ(hud->getLocalZOrder(), 100);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(java.events("Coin_get").at(0), (Json{{"way", "classic"}, {"total", 69}, {"amount", 19}}));
+}
+
+TEST_F(Coins, ARewardIsPaidOnceWhateverBecomesOfTheCounter) {
+    const std::pair<const char*, std::function<void()>> mishaps[] = {
+        {"faded out", CoinHud::removeIfExsist},
+        {"dropped without clean-up", [] { CoinHud::findCurrent()->removeFromParent(false); }},
+        {"moved", [this] { orrin::resetParent(CoinHud::findCurrent(), orrin::make<Node>(scene)); }},
+        {"scene replaced", [] { test::showScene(); }},
+        {"game quit", [] { Director::get().end(); }},
+    };
+    for (const auto& [what, happen] : mishaps) {
+        const int before = user().getCoins();
+        CoinHud::ensureHud();
+        CoinAnimation::show(100, {}, "other");
+        runSeconds(0.1f);
+        happen();
+        runSeconds(3);
+        EXPECT_EQ(user().getCoins(), before + 100) << what;
+    }
+}
+
+TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
+    CoinHud::runCoinNotEnoughAnimation();
+    CoinAnimation::show(100, {}, "other");
+    EXPECT_EQ(user().getCoins(), 150);
+    CoinAnimation::show(INT_MAX, {}, "other");
+    EXPECT_EQ(user().getCoins(), INT_MAX);
+}
+
+TEST_F(Coins, TheCounterGrowsFromTheCornerAndShowsOneTipAtATime) {
+    auto* hud = orrin::make<CoinHud>(scene);
+    for (const auto& [coins, width] : {std::pair(5, 120.0f), std::pair(INT_MAX, 178.0f)}) {
+        user().updateCoins(coins);
+        EXPECT_EQ(hud->getBoundingBox(), Rect(750 - 12 - width, 1334 - 20 - 60, width, 60));
+    }
+
+    press(CoinHud::kName);
+    press(CoinHud::kName);
+    EXPECT_TRUE(find("coinTipBubble"));
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    hud->removeFromParent();
+    EXPECT_FALSE(find("coinTipBubble"));
+}
+
+TEST_F(Coins, TheClaimDialogBringsItsOwnCounterAndPaysOnce) {
+    std::vector<int> results;
+    orrin::show<CoinRewardClaimDialog>(120)->setCallback([&](int result) { results.push_back(result); });
+    runSeconds(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        test::tapAt({375, 667 - 290});
+        runSeconds(0.7f);
+    }
+    EXPECT_TRUE(CoinHud::findCurrent());
+    runSeconds(2);
+    EXPECT_EQ(user().getCoins(), 170);
+    EXPECT_THAT(results, ElementsAre(0));
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(Coins, AClaimButtonsSecondPartsFollowThePress) {
+    auto* button = orrin::make<ClaimButton>(scene);
+    button->setStyle(ClaimButton::kBlue);
+    button->setIcon2("voui/btn/label_ad", {220, 70});
+    Node* container = button->createChildNode();
+    button->label2 = orrin::makeBoldLabel(container, "x3", 30);
+    EXPECT_EQ(button->getIcon2()->getParent(), container);
+
+    const Vec2 rest = container->getPosition();
+    const SpriteFrame* restPicture = button->getIcon2()->getSpriteFrame();
+    for (const bool pressed : {true, false, true, false}) {
+        button->setHighlighted(pressed);
+        EXPECT_EQ(container->getPosition(), rest + Vec2(0, pressed ? -6 : 0));
+        EXPECT_EQ(button->label2->getTextColor().r, pressed ? 204 : 255);
+        EXPECT_EQ(button->getIcon2()->getSpriteFrame() != restPicture, pressed);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "engine/text/Label.h"
+#include "game/player/account/AccountStore.h"
+#include "game/player/redeem/BonusConfirmDialog.h"
+#include "game/player/redeem/RedeemStore.h"
+#include "tests/game/player/PlayerFixture.h"
+#include "tests/support/TestServer.h"
+
+using namespace engine;
+using test::runSeconds;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class RewardCodes : public PlayerFixture {
+protected:
+    RewardCodes() {
+        AccountStore::shared()->signInAnonymously(nullptr);
+        test::runFrames();
+    }
+
+    static void redeem(const std::string& code) {
+        RedeemStore::shared()->redeemToken(code);
+        runSeconds(0.6f);
+    }
+
+    /// Reads the messages one after another, and closes each.
+    std::vector<std::string> readMessages() const {
+        std::vector<std::string> texts;
+        while (const Label* label = find<Label>("label_text")) {
+            texts.push_back(label->getString());
+            press("btn_ok");
+        }
+        return texts;
+    }
+
+    std::string lastReason() const { return java.events("RedeemToken").back()["reason"]; }
+
+    test::TestServer server;
+};
+
+TEST_F(RewardCodes, ACoinCodePaysOnceHoweverOftenItsLinkIsOpened) {
+    RedeemStore::shared()->redeemToken("WELCOME");
+    redeem("WELCOME");
+    redeem("WELCOME");
+    EXPECT_THAT(open<BonusConfirmDialog>(), SizeIs(1));
+    EXPECT_EQ(find<Label>("coin_num")->getString(), "250");
+
+    press("btn_ok");
+    EXPECT_EQ(tryParseMsgPack(files::read(dataPath("redeem"))), (Json{{"tokens", Json::array({"WELCOME"})}}))
+        << "quitting from here on pays the coins";
+    press("btn_ok");
+    runSeconds(2);
+    redeem("WELCOME");
+    EXPECT_THAT(readMessages(), ElementsAre("You have already claimed the reward."));
+    EXPECT_EQ(user().getCoins(), 300);
+    EXPECT_THAT(server.requests("bonus/"), SizeIs(2));
+    EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), SizeIs(1));
+}
+
+TEST_F(RewardCodes, ACodeWhoseDialogWasLostCanBeOpenedAgain) {
+    redeem("WELCOME");
+    scene = test::showScene();
+    test::runFrames();
+    redeem("WELCOME");
+    EXPECT_THAT(open<BonusConfirmDialog>(), SizeIs(1));
+}
+
+TEST_F(RewardCodes, ALevelCodeJumpsAndCannotLeaveItsPath) {
+    server.writeOverride("codes.json", {{"../user?x", {{"type", "PUZZLEINDEX"}, {"count", 30}}}});
+    for (const char* code : {"", ".", "..", "../user?x"}) redeem(code);
+    EXPECT_THAT(readMessages(), ElementsAre("Go to level 30."));
+    EXPECT_EQ(user().getClassicIndex(), 29);
+    EXPECT_THAT(java.events("RedeemToken"), SizeIs(2));
+    EXPECT_TRUE(RedeemStore::shared()->isTokenConsumed("../user?x"));
+}
+
+TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
+    const std::string expired = "The reward is expired.";
+    const std::string upgrade = "Please upgrade to the latest version.";
+    const struct {
+        int status;
+        const char* body;
+        const char* reason;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {500, "{}", "show", {}},
+        {200, R"({"status": 1})", "expired", {expired}},
+        {200, "<html>", "expired", {expired}},
+        {200, "[]", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": "9"}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "GEMS", "count": 9}})", "upgrade", {upgrade}},
+        {200,
+         R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 0}})",
+         "success",
+         {"Go to level 0.", upgrade}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.body);
+        server.answer("bonus/", expected.status, expected.body);
+        redeem("CODE");
+        EXPECT_EQ(lastReason(), expected.reason);
+        EXPECT_EQ(readMessages(), expected.messages);
+        EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("CODE"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "Velko/Classes/util/Make.h"
+#include "game/events/travel/EventAchievement.h"
+#include "game/player/shop/ThemeCard.h"
+#include "game/player/shop/ThemeDialog.h"
+#include "tests/game/player/PlayerFixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Shop : public PlayerFixture {
+protected:
+    static ThemeDialog* openShop() {
+        auto* shop = orrin::show<ThemeDialog>(ThemeDialog::kEnterFrom::kGame);
+        test::runSeconds(0.5f);
+        return shop;
+    }
+
+    /// The ids on the cards that show, with -1 for "coming soon".
+    std::multiset<int> shownCards() const {
+        std::multiset<int> ids;
+        const std::function<void(Node*)> collect = [&](Node* node) {
+            if (!node->isVisible()) return;
+            if (auto* card = dynamic_cast<ThemeCard*>(node))
+                ids.insert(card->getSkin() ? card->getSkin()->getId() : -1);
+            for (Node* child : node->getChildren()) collect(child);
+        };
+        collect(scene);
+        return ids;
+    }
+};
+
+TEST_F(Shop, ASkinIsSoldOnlyForItsFullPriceAndOnlyOnce) {
+    openShop();
+    press("tab_ball");
+    press("ball_1");
+    EXPECT_FALSE(find("coinTipBubble")) << "a skin that waits for its level is not for sale";
+    press("ball_2");
+    EXPECT_TRUE(find("coinTipBubble"));
+    EXPECT_EQ(SkinManager::activeBall()->getId(), 0);
+
+    user().updateCoins(2 * kPrice);
+    for (const char* card : {"ball_2", "ball_2", "ball_0", "ball_2"}) press(card);
+    EXPECT_EQ(user().getCoins(), kPrice);
+
+    press("btn_back");
+    EXPECT_THAT(open<ThemeDialog>(), IsEmpty());
+    EXPECT_THAT(java.events("Theme_ball_apply"), ElementsAre(Json{{"content", kSkinForSale}}));
+    EXPECT_THAT(java.events("Theme_bg_apply"), IsEmpty());
+}
+
+TEST_F(Shop, OpeningHandsOutWhatLevelsHaveEarnedAndLeavingAPageClearsItsBadge) {
+    SkinManager::shared();
+    user().updateClassicIndex(5);
+    openShop();
+    EXPECT_THAT(shownCards(), ElementsAre(-1, kSkinForSale, 12));
+    press("tab_ball");
+    press("ball_1");
+    EXPECT_EQ(SkinManager::activeBall()->getId(), kSkinByLevel);
+    EXPECT_FALSE(SkinManager::skinBg()->haveNewSkin());
+    EXPECT_TRUE(SkinManager::skinBall()->haveNewSkin());
+
+    press("tab_emoji");
+    EXPECT_THAT(shownCards(), ElementsAre(-1, 0, kSkinForSale));
+    press("btn_back");
+    EXPECT_FALSE(SkinManager::skinEmoj()->haveNewSkin());
+    EXPECT_TRUE(SkinManager::skinCar()->haveNewSkin()) << "the jump passed over it";
+}
+
+TEST_F(Shop, APostcardSkinThatArrivesMovesToItsRealPage) {
+    EventAchievement postcard;
+    postcard.eventIndex = postcard.themeId = 7;
+    postcard.skinType = 3;
+    SkinManager::shared()->loadEventSkin(postcard);
+    ThemeDialog* shop = openShop();
+    press("bg_10007");
+    EXPECT_EQ(SkinManager::activeBg()->getId(), 12);
+
+    unpackEventCar(7);
+    postcard.skinType = 1;
+    SkinManager::shared()->updateEventSkinLoadingState(postcard);
+    shop->onEventThemeLoadFinished(3, 1, 30007);
+    test::runFrames();
+    EXPECT_THAT(shownCards(), ElementsAre(-1, kSkinForSale, 12));
+
+    press("tab_car");
+    press("car_30007");
+    EXPECT_EQ(SkinManager::activeCar()->getId(), 30007);
+}
+
+TEST_F(Shop, ARecycledCardForgetsWhatItShowed) {
+    auto* card = orrin::make<ThemeCard>(scene, kSkinType::kBall, Size(250, 290));
+    card->bindSkin(SkinManager::skinBall()->getSkinById(kSkinForSale));
+    const WeakPtr<Node> oldFace = card->getChildren().front().get();
+    card->bindSkin(nullptr);
+    test::runFrames();
+    EXPECT_FALSE(oldFace);
+
+    test::tap(card);
+    EXPECT_THAT(java.events("Coin_used"), IsEmpty());
+}
+
+}  // namespace

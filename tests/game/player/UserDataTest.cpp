@@ -1,0 +1,142 @@
+#include "game/player/UserData.h"
+#include "game/player/UserDataDB.h"
+#include "tests/game/player/PlayerFixture.h"
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using UserDataTest = PlayerFixture;
+
+struct BalanceLog final : CoinChangedListener {
+    BalanceLog() { UserData::shared()->addCoinListener(this); }
+    ~BalanceLog() { UserData::shared()->removeCoinListener(this); }
+    void onCoinChanged(int coins) override { heard.push_back(coins); }
+    std::vector<int> heard;
+};
+
+TEST_F(UserDataTest, ProgressSurvivesARelaunchUntilItIsCleared) {
+    EXPECT_EQ(user().getCoins(), 50);
+    user().updateClassicIndex(12);
+    user().setBossIndex(2);
+    user().setBossFinishCount(1);
+    user().setBossSkip(true);
+    user().addChallengeEnterCount();
+    user().addChallengeEnterCount();
+    user().updateCoins(30);
+    user().updateBuildingLevel(1, 2, 3, 0);
+    user().updateBuildingLevel(1, 2, 3, 4);
+    user().setChallengeState(7, 1);
+    user().setChallengeState(7, 2);
+    {
+        UserData relaunched;
+        EXPECT_EQ(relaunched.getGlobalIndex(), 14);
+        EXPECT_EQ(relaunched.getTotalFinishCount(), 13);
+        EXPECT_TRUE(relaunched.isBossSkip());
+        EXPECT_EQ(relaunched.getChallengeEnterCount(), 2);
+        EXPECT_EQ(relaunched.getCoins(), 30);
+        EXPECT_EQ(relaunched.getBuildingRecords(), (BuildingRecords{{1, {{2, {{3, 4}}}}}}));
+        EXPECT_EQ(relaunched.getChallengeDataByJson(), Json{702});
+    }
+
+    user().clearData();
+    UserData relaunched;
+    for (UserData* store : {&user(), &relaunched}) {
+        EXPECT_EQ(store->getCoins(), 50);
+        EXPECT_EQ(store->getCoinsUse(), 0);
+        EXPECT_EQ(store->getGlobalIndex(), 0);
+        EXPECT_EQ(store->getBuildingLevel(1, 2, 3), UserData::kBuildingLocked);
+        EXPECT_THAT(store->getChallengeStats(), IsEmpty());
+    }
+    EXPECT_THAT(java.events("Db_error"), IsEmpty());
+}
+
+TEST_F(UserDataTest, AFileOfVersionTwoGainsItsTablesAndKeepsItsRows) {
+    {
+        UserDataDB old;
+        old.updateSetting("pIdx", 40);
+        old.execSql("DROP TABLE building");
+        old.execSql("DROP TABLE challenge");
+        old.setVersion(2);
+    }
+    user().updateBuildingLevel(0, 0, 0, 1);
+    user().setChallengeState(0, 1);
+    EXPECT_EQ(user().getClassicIndex(), 40);
+    EXPECT_THAT(java.events("Db_error"), IsEmpty());
+}
+
+TEST_F(UserDataTest, SpendingIsAllOrNothing) {
+    BalanceLog log;
+    EXPECT_FALSE(user().useCoin(51, "theme"));
+    user().updateCoins(-1);
+    user().updateCoins(50);
+    user().updateCoins(80);
+    EXPECT_TRUE(user().useCoin(80, "theme"));
+
+    EXPECT_THAT(log.heard, ElementsAre(50, 80, 0));
+    EXPECT_EQ(user().getCoinsUse(), 80);
+    EXPECT_THAT(java.events("Coin_used"), ElementsAre(Json{{"way", "theme"}, {"total", 0}, {"amount", 80}}));
+}
+
+TEST_F(UserDataTest, OnlyAnotherLevelResetsTheLastLevelMarker) {
+    user().setLastLevel(9);
+    user().setStageIndex(1);
+    EXPECT_EQ(user().getLastLevel(), 9);
+    user().updateClassicIndex(1);
+    EXPECT_EQ(user().getLastLevel(), 0);
+    user().setLastLevel(9);
+    user().setBossIndex(1);
+    EXPECT_EQ(user().getLastLevel(), 0);
+}
+
+TEST_F(UserDataTest, ChallengeStatesOnlyRise) {
+    EXPECT_TRUE(user().updateChallengeData({1202, 503, -5, 301}));
+    EXPECT_FALSE(user().setChallengeState(12, 1));
+    EXPECT_FALSE(user().updateChallengeData({1201, 301}));
+    EXPECT_EQ(user().getChallengeDataByJson(), (Json{301, 1202}));
+}
+
+TEST_F(UserDataTest, ResetsLeaveTheFirstPlotsOpen) {
+    EXPECT_EQ(user().getBuildingFeedbackInfo(), ",1,1,1");
+    const std::map<int, int> built{{2, 5}, {3, 0}, {4, -1}};
+    const std::map<int, int> opened{{2, -1}, {3, -2}, {4, -2}};
+    const std::map<int, int> locked{{2, -2}, {3, -2}, {4, -2}};
+    user().setBuildingRecords({{0, {{1, built}}}, {1, {{0, built}, {1, built}}}});
+    EXPECT_EQ(user().getBuildingFeedbackInfo(), ",2,2,4");
+
+    user().resetBlockToLocked(0, 1);
+    user().resetBlockToLocked(0, 7);
+    user().resetCityToLocked(1);
+    user().resetCityToLocked(7);
+    EXPECT_EQ(UserData().getBuildingRecords(), (BuildingRecords{{0, {{1, opened}}}, {1, {{0, opened}, {1, locked}}}}));
+}
+
+TEST_F(UserDataTest, TheLevelMessageCountsTowardsTheNextGiftAndSkin) {
+    user().updateClassicIndex(4);
+    const LevelMessage early = user().getLevelMessage();
+    EXPECT_EQ(std::tuple(early.skinId, early.skinStep, early.skinSpan), std::tuple(kSkinByLevel, 1, 2));
+
+    const int cases[][3] = {{0, -3, 4},  {5, 2, 4},    {7, 4, 4},   {8, 1, 9},    {16, 9, 9},
+                            {17, 1, 10}, {96, 10, 10}, {97, 1, 20}, {116, 20, 20}};
+    for (const auto& [index, position, size] : cases) {
+        user().updateClassicIndex(index);
+        const LevelMessage message = user().getLevelMessage();
+        EXPECT_EQ(std::pair(message.groupPos, message.groupSize), std::pair(position, size)) << index;
+    }
+    EXPECT_EQ(user().getLevelMessage().skinId, -1);
+}
+
+TEST_F(UserDataTest, SettingsKeepTheirTypesAndSwitchingVibrationOnIsFelt) {
+    Settings::set(Settings::kCurrentCity, "2");
+    EXPECT_EQ(Settings::getString(Settings::kCurrentCity), "2");
+
+    Settings::setVibrateOn(false);
+    EXPECT_FALSE(Settings::isVibrateOn());
+    EXPECT_EQ(java.count("vibrate"), 0);
+    Settings::setVibrateOn(true);
+    EXPECT_EQ(java.count("vibrate"), 1);
+}
+
+}  // namespace

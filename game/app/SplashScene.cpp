@@ -1,5 +1,6 @@
 #include "game/app/SplashScene.h"
 
+#include "Velko/Classes/events/EventAssetManager.h"
 #include "Velko/Classes/net/PageUrls.h"
 #include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/services/ABTestingManager.h"
@@ -56,6 +57,7 @@ void onSignedIn(bool ok) {
     if (ok) {
         UpdateChecker::startCheck();
         PuzzleStore::shared()->checkUpdate();
+        EventAssetManager::shared()->checkUpdate();
     }
     ABTestingManager::shared()->preloadTests(UserData::shared()->getGlobalIndex() + 1);
     AccountStore::shared()->syncDataFromServer([](bool replaced) {

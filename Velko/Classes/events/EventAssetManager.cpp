@@ -1,0 +1,231 @@
+#include "Velko/Classes/events/EventAssetManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/net/NetworkUtils.h"
+#include "Velko/Classes/util/JsonUtils.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/io/TaskQueue.h"
+#include "engine/io/Zip.h"
+
+using namespace engine;
+
+namespace orrin {
+namespace {
+
+using State = EventAsset::State;
+
+std::string listPath() {
+    return getEventCacheDir() + "/assets.json";  // MessagePack, in spite of its name.
+}
+
+std::string permanentDir() {
+    return files::getWritablePath() + "event_permanent";
+}
+
+RefPtr<EventAsset> readAsset(const Json& json) {
+    const auto asset = makeRef<EventAsset>();
+    from_json(json, *asset);
+    return asset;
+}
+
+bool isReady(const EventAsset* asset) {
+    return asset->st == State::kReady;
+}
+
+}  // namespace
+
+std::string basename(const std::string& path) {
+    return path.substr(0, path.find_last_of("/\\"));
+}
+
+EventAssetManager* EventAssetManager::shared() {
+    static Immortal<EventAssetManager> instance;
+    return instance.get();
+}
+
+EventAssetManager::EventAssetManager() {
+    _downloader.setOnSuccess(std::bind_front(&EventAssetManager::onFileTaskSuccess, this));
+    _downloader.setOnError(std::bind_front(&EventAssetManager::onFileTaskFailure, this));
+    createCacheDir();
+    createPermanentDir();
+    loadLocalAssets();
+}
+
+// The list
+
+void EventAssetManager::loadLocalAssets() {
+    _assets.clear();
+    const Json stored = parseMsgPackFile(listPath());
+    for (const Json& record : optArray(stored, "assets")) {
+        EventAsset* asset = _assets.emplace_back(readAsset(record));
+        // The app was closed before this one had arrived.
+        if (asset->st == State::kDownloading) asset->st = State::kFailed;
+    }
+}
+
+void EventAssetManager::saveLocalAssets() const {
+    Json records = Json::array();
+    for (const EventAsset* asset : _assets) records.push_back(*asset);
+    files::write(listPath(), toMsgPack({{"assets", records}}));
+}
+
+EventAsset* EventAssetManager::findAsset(const std::function<bool(const EventAsset*)>& matches) const {
+    const auto found = std::ranges::find_if(_assets, matches, &RefPtr<EventAsset>::get);
+    return found == _assets.end() ? nullptr : found->get();
+}
+
+EventAsset* EventAssetManager::findAssetById(int id) const {
+    return findAsset([id](const EventAsset* asset) { return asset->id == id; });
+}
+
+EventAsset* EventAssetManager::findAssetByUrl(const std::string& url) const {
+    return findAsset([&](const EventAsset* asset) { return asset->resource == url; });
+}
+
+EventAsset* EventAssetManager::getFirstAsset() const {
+    return findAsset(isReady);
+}
+
+std::vector<RefPtr<EventAsset>> EventAssetManager::getAssets() const {
+    std::vector<RefPtr<EventAsset>> ready;
+    std::ranges::copy_if(_assets, std::back_inserter(ready), isReady);
+    return ready;
+}
+
+// The server's offers
+
+void EventAssetManager::checkUpdate() {
+    NetworkUtils::GET("activity", [this](bool ok, const std::string& body) {
+        if (ok) applyServerList(parseJson(body));
+    });
+}
+
+void EventAssetManager::applyServerList(const Json& reply) {
+    for (const Json& entry : optArray(reply, "activities")) {
+        if (opt<int>(entry, "enable") != 0) {
+            addAsset(readAsset(entry));
+        } else if (EventAsset* withdrawn = findAssetById(opt<int>(entry, "id"))) {
+            removeAsset(withdrawn);
+        }
+    }
+}
+
+void EventAssetManager::addAsset(EventAsset* asset) {
+    EventAsset* listed = findAssetById(asset->id);
+    if (listed && listed->resource == asset->resource) {
+        if (listed->st == State::kNew || listed->st == State::kFailed) downloadAsset(listed);
+        return;
+    }
+    if (listed) removeAsset(listed);
+    _assets.emplace_back(asset);
+    downloadAsset(asset);
+}
+
+void EventAssetManager::removeAsset(EventAsset* asset) {
+    const RefPtr<EventAsset> removed = asset;
+    asset->st = State::kRemoved;
+    std::erase_if(_assets, [asset](const EventAsset* listed) { return listed == asset; });
+    // The list goes first, so that a crash cannot leave a bundle ready without its files.
+    saveLocalAssets();
+    deleteFiles(asset);
+}
+
+// Downloads
+
+void EventAssetManager::downloadAsset(EventAsset* asset) {
+    Stats::onEvent("EVT_download_start", {{"evt_id", asset->id}});
+    asset->st = State::kDownloading;
+    startTransfer(asset);
+}
+
+void EventAssetManager::startTransfer(EventAsset* asset) {
+    const std::string zipPath = getZipStoragePath(asset);
+    const bool isFree = _transfers.try_emplace(zipPath, Transfer{asset, clock::now()}).second;
+    if (isFree) _downloader.download(asset->resource, zipPath);
+}
+
+void EventAssetManager::onFileTaskSuccess(const DownloadTask& task) {
+    const auto transfer = _transfers.find(task.storagePath);
+    if (transfer == _transfers.end()) return;
+
+    // The transfer holds the record until the result is back.
+    const EventAsset* asset = transfer->second.asset;
+    if (asset->st == State::kRemoved) return endTransfer(task.storagePath, State::kRemoved);
+
+    const auto unpacked = std::make_shared<bool>(false);
+    TaskQueue::io().post([asset, unpacked] { *unpacked = decompressAsset(asset); },
+                         [this, zipPath = task.storagePath, unpacked] { onUnpacked(zipPath, *unpacked); });
+}
+
+void EventAssetManager::onUnpacked(const std::string& zipPath, bool ok) {
+    const auto& [asset, start] = _transfers.at(zipPath);
+    if (asset->st == State::kRemoved) return endTransfer(zipPath, State::kRemoved);
+
+    if (ok) {
+        files::remove(zipPath);
+        Stats::onEvent("EVT_download_success", {{"evt_id", asset->id}, {"duration", clock::now() - start}});
+    } else {
+        Stats::onEvent("EVT_decompress_fail", {{"evt_id", asset->id}});
+    }
+    endTransfer(zipPath, ok ? State::kReady : State::kFailed);
+}
+
+void EventAssetManager::onFileTaskFailure(const DownloadTask& task, const std::string& error) {
+    const auto transfer = _transfers.find(task.storagePath);
+    if (transfer == _transfers.end()) return;
+
+    const EventAsset* asset = transfer->second.asset;
+    if (asset->st == State::kRemoved) return endTransfer(task.storagePath, State::kRemoved);
+
+    Stats::onEvent("EVT_download_fail", {{"evt_id", asset->id}, {"err", error}});
+    endTransfer(task.storagePath, State::kFailed);
+}
+
+void EventAssetManager::endTransfer(const std::string& zipPath, State outcome) {
+    const RefPtr<EventAsset> asset = _transfers.extract(zipPath).mapped().asset;
+    asset->st = outcome;
+    if (outcome != State::kRemoved) return saveLocalAssets();
+
+    // Withdrawn or replaced on the way: what it wrote since then goes too, and its successor may start.
+    deleteFiles(asset);
+    if (EventAsset* successor = findAssetById(asset->id)) startTransfer(successor);
+}
+
+// Files
+
+void EventAssetManager::createCacheDir() {
+    files::createDirectories(getEventCacheDir());
+}
+
+void EventAssetManager::createPermanentDir() {
+    files::createDirectories(permanentDir());
+    files::addSearchPath(permanentDir());
+}
+
+std::string EventAssetManager::getZipStoragePath(const EventAsset* asset) {
+    return getUnzipStoragePath(asset) + ".zip";
+}
+
+std::string EventAssetManager::getUnzipStoragePath(const EventAsset* asset) {
+    return asset->getPath("");
+}
+
+bool EventAssetManager::decompressAsset(const EventAsset* asset) {
+    return zip::extract(getZipStoragePath(asset), getUnzipStoragePath(asset));
+}
+
+void EventAssetManager::deleteFiles(const EventAsset* asset) {
+    files::removeDirectory(getUnzipStoragePath(asset));
+    files::remove(getZipStoragePath(asset));
+}
+
+void EventAssetManager::moveToPermanentStorage(const EventAsset* asset, const std::string& name) const {
+    const std::string destination = permanentDir() + "/" + name;
+    if (files::createDirectories(basename(destination))) files::rename(asset->getPath(name), destination);
+}
+
+}  // namespace orrin

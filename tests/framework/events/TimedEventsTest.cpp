@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "Velko/Classes/events/BaseEventStore.h"
+#include "Velko/Classes/events/EventAssetManager.h"
+#include "Velko/Classes/util/JsonUtils.h"
+#include "engine/core/MainThread.h"
+#include "engine/io/Files.h"
+#include "tests/support/FakeJava.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/ZipBuilder.h"
+
+using namespace engine;
+using namespace orrin;
+using State = EventAsset::State;
+
+namespace {
+
+class Fair : public BaseGameEvent {
+public:
+    Fair(EventAsset* asset, BaseEventStore* store) : BaseGameEvent(asset), _store(store) {}
+    BaseEventStore* getStore() const override { return _store; }
+
+private:
+    BaseEventStore* _store;
+};
+
+class FairStore : public BaseEventStore {
+    RefPtr<BaseGameEvent> makeEvent(EventAsset* asset) override { return makeRef<Fair>(asset, this); }
+    RefPtr<BaseEventAchv> makeAchv(const Json& json) override { return makeRef<BaseEventAchv>(json); }
+};
+
+class TimedEventsTest : public testing::Test {
+protected:
+    TimedEventsTest() { files::createDirectories(content); }
+
+    void publish(const std::string& file, const test::ZipEntries& entries) { test::writeZip(content + file, entries); }
+
+    /// The server lists these files, with ids from 1.
+    void offer(const std::vector<std::string>& zips) {
+        Json bundles = Json::array();
+        for (const std::string& zip : zips) bundles.push_back({{"id", bundles.size() + 1}, {"file", zip}});
+        files::write(content + "activities.json", dumpJson({{"bundles", bundles}}));
+    }
+
+    void update() {
+        manager.checkUpdate();
+        ASSERT_TRUE(settle(20));
+    }
+
+    const std::string content = files::getWritablePath() + "content/";
+    const std::string cache = files::getWritablePath() + "event_cache/";
+    test::FakeJava java;
+    test::TestServer server{content};
+    EventAssetManager& manager = *EventAssetManager::shared();
+};
+
+TEST_F(TimedEventsTest, BundlesArriveOnceAndGoWhenSwitchedOff) {
+    publish("a.zip", {{"art/", ""}, {"art/b.txt", "hello"}});
+    offer({"a.zip", "a.zip"});
+    update();
+    update();
+    EXPECT_EQ(manager.getAssets().size(), 2u) << "two bundles may share a URL";
+    EXPECT_EQ(server.count("/a.zip"), 2);
+    EXPECT_EQ(java.events("EVT_download_success").size(), 2u);
+    EXPECT_EQ(files::readText(cache + "2/art/b.txt"), "hello");
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("1", "2", "assets.json"));
+
+    manager.moveToPermanentStorage(manager.findAssetById(1), "art/b.txt");
+    server.writeOverride("activities.json", {{"disabled", {1}}});
+    update();
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("2", "assets.json"));
+    EXPECT_EQ(files::readText("art/b.txt"), "hello");
+
+    manager.loadLocalAssets();
+    EXPECT_EQ(manager.getFirstAsset()->id, 2);
+}
+
+TEST_F(TimedEventsTest, AFailedBundleIsNotReadyAndIsFetchedAgainByTheNextList) {
+    publish("evil.zip", {{"config.json", "{}"}, {"../x", "outside"}});
+    offer({"evil.zip", "late.zip"});
+    update();
+    EXPECT_EQ(manager.getFirstAsset(), nullptr);
+    EXPECT_FALSE(files::exists(cache + "x"));
+    EXPECT_THAT(java.events("EVT_decompress_fail"), testing::ElementsAre(Json{{"evt_id", 1}}));
+    EXPECT_EQ(java.events("EVT_download_fail").at(0)["evt_id"], 2);
+
+    publish("late.zip", {{"config.json", "{}"}});
+    update();
+    EXPECT_EQ(manager.findAssetById(1)->st, State::kFailed);
+    EXPECT_EQ(manager.findAssetById(2)->st, State::kReady);
+}
+
+TEST_F(TimedEventsTest, ADownloadCutOffByTheEndOfTheAppCountsAsFailed) {
+    files::write(cache + "assets.json", toMsgPack(Json::parse(R"({"assets": [{"id": 4, "st": 1}, 7]})")));
+    manager.loadLocalAssets();
+    EXPECT_EQ(manager.findAssetById(4)->st, State::kFailed);
+}
+
+TEST_F(TimedEventsTest, ABundleReplacedWhileItDownloadsLeavesNothingBehind) {
+    publish("old.zip", {{"old.txt", ""}});
+    publish("new.zip", {{"new.txt", ""}});
+    offer({"old.zip"});
+    server.hold("/old.zip");
+    manager.checkUpdate();
+    server.waitFor("/old.zip");
+
+    offer({"new.zip"});
+    manager.checkUpdate();
+    test::pumpUntil([&] { return manager.findAssetByUrl(server.getOrigin() + "/new.zip") != nullptr; });
+    server.release("/old.zip");
+    ASSERT_TRUE(settle(20));
+    EXPECT_EQ(manager.findAssetById(1)->st, State::kReady);
+    EXPECT_THAT(files::list(cache + "1"), testing::ElementsAre("new.txt"));
+}
+
+TEST_F(TimedEventsTest, TheStoreRunsTheFirstReadyBundleAndKeepsItsValues) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    publish("a.zip", {{"config.json", R"({"start": "2024-07-05 07:30", "end": "2024-07-06"})"}});
+    offer({"a.zip", "a.zip"});
+    files::write(files::getWritablePath() + "event_states", toMsgPack({{"1", "damaged"}, {"2", {{"fc", true}}}}));
+    FairStore store;
+    EXPECT_EQ(store.getActiveEvent(), nullptr);
+
+    update();
+    BaseGameEvent* event = store.getActiveEvent();
+    EXPECT_EQ(event->getStartTime(), 1720161000) << "06:30 UTC: standard time, also in summer";
+    EXPECT_EQ(event->getEndTime(), 0);
+    EXPECT_EQ(event->getFinishCount(), 0);
+    event->setFinishCount(5);
+    store.removeEvent(event);
+    EXPECT_FALSE(files::isDirectory(cache + "1"));
+    EXPECT_EQ(store.getActiveEvent()->getId(), 2);
+    EXPECT_EQ(store.getActiveEvent()->getFinishCount(), 1);
+
+    server.writeOverride("activities.json", {{"disabled", {1, 2}}});
+    update();
+    EXPECT_EQ(store.getActiveEvent(), nullptr);
+    EXPECT_EQ(parseMsgPackFile(files::getWritablePath() + "event_states")["1"], (Json{{"fc", 5}, {"st", 2}}));
+}
+
+TEST_F(TimedEventsTest, AchievementsAreAppendedAndBrokenLinesSkipped) {
+    files::write(files::getWritablePath() + "event_achv", "{\"evt_id\":1}\n{broken\n");
+    FairStore store;
+    store.saveAchv(makeRef<BaseEventAchv>(Json{{"evt_id", 2}, {"evt_name", "Two\nlines"}, {"achv_time", 1LL << 40}}));
+
+    BaseEventStore::Achvs loaded;
+    store.loadAchvs([&](const BaseEventStore::Achvs& achvs) { loaded = achvs; });
+    ASSERT_TRUE(settle(20));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->getEventId(), 1);
+    EXPECT_EQ(loaded[1]->getEventName(), "Two\nlines");
+    EXPECT_EQ(loaded[1]->getAchvTime(), 1LL << 40);
+}
+
+}  // namespace

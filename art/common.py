@@ -9,15 +9,21 @@ def tintable_button(width, height, r, lip, sink, gloss, shadow=0, tones=("#E6E6E
     """In greys, since the code multiplies it by the button's colour; only the gloss is white."""
     face = height - lip - shadow
     inset, top, thickness = gloss
-    return svg(
-        width, height, shadow and rect(2, lip + shadow, width - 4, face, BLACK, r, opacity=0.14),
-        rect(0, lip, width, face, tones[1], r), rect(0, sink, width, face, tones[0], r),
-        rect(inset, sink + top, width - 2 * inset, thickness, WHITE, thickness, opacity=0.95 if sink == 0 else 0.6))
+
+    def layer(y, colour, **more):
+        # The upper corners end above the row that is stretched.
+        upper = min(r, 21)
+        return path(f"M0 {y + upper}a{r} {upper} 0 0 1 {r} {-upper}H{width - r}a{r} {upper} 0 0 1 {r} {upper}"
+                    f"V{y + face - r}a{r} {r} 0 0 1 {-r} {r}H{r}a{r} {r} 0 0 1 {-r} {-r}Z", colour, **more)
+
+    return svg(width, height, shadow and layer(lip + shadow, BLACK, opacity=0.12), layer(lip, tones[1]),
+               layer(sink, tones[0]),
+               rect(inset, sink + top, width - 2 * inset, thickness, WHITE, thickness, opacity=0.6 if sink else 1))
 
 
 def add_buttons(sheet):
     # Large: (48, 32, 2, 3), (45, 22, 1, 1) and, pressed, (45, 27, 1, 1). Small: (15, 24, 4, 2) and (16, 25, 1, 1).
-    for name, shape, sink, gloss, shadow in (("l", (98, 84, 30, 14), 6, (16, 7, 13), 6), ("s", (34, 50, 15, 7), 4,
+    for name, shape, sink, gloss, shadow in (("l", (98, 86, 30, 14), 6, (18, 6, 14), 6), ("s", (34, 50, 15, 7), 4,
                                                                                           (7, 4, 8), 0)):
         sheet.add(f"voui/btn/bg_{name}_nor.png", tintable_button(*shape, 0, gloss, shadow))
         sheet.add(f"voui/btn/bg_{name}_click.png", tintable_button(*shape, sink, gloss, shadow, ("#CFCFCF", "#9A9A9A")))

@@ -39,10 +39,15 @@ def classic(colour):
     return sphere(0, 0, 48, colour)
 
 
+def rim(colour):
+    """Keeps a ball with white patches round against a pale sky."""
+    return ring(0, 0, 46, darken(colour, 0.12), 4)
+
+
 def beach_ball(colour):
     panel = path("M0 0Q-20-34 0-72L60-40Q16-34 0 0Z", WHITE)
     return plump(DISC, colour, group(around(3, panel), circle(0, 0, 10, darken(colour)), x=-7, y=-8),
-                 shine=(-24, -24, 8))
+                 shine=(-24, -24, 8)) + rim(colour)
 
 
 def love_heart(colour):
@@ -95,7 +100,7 @@ def twinkle(colour):
 def football(colour):
     patch = polygon([polar(18, 72 * i) for i in range(5)], WHITE, r=3)
     return plump(DISC, colour, around(5, line("M0-16V-34", WHITE, 3.5), group(patch, y=-48, rotate=180)), patch,
-                 shine=None)
+                 shine=None) + rim(colour)
 
 
 def faceted(corners, colour, table=0.54):
@@ -197,7 +202,7 @@ def jelly(colour):
 
 def swirl(colour):
     return plump(DISC, colour, around(4, path("M0 0C16-6 20-34-6-50L14-52C38-30 24 2 0 0Z", WHITE)),
-                 shine=(-22, -24, 8))
+                 shine=(-22, -24, 8)) + rim(colour)
 
 
 def gem(colour):

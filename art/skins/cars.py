@@ -38,7 +38,7 @@ def glass(outline, tint=GLASS):
         polygon([(x, 130), (x + 52, 10), (x + 52 + w, 10), (x + w, 130)], WHITE, opacity=0.2)
         for x, w in ((8, 20), (36, 7))
     ]
-    return clip(outline, rect(0, 0, WIDTH, HEIGHT, linear((tint, 0.3), (tint, 0.16))), streaks)
+    return clip(outline, rect(0, 0, WIDTH, HEIGHT, linear((tint, 0.24), (tint, 0.08))), streaks)
 
 
 def bed(colour, *decoration, knob=None):

@@ -77,5 +77,5 @@ def bake(out):
             } for number, skin in skins.items()]
         })
         for number, skin in skins.items():
-            out.picture(f"res/theme/theme_{kind}_{number}.png", shop_picture(module, skin), density=1.5)
+            out.picture(f"res/theme/theme_{kind}_{number}.png", shop_picture(module, skin), density=1.25)
     out.json("config/skins.json", {"page": pages})

@@ -88,7 +88,7 @@ def daisy():
 
 def wand():
     return [
-        rod("#6B4FD0", rect(112, -8, 20, 16, WHITE, opacity=0.9), start=36),
+        rod("#9A72F5", rect(112, -8, 20, 16, WHITE, opacity=0.9), start=36),
         collar(54, GOLD, 18),
         handle(group(polygon(star_points(29, 15), r=6), rotate=-90), GOLD, glow(-3, -4, 18, WHITE, 0.7)),
         sparkle(68, -18, 7, GOLD),

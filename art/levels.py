@@ -16,7 +16,7 @@ def pack(value):
     return msgpack.packb(value, use_single_float=True)
 
 
-def read_map(file):
+def read_source(file):
     try:
         source = json.loads(file.read_text("utf-8"))
     except ValueError as error:
@@ -27,25 +27,28 @@ def read_map(file):
         raise ValueError(f"{file}: no balls")
     if any(len(curve["pts"]) % 3 != 1 or len(curve["pts"]) < 4 for curve in source.get("c", [])):
         raise ValueError(f"{file}: a curve needs 4, 7, 10... points")
+    return source
+
+
+def level_map(source):
     return {key: source[key] for key in MAP_KEYS if key in source}
 
 
 def read_package(folder, first_id):
-    """id -> level map, in the order of play."""
+    """id -> source, in the order of play."""
     files = sorted((SOURCES / folder).glob("*.json"))
     for number, file in enumerate(files, 1):
         if file.stem != f"{number:03}":
             raise ValueError(f"{file}: expected {number:03}.json here")
-    return {first_id + index: read_map(file) for index, file in enumerate(files)}
+    return {first_id + index: read_source(file) for index, file in enumerate(files)}
 
 
-def bake_package(out, folder, package):
-    levels = read_package(folder, package["firstId"])
+def bake_package(out, folder, package, levels):
     ids, cut = list(levels), package["cutSize"]
     chunks, offered = [], []
     for start in range(0, len(ids), cut):
         entries = {"index": pack({"p": ids[start : start + cut]})}
-        entries.update({f"p{id}": pack(levels[id]) for id in ids[start : start + cut]})
+        entries.update({f"p{id}": pack(level_map(levels[id])) for id in ids[start : start + cut]})
         data = out.bundle().zip("chunk", entries).data
         digest = base64.b64encode(hashlib.md5(data).digest()).decode()
         name = f"{folder}/{hashlib.md5(digest.encode()).hexdigest()}"
@@ -60,5 +63,9 @@ def bake_package(out, folder, package):
 
 
 def bake(out):
+    plays = {}
     for folder, package in json.loads((SOURCES / "packages.json").read_text("utf-8")).items():
-        bake_package(out, folder, package)
+        levels = read_package(folder, package["firstId"])
+        bake_package(out, folder, package, levels)
+        plays.update({id: source.get("win", []) for id, source in levels.items()})
+    out.server.json("levels/plays.json", plays)  # For the driver's `solve`. It stays off the player's device.

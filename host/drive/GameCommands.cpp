@@ -8,6 +8,7 @@
 #include "game/level/scene/Level.h"
 #include "game/player/UserData.h"
 #include "host/drive/Driver.h"
+#include "host/drive/LevelTrial.h"
 #include "host/drive/SceneSurvey.h"
 
 using namespace engine;
@@ -15,9 +16,11 @@ using namespace engine;
 namespace host {
 namespace {
 
-/// Past the tutorial, and before anything else that opens by level.
-constexpr int kPlainLevelIndex = 5;
 constexpr int kNotFailed = -1;
+constexpr int kIdOfFileLevel = 0;
+
+/// The winning play that came with the level file loaded last.
+std::vector<std::string> playOfFileLevel;
 
 void state(Driver&, const Arguments&, Json& answer) {
     const Scene* scene = Director::get().getRunningScene();
@@ -45,8 +48,9 @@ void state(Driver&, const Arguments&, Json& answer) {
 Puzzle* readLevel(const std::string& file) {
     const std::optional<Json> map = tryParseJson(files::readText(std::filesystem::absolute(file)));
     if (!map || !map->is_object()) throw CommandError("cannot read a level map from " + file);
-    Puzzle* puzzle = loadPuzzleFromJson(*map, PuzzleType::kNormal, kPlainLevelIndex, 0);
+    Puzzle* puzzle = loadPuzzleFromJson(*map, PuzzleType::kNormal, LevelTrial::kPlainLevelIndex, kIdOfFileLevel);
     if (puzzle->getNumOfBalls() > Puzzle::kMaxBalls) throw CommandError(file + " asks for too many balls");
+    playOfFileLevel = opt<std::vector<std::string>>(*map, "win");
     return puzzle;
 }
 
@@ -66,9 +70,28 @@ void level(Driver& driver, const Arguments& arguments, Json&) {
     if (!driver.runUntil(isReady)) throw CommandError("the level does not take input");
 }
 
+std::vector<std::string> findWinningPlay(const Puzzle& puzzle) {
+    if (puzzle.id == kIdOfFileLevel) return playOfFileLevel;
+    const std::string plays = files::readText(files::getInstallPath() + "server-content/levels/plays.json");
+    return opt<std::vector<std::string>>(tryParseJson(plays).value_or(Json()), std::to_string(puzzle.id));
+}
+
+void solve(Driver& driver, const Arguments&, Json& answer) {
+    // The level may still be on its way in, or between two stages.
+    const auto isInPlay = [] { return GameScene::getCurrent() && GameScene::getCurrent()->getLevel().isPlaying(); };
+    if (!driver.runUntil(isInPlay)) throw CommandError("no level is being played");
+    const RefPtr<GameScene> scene = GameScene::getCurrent();
+    const auto moves = scene->getPuzzle() ? findWinningPlay(*scene->getPuzzle()) : std::vector<std::string>();
+    if (moves.empty()) throw CommandError("this level has no recorded solution");
+
+    answer["moves"] = LevelPlayer(driver, *scene).play(moves, {});
+    if (scene->getPlayState() != PlayState::kWinning) throw CommandError("the recorded solution did not win");
+}
+
 constexpr Command kCommands[] = {
     {"state", "", 0, 0, state},
     {"level", "FILE", 1, 1, level},
+    {"solve", "", 0, 0, solve},
 };
 
 }  // namespace

@@ -104,9 +104,12 @@ float Ball::getArea() const {
 
 const std::vector<Ball::Polygon>& Ball::getOutlines() const {
     if (_bonus) return kBonusOutline;
-    if (_eventBall) return kRound;
-    if (_skin->isEventSkin()) return _skin->getEventBallPhysics();
-    const auto id = static_cast<size_t>(_skin->getId());
+    return _eventBall ? kRound : getOutlines(_skin);
+}
+
+const std::vector<Ball::Polygon>& Ball::getOutlines(Skin* skin) {
+    if (skin->isEventSkin()) return skin->getEventBallPhysics();
+    const auto id = static_cast<size_t>(skin->getId());
     return id < ballPolygons.size() ? ballPolygons[id] : kRound;
 }
 

@@ -21,6 +21,8 @@ public:
     /// The collision outlines of the built-in skins, by id. A skin without any is round.
     static const std::vector<std::vector<Polygon>> ballPolygons;
 
+    /// A built-in skin's are in `ballPolygons`; a postcard's come with it.
+    static const std::vector<Polygon>& getOutlines(Skin* skin);
     /// From 1 to the number of colours that the skin has.
     static int randomColor(const Skin& skin);
     /// Plays one of the skin's variants of the sound "pop_meet" or "pop_target".

@@ -16,6 +16,7 @@ public:
     void setCallback(Callback callback) { _onBlast = std::move(callback); }
     /// After `delay` seconds the bomb swells for half a second and goes off. The first call wins.
     void explode(float delay);
+    bool isExploding() const { return _exploding; }
 
 private:
     void swell();

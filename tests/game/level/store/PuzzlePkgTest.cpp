@@ -1,0 +1,132 @@
+#include "game/level/store/PuzzlePkg.h"
+
+#include "game/level/store/PlayHistory.h"
+#include "tests/game/level/store/PackageFixture.h"
+#include "tests/support/TestServer.h"
+
+using namespace engine;
+using Home = PuzzlePkg::Type;
+
+namespace {
+
+class PuzzlePkgTest : public test::PackageFixture {
+protected:
+    PuzzlePkgTest() { writePackage(assets + "classic/", 12, {{1, 2}, {3, 4}, {5}}); }
+
+    RefPtr<PuzzlePkg> launch() { return makeRef<PuzzlePkg>(PuzzleType::kNormal, history); }
+
+    /// Answers the chunks' paths on the server.
+    std::vector<std::string> publish(int build, const std::vector<Ids>& chunks) {
+        PkgInfo offer = writePackage(content + "levels/", build, chunks);
+        std::vector<std::string> paths;
+        for (Resource& chunk : offer.resources) {
+            chunk.url = "levels/" + md5(chunk.md5);
+            paths.push_back("/" + chunk.url);
+        }
+        files::write(content + "levels/default.json", dumpJson(offer));
+        return paths;
+    }
+
+    static void update(PuzzlePkg& package) {
+        package.checkUpdate();
+        test::runFrames();
+    }
+
+    static Ids idsOf(const PuzzlePkg& package) {
+        Ids ids;
+        for (int i = 0; i < package.getPuzzleCount(); ++i) {
+            const Puzzle* puzzle = package.loadPuzzleFromFile(i);
+            ids.push_back(puzzle ? puzzle->id : 0);
+        }
+        return ids;
+    }
+
+    const std::string content = writable + "test-content/";
+    const std::string remote = writable + "classic/";
+    test::TestServer server{content};
+    PlayHistory history;
+};
+
+TEST_F(PuzzlePkgTest, NumbersLevelsAcrossChunks) {
+    const auto package = launch();
+    EXPECT_EQ(idsOf(*package), range(1, 5));
+    EXPECT_EQ(package->loadPuzzleFromFile(3)->index, 3);
+    for (const int outside : {-1, 5, 6}) EXPECT_EQ(package->loadPuzzleFromFile(outside), nullptr);
+    EXPECT_EQ(package->getPkgInfo(), "Classic,BuildIn,12,v,cut:2,pkgs:3,count:5");
+}
+
+TEST_F(PuzzlePkgTest, UsesTheRemoteHomeOnlyWhenItIsAsNewAndAsComplete) {
+    const std::vector<Ids> three = {{7, 8}, {9, 10}, {11}};
+    writePackage(remote, 12, three);
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
+    writePackage(remote, 11, three);
+    EXPECT_EQ(launch()->getSource(), Home::kBuildIn);
+    writePackage(remote, 13, {{7, 8}, {9, 10}});
+    EXPECT_EQ(launch()->getSource(), Home::kBuildIn);
+    files::write(remote + "data.meta", "rubbish");
+    EXPECT_EQ(launch()->getSource(), Home::kBuildIn);
+}
+
+TEST_F(PuzzlePkgTest, AnUpdateCopiesWhatItHasDownloadsTheRestAndRetriesABadChunk) {
+    const auto paths = publish(13, {{1, 2}, {3, 4}, {5, 6}});
+    const std::string good = files::readText(content + paths[2]);
+    server.answer(paths[2], 200, std::string(good.size(), 'x'));
+    files::write(remote + "stray", "x");
+
+    const auto package = launch();
+    update(*package);
+    test::runSeconds(9.5f);
+    EXPECT_EQ(server.count("/levels/"), 1);
+    EXPECT_EQ(package->getSource(), Home::kBuildIn);
+    EXPECT_EQ(idsOf(*launch()), range(1, 4)) << "a launch in between may not offer the chunk that is missing";
+
+    server.answer(paths[2], 200, good + "more than was announced");
+    test::runSeconds(1);
+    EXPECT_EQ(server.count("/levels/"), 2);
+    EXPECT_LE(files::size(remote + files::fileName(paths[2])), std::ssize(good));
+
+    server.answerNormally(paths[2]);
+    test::runSeconds(10);
+    EXPECT_EQ(package->getSource(), Home::kRemote);
+    EXPECT_EQ(idsOf(*package), range(1, 6));
+    EXPECT_EQ(idsOf(*launch()), range(1, 6));
+    EXPECT_EQ(files::list(remote).size(), 4u);
+}
+
+TEST_F(PuzzlePkgTest, AChunkThatMovesToAnotherPlaceIsNotRemovedAsSuperseded) {
+    writePackage(remote, 12, {{1, 2}, {3, 4}, {5, 6}, {7}});
+    publish(13, {{3, 4}, {1, 2}, {5, 6}});
+    const auto package = launch();
+    update(*package);
+    EXPECT_EQ(idsOf(*package), (Ids{3, 4, 1, 2, 5, 6}));
+    EXPECT_EQ(files::list(remote).size(), 4u);
+}
+
+TEST_F(PuzzlePkgTest, IgnoresABuildThatIsNotNewer) {
+    publish(11, {{7, 8}, {9, 10}, {11, 12}});
+    const auto package = launch();
+    update(*package);
+    EXPECT_EQ(idsOf(*package), range(1, 5));
+
+    writePackage(remote, 12, {{1, 2}, {3, 4}, {5}});
+    publish(12, {{7, 8}, {9, 10}, {11, 12}});
+    update(*launch());
+    EXPECT_EQ(server.count("/levels/"), 0);
+}
+
+TEST_F(PuzzlePkgTest, AChunkThatArrivesAfterANewerOfferIsNotRecordedAsThatOffers) {
+    const std::string outdated = publish(13, {{7, 8}, {3, 4}, {5}})[0];
+    server.hold(outdated);
+    const auto package = launch();
+    package->checkUpdate();
+    server.waitFor(outdated);
+
+    publish(14, {{9, 10}, {3, 4}, {5}});
+    package->checkUpdate();
+    test::pumpUntil([&] { return opt<int>(tryParseMsgPack(files::read(remote + "data.meta")).value_or(Json()), "buildNum") == 14; });
+    server.release(outdated);
+    test::runFrames();
+    EXPECT_EQ(idsOf(*package), (Ids{9, 10, 3, 4, 5}));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+"""What can be told about a level without playing it."""
+
+from collections import defaultdict
+
+import numpy as np
+from shapely.geometry import LineString, MultiLineString, Point, box
+from shapely.ops import unary_union
+
+from machine import BOMB_RADIUS, PIN_RADIUS
+from walls import RADIUS, basis
+
+HEAD_RADIUS = 22
+FINGER = 42  # A touch on a pin's head must be this far from any other control.
+MOST_USES = 4
+LEAST_APART = 11
+
+
+def covered(source):
+    """The screen's edges, the title and buttons along the top, and the event entries down both sides."""
+    width, height = source["sz"]
+    frame = box(-100, -100, width + 100, height + 100).difference(box(8, 0, width - 8, height - 150))
+    return unary_union([frame, box(0, 905, 112, height), box(width - 112, 905, width, height)])
+
+
+def wall_lines(source):
+    t = basis(np.linspace(0, 1, 10))
+    curves = [np.array(curve["pts"]) for curve in source["c"]]
+    return MultiLineString([(t @ points[i : i + 4]).tolist() for points in curves for i in range(0, len(points) - 3, 3)])
+
+
+def faults_of_level(source):
+    walls = wall_lines(source)
+    pins = [*source.get("p", []), *(pin["p"] for pin in source.get("prsp", []))]
+    rods = [LineString([pin["h"], pin["t"]]) for pin in pins]
+    bars = [LineString([magnet["p"]["h"], magnet["p"]["t"]]) for magnet in source.get("mag", [])]
+    heads = [rod.interpolate(HEAD_RADIUS if i < len(source.get("p", [])) else 0) for i, rod in enumerate(rods)]
+
+    drawn = [walls.buffer(RADIUS), *(head.buffer(HEAD_RADIUS) for head in heads), *(bar.buffer(RADIUS) for bar in bars)]
+    hidden = unary_union(drawn).intersection(covered(source))
+    if not hidden.is_empty:
+        yield f"something is hidden at {[round(side) for side in hidden.bounds]}"
+
+    for head, own in zip(heads, rods):
+        place = [round(head.x), round(head.y)]
+        if any(rod is not own and rod.distance(head) < FINGER for rod in rods + bars):
+            yield f"the head at {place} is too near another control"
+        if walls.distance(head) < HEAD_RADIUS + RADIUS - 6:
+            yield f"the head at {place} is under a wall"
+
+    is_closed = [True] * len(source.get("p", [])) + [pin["o"] for pin in source.get("prsp", [])]
+    solid = unary_union([walls.buffer(RADIUS), *(rod.buffer(PIN_RADIUS) for rod, closed in zip(rods, is_closed) if closed)])
+    starts = [(Point(bomb), BOMB_RADIUS) for bomb in source.get("bomb", [])]
+    for group in source["b"]:
+        (x, y), jitter = group["p"], 20 if group["n"] > 1 else 0.1
+        starts.append((box(x - jitter, y - jitter, x + jitter, y + jitter), group["max"]))
+    for start, radius in starts:
+        if solid.distance(start) < radius - 1:
+            yield f"what starts at {start.centroid.coords[0]} is inside a wall or pin"
+
+
+def faults_of_order(sources):
+    uses = defaultdict(list)
+    for label, source in sources.items():
+        if label.startswith("classic/"):
+            uses[source["machine"]].append(int(label[-3:]))
+    for machine, numbers in uses.items():
+        if len(numbers) > MOST_USES or any(np.diff(numbers) < LEAST_APART):
+            yield f"classic: the {machine} comes too often, in {numbers}"
+
+
+def faults(sources):
+    for label, source in sources.items():
+        for fault in faults_of_level(source):
+            yield f"{label} ({source['name']}, {source['machine']}): {fault}"
+    yield from faults_of_order(sources)

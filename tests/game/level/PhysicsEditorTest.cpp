@@ -1,10 +1,9 @@
-#include "game/level/devtools/PhysicsEditor.h"
-
 #include <gtest/gtest.h>
 
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/level/devtools/PhysicsEditor.h"
 #include "game/player/skins/SkinManager.h"
 #include "tests/support/Frames.h"
 

@@ -1,8 +1,8 @@
-#include "game/level/model/BezierCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "game/level/model/BezierCurve.h"
 
 using namespace engine;
 using Points = std::vector<Vec2>;
@@ -29,21 +29,36 @@ TEST(BezierCurve, Edits) {
         std::function<void(BezierCurve&)> edit;
         Points expected;
     } cases[] = {
-        {"move an anchor", [](auto& c) { c.movePointBy(3, {0, 5}, false); },
+        {"move an anchor",
+         [](auto& c) {
+             c.movePointBy(3, {0, 5}, false);
+         },
          {{0, 0}, {10, 10}, {20, 5}, {40, 5}, {50, 5}, {70, 10}, {80, 0}}},
-        {"mirror a control point", [](auto& c) { c.movePoint(2, {40, 30}, true); },
+        {"mirror a control point",
+         [](auto& c) {
+             c.movePoint(2, {40, 30}, true);
+         },
          {{0, 0}, {10, 10}, {40, 30}, {40, 0}, {40, -10}, {70, 10}, {80, 0}}},
-        {"split a segment", [](auto& c) { c.splitSegment({10, 0}, 0); },
+        {"split a segment",
+         [](auto& c) {
+             c.splitSegment({10, 0}, 0);
+         },
          {{0, 0}, {10, 10}, {5, 0}, {10, 0}, {25, 0}, {20, 0}, {40, 0}, {50, 0}, {70, 10}, {80, 0}}},
         {"straighten", [](auto& c) { c.setLine(6, 0); }, {{0, 0}, {20, 0}, {60, 0}, {80, 0}}},
         {"remove the first anchor", [](auto& c) { c.removeSegment(0); }, {{40, 0}, {50, 0}, {70, 10}, {80, 0}}},
         {"remove the middle anchor, and then not the last segment",
-         [](auto& c) { c.removeSegment(3), c.removeSegment(3); }, {{0, 0}, {10, 10}, {70, 10}, {80, 0}}},
+         [](auto& c) { c.removeSegment(3), c.removeSegment(3); },
+         {{0, 0}, {10, 10}, {70, 10}, {80, 0}}},
         {"cut and join again", [](auto& c) { c.concatCurve(3, BezierCurve{c.split(3)}, 0); }, kTwoSegments},
-        {"join end to start", [&](auto& c) { c.split(3), c.concatCurve(0, hook, 3); },
+        {"join end to start",
+         [&](auto& c) { c.split(3), c.concatCurve(0, hook, 3); },
          {{-5, -3}, {-5, -2}, {-5, -1}, {0, 0}, {10, 10}, {20, 0}, {40, 0}}},
         {"flip", [](auto& c) { c.split(3), c.flipX(), c.flipY(); }, {{40, 10}, {30, 0}, {20, 10}, {0, 10}}},
-        {"rotate", [](auto& c) { c.split(3), c.rotate({40, 0}, kPi / 2); }, {{40, -40}, {30, -30}, {40, -20}, {40, 0}}},
+        {"rotate",
+         [](auto& c) {
+             c.split(3), c.rotate({40, 0}, kPi / 2);
+         },
+         {{40, -40}, {30, -30}, {40, -20}, {40, 0}}},
         {"refuse what is not there",
          [&](auto& c) { c.concatCurve(3, hook, 0), c.split(7), c.removeRange(5, 3), c.splitSegment({}, 2); },
          kTwoSegments},

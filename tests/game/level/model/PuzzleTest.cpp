@@ -1,9 +1,8 @@
-#include "game/level/model/Puzzle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "game/level/model/Puzzle.h"
 
 using namespace engine;
 

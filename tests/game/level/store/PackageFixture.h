@@ -33,7 +33,9 @@ protected:
         return ids;
     }
 
-    static std::string packed(const engine::Json& value) { return std::string(engine::asText(engine::toMsgPack(value))); }
+    static std::string packed(const engine::Json& value) {
+        return std::string(engine::asText(engine::toMsgPack(value)));
+    }
 
     static Resource writeChunk(const std::string& folder, const Ids& ids) {
         ZipEntries entries = {{"index", packed({{"p", ids}})}};

@@ -1,6 +1,5 @@
-#include "game/level/store/PuzzlePkg.h"
-
 #include "game/level/store/PlayHistory.h"
+#include "game/level/store/PuzzlePkg.h"
 #include "tests/game/level/store/PackageFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -78,7 +77,7 @@ TEST_F(PuzzlePkgTest, AnUpdateCopiesWhatItHasDownloadsTheRestAndRetriesABadChunk
     test::runSeconds(9.5f);
     EXPECT_EQ(server.count("/levels/"), 1);
     EXPECT_EQ(package->getSource(), Home::kBuildIn);
-    EXPECT_EQ(idsOf(*launch()), range(1, 4)) << "a launch in between may not offer the chunk that is missing";
+    EXPECT_EQ(idsOf(*launch()), range(1, 5)) << "a launch in between still has the built-in levels";
 
     server.answer(paths[2], 200, good + "more than was announced");
     test::runSeconds(1);
@@ -123,7 +122,9 @@ TEST_F(PuzzlePkgTest, AChunkThatArrivesAfterANewerOfferIsNotRecordedAsThatOffers
 
     publish(14, {{9, 10}, {3, 4}, {5}});
     package->checkUpdate();
-    test::pumpUntil([&] { return opt<int>(tryParseMsgPack(files::read(remote + "data.meta")).value_or(Json()), "buildNum") == 14; });
+    test::pumpUntil([&] {
+        return opt<int>(tryParseMsgPack(files::read(remote + "data.meta")).value_or(Json()), "buildNum") == 14;
+    });
     server.release(outdated);
     test::runFrames();
     EXPECT_EQ(idsOf(*package), (Ids{9, 10, 3, 4, 5}));

@@ -1,7 +1,6 @@
-#include "game/level/store/PuzzleStore.h"
-
 #include "Velko/Classes/services/ABTestingManager.h"
 #include "engine/core/Random.h"
+#include "game/level/store/PuzzleStore.h"
 #include "game/player/UserData.h"
 #include "tests/game/level/store/PackageFixture.h"
 #include "tests/support/TestServer.h"

@@ -50,7 +50,7 @@ def truck_body():
     """Its wheels' axles lie on y = 0, at x = -56 and 58."""
     cab = path("M26-8V-76Q26-88 38-88H62Q72-88 77-79L94-48Q102-45 102-34V-8Z")
     window = path("M40-52V-72Q40-76 44-76H61Q65-76 67-72L78-52Z", linear(WHITE, SKY))
-    bed = line("M-98-78V-26H16V-78", MIST, 8) + rect(-94, -74, 106, 46, SKY, opacity=0.3)
+    bed = line("M-98-78V-26H16V-78", LIP, 7) + rect(-94, -74, 106, 46, SKY, opacity=0.14)
     return svg(230, 200, bed, toy(cab, RED, window, depth=4), toy(rect(-106, -26, 212, 24, r=10), darken(RED, 0.12), depth=3),
                sphere(98, -36, 7, GOLD), centred=True)
 

@@ -1,0 +1,58 @@
+#include "Velko/Classes/scenes/TransitionCustom.h"
+#include "engine/core/Missing.h"
+#include "game/app/LoadingLayer.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/UiTest.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+class LoadingCover : public UiTest {
+protected:
+    /// How opaque the scene is at a corner and at the middle of the screen.
+    std::pair<int, int> coverage() const {
+        const Image picture = render(Director::get().getRunningScene(), {750, 1334}, 0.1f);
+        return {picture.getPixel(0, 0).a, picture.getPixel(37, 66).a};
+    }
+};
+
+TEST_F(LoadingCover, TheIrisClosesFromTheEdgesAndOpensFromTheMiddle) {
+    const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, false);
+    EXPECT_EQ(LoadingLayer::show(false, true), layer);
+    EXPECT_EQ(coverage(), std::pair(0, 0));
+    runSeconds(0.4f);
+    EXPECT_EQ(coverage(), std::pair(255, 0));
+    runSeconds(0.4f);
+    EXPECT_EQ(coverage(), std::pair(255, 255));
+    EXPECT_TRUE(pressBack());
+
+    LoadingLayer::disappear();
+    EXPECT_EQ(LoadingLayer::getCurrent(), nullptr);
+    runSeconds(0.3f);
+    EXPECT_EQ(coverage(), std::pair(255, 0));
+    runSeconds(0.45f);
+    EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+TEST_F(LoadingCover, ItRidesThroughEveryTransitionUntilItIsDismissed) {
+    const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, true);
+    for (const char* file : {"trans/trans_loading", "trans/trans_loading_buidling"}) {
+        const RefPtr<Scene> next = Scene::create();
+        Director::get().replaceScene(orrin::TransitionCustom::create(next, file));
+        runSeconds(1);
+        EXPECT_EQ(Director::get().getRunningScene(), next);
+        EXPECT_EQ(layer->getParent(), next);
+        EXPECT_EQ(coverage(), std::pair(255, 255));
+    }
+    EXPECT_THAT(takeMissing(), testing::Each(testing::Not(testing::ContainsRegex("png|json"))));
+}
+
+TEST_F(LoadingCover, ItGoesWithASceneThatIsReplacedOutright) {
+    const RefPtr<LoadingLayer> old = LoadingLayer::show();
+    const Scene* next = showScene();
+    EXPECT_EQ(LoadingLayer::show()->getParent(), next);
+}
+
+}  // namespace

@@ -84,7 +84,7 @@ void addDeviceCalls(JavaMethods& methods, const DesktopJava::Options& options) {
     methods.add("copyAssetToCache", copyAssetToCache);
     methods.add("readZipEntry",
                 [](Text archive, Text entry) { return zip::readEntry(archive, entry).value_or(Bytes()); });
-    methods.add(velko::kDisplayClass, "getSafeInsets", [] { return std::vector<int>(4); });
+    methods.add(velko::kEngineClass, "getSafeInsets", [] { return std::vector<int>(4); });
 
     for (const char* name : {"vibrate", "performHapticFeedback", "openSetting", "requestNotificationPermission",
                              "showFirebaseInstallationToken"}) {

@@ -12,8 +12,8 @@ namespace velko {
 
 inline constexpr const char* kVelkoClass = "com/qalmet/velko/Velko";
 inline constexpr const char* kAdsClass = "com/qalmet/ad/VelkoAds";
-/// The engine's own Java helper, which knows the display's cut-outs.
-inline constexpr const char* kDisplayClass = "com/qalmet/engine/Display";
+/// The engine's own Java helper, which knows the display's cut-outs and the app's writable folder.
+inline constexpr const char* kEngineClass = "com/qalmet/engine/Helper";
 
 /// What can cross the boundary. The empty alternative stands for void and for null; texts are UTF-8.
 using JavaValue =

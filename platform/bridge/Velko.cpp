@@ -97,7 +97,7 @@ engine::Bytes readZipEntry(const string& zipPath, const string& entryName) {
 }
 
 std::array<float, 4> getDisplayCutout() {
-    static engine::Immortal<std::vector<int>> insets(callStatic<std::vector<int>>(kDisplayClass, "getSafeInsets"));
+    static engine::Immortal<std::vector<int>> insets(callStatic<std::vector<int>>(kEngineClass, "getSafeInsets"));
     std::array<float, 4> cutout{};
     if (insets->size() < cutout.size()) return cutout;
     for (std::size_t side = 0; side < cutout.size(); ++side) cutout[side] = toDesignPixels((*insets)[side]);

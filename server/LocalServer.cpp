@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "server/Backend.h"
+#include "server/Multipart.h"
 #include "server/Router.h"
 #include "server/routes/Routes.h"
 
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kHiddenContentType = "x-sent-content-type";
 constexpr std::size_t kMaxRequestBytes = 32u << 20;
 constexpr std::size_t kThreads = 8;
 // Below the range that the system lends to outgoing connections, so the port is likely to be free next time too.
@@ -38,6 +40,13 @@ std::string findContentFolder(const std::string& chosen) {
     return fs::absolute(fs::path(chosen) / "");
 }
 
+/// Without a content type, the HTTP library leaves a body as it came instead of trying to read a form from it.
+httplib::Server::HandlerResponse hideContentType(const httplib::Request& request, httplib::Response&) {
+    auto& headers = const_cast<httplib::Headers&>(request.headers);
+    if (auto line = headers.extract("Content-Type")) headers.emplace(kHiddenContentType, line.mapped());
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
 Request toRequest(const httplib::Request& source) {
     Request request;
     request.method = source.method;
@@ -49,7 +58,8 @@ Request toRequest(const httplib::Request& source) {
         for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         request.headers.emplace(std::move(key), value);
     }
-    for (const auto& [name, part] : source.files) request.form[name] = {part.filename, part.content};
+    if (auto type = request.headers.extract(kHiddenContentType)) request.headers["content-type"] = type.mapped();
+    request.form = parseForm(request.header("content-type"), request.body);
     return request;
 }
 
@@ -105,6 +115,7 @@ void LocalServer::configureHttp() {
         out.status = response.status;
         out.set_content(response.body, response.contentType);
     };
+    _http->set_pre_routing_handler(hideContentType);
     _http->Get(".*", handler).Post(".*", handler).Delete(".*", handler);
 }
 

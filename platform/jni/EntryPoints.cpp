@@ -15,13 +15,25 @@ using namespace engine;
 
 namespace {
 
-std::string fromJava(JNIEnv* env, jstring text) { return velko::fromJavaString(env, text); }
-int fromJava(JNIEnv*, jint number) { return number; }
+std::string fromJava(JNIEnv* env, jstring text) {
+    return velko::fromJavaString(env, text);
+}
+int fromJava(JNIEnv*, jint number) {
+    return number;
+}
 
-jboolean toJava(JNIEnv*, bool flag) { return flag; }
-jint toJava(JNIEnv*, int number) { return number; }
-jstring toJava(JNIEnv* env, const std::string& text) { return velko::toJavaString(env, text); }
-jstring toJava(JNIEnv* env, const std::optional<std::string>& text) { return text ? toJava(env, *text) : nullptr; }
+jboolean toJava(JNIEnv*, bool flag) {
+    return flag;
+}
+jint toJava(JNIEnv*, int number) {
+    return number;
+}
+jstring toJava(JNIEnv* env, const std::string& text) {
+    return velko::toJavaString(env, text);
+}
+jstring toJava(JNIEnv* env, const std::optional<std::string>& text) {
+    return text ? toJava(env, *text) : nullptr;
+}
 
 /// Calls into the game with converted arguments and converts its answer. No C++ exception may unwind through Java.
 template <class Result, class... Params, class... Args>
@@ -86,11 +98,13 @@ JNIEXPORT void Java_com_qalmet_velko_Velko_openUrl(JNIEnv* env, jclass, jstring 
     enter(env, entry::openUrl, url);
 }
 
-JNIEXPORT void Java_com_qalmet_velko_Velko_onFacebookSignInRsp(JNIEnv* env, jclass, jstring uid, jstring accessToken, jstring name, jstring avatar) {
+JNIEXPORT void Java_com_qalmet_velko_Velko_onFacebookSignInRsp(JNIEnv* env, jclass, jstring uid, jstring accessToken,
+                                                               jstring name, jstring avatar) {
     enter(env, entry::onFacebookSignInRsp, uid, accessToken, name, avatar);
 }
 
-JNIEXPORT void Java_com_qalmet_velko_Velko_onGoogleSignInRsp(JNIEnv* env, jclass, jstring uid, jstring idToken, jstring name, jstring avatar) {
+JNIEXPORT void Java_com_qalmet_velko_Velko_onGoogleSignInRsp(JNIEnv* env, jclass, jstring uid, jstring idToken,
+                                                             jstring name, jstring avatar) {
     enter(env, entry::onGoogleSignInRsp, uid, idToken, name, avatar);
 }
 

@@ -89,7 +89,8 @@ std::optional<JavaValue> JniJavaSide::callStatic(const JavaCall& call) {
 
 JNIEnv* JniJavaSide::attachThisThread() const {
     void* env = nullptr;
-    if (_vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED && _vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
+    if (_vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED &&
+        _vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
         thread_local Attachment attachment;
         attachment.vm = _vm;
     }

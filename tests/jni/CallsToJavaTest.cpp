@@ -32,7 +32,10 @@ TEST_F(CallsToJava, EveryActionReachesItsMethod) {
         {pickImage, "pickImage[]"},
         {[] { saveImageToGallery("a", "b", "c"); }, "saveImageToGallery[a, b, c]"},
         {[] { onFirebaseEvent("e"), onFirebaseEvent("e", Json()); }, "onFirebaseEvent[e]onFirebaseEvent[e, null]"},
-        {[] { onThinkingEvent("e"), onThinkingEvent("e", {{"a", 1}}); }, R"(onThinkingEvent[e]onThinkingEvent[e, {"a":1}])"},
+        {[] {
+             onThinkingEvent("e"), onThinkingEvent("e", {{"a", 1}});
+         },
+         R"(onThinkingEvent[e]onThinkingEvent[e, {"a":1}])"},
         {[] { setFirebaseUserProperty("p", "v"); }, "setFirebaseUserProperty[p, v]"},
         {[] { setThinkingUserProperty("p", 7); }, "setThinkingUserProperty[p, #7]"},
         {[] { setThinkingUserProperty("p", "7"); }, "setThinkingUserProperty[p, 7]"},
@@ -53,9 +56,12 @@ TEST_F(CallsToJava, EveryActionReachesItsMethod) {
 
 TEST_F(CallsToJava, EveryQuestionBringsItsAnswer) {
     const std::pair<std::string (*)(), const char*> texts[] = {
-        {getNetworkStatus, "wifi"}, {getPackage, "a.b"}, {getModel, "model"}, {getOsVersion, "os"},
-        {getVersion, "1.2.3"}, {getBuild, "45"}, {getCountry, "DE"}, {getFirebaseAnalyticsID, "analytics"},
-        {getTimeZone, "zone"}, {getChannel, "channel"}, {getAdjustId, "attribution"}, {getGoogleAdId, "advertising"},
+        {getNetworkStatus, "wifi"},   {getPackage, "a.b"},
+        {getModel, "model"},          {getOsVersion, "os"},
+        {getVersion, "1.2.3"},        {getBuild, "45"},
+        {getCountry, "DE"},           {getFirebaseAnalyticsID, "analytics"},
+        {getTimeZone, "zone"},        {getChannel, "channel"},
+        {getAdjustId, "attribution"}, {getGoogleAdId, "advertising"},
     };
     for (const auto& [question, answer] : texts) EXPECT_EQ(question(), answer);
 

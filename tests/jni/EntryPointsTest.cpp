@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(EntryPoints, AreAllThatTheLibraryExports) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> symbols(popen(NM " -D --defined-only -j '" TRUNDLE_LIBRARY "'", "r"), pclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> symbols(popen(NM " -D --defined-only -j '" TRUNDLE_LIBRARY "'", "r"),
+                                                        pclose);
     std::set<std::string> exported;
     for (char name[512]; std::fscanf(symbols.get(), "%511s", name) == 1;) exported.insert(name);
 
@@ -54,7 +55,8 @@ TEST_F(EntryPoints, DeliverReportsAndTheGameCallsBack) {
     EXPECT_THAT(takeCalls(), HasSubstr("onFirebaseEvent[Ad_total_interstitial_show]"));
 
     EXPECT_EQ(run("cancelSignIns"), "done");
-    EXPECT_THAT(takeCalls(), testing::ContainsRegex(R"(onFirebaseEvent\[SignIn_error\].*onFirebaseEvent\[SignIn_error\])"));
+    EXPECT_THAT(takeCalls(),
+                testing::ContainsRegex(R"(onFirebaseEvent\[SignIn_error\].*onFirebaseEvent\[SignIn_error\])"));
 
     EXPECT_EQ(run("reportTheRest"), "done");
     const UserDefaults defaults(stored("UserDefaults.json"));

@@ -1,0 +1,131 @@
+#include "Velko/Classes/data/BaseDbHelper.h"
+#include "Velko/Classes/data/UserProperty.h"
+#include "tests/framework/ServicesFixture.h"
+
+using namespace engine;
+using namespace orrin;
+using testing::ElementsAre;
+
+namespace {
+
+class NotesDB : public BaseDbHelper {
+public:
+    explicit NotesDB(int version = 1, std::vector<std::string> upgrade = {})
+        : BaseDbHelper(version), _upgrade(std::move(upgrade)) {
+        open("notes.db");
+    }
+
+    int upgradedFrom = 0;
+
+private:
+    void createTables() override { execSql("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT, data BLOB)"); }
+    void updateTables(int stored) override {
+        upgradedFrom = stored;
+        for (const std::string& sql : _upgrade) execSql(sql);
+    }
+
+    std::vector<std::string> _upgrade;
+};
+
+class DatabaseTest : public ServicesFixture {
+protected:
+    std::vector<std::string> errorTypes() {
+        std::vector<std::string> types;
+        for (const Json& params : java.events("Db_error")) types.push_back(params["type"]);
+        return types;
+    }
+};
+
+TEST_F(DatabaseTest, AnUpgradeHappensWhollyOrNotAtAll) {
+    EXPECT_EQ(NotesDB(1).getVersion(), 1);
+    const std::string addColumn = "ALTER TABLE notes ADD COLUMN mood INTEGER";
+    {
+        NotesDB failed(2, {addColumn, "MISSPELT"});
+        EXPECT_EQ(failed.getVersion(), 1);
+        EXPECT_EQ(failed.query("SELECT * FROM notes").getCount(), 3);
+    }
+    EXPECT_EQ(NotesDB(2, {addColumn}).query("SELECT * FROM notes").getCount(), 4);
+
+    NotesDB older(1);
+    EXPECT_EQ(older.upgradedFrom, 2);
+    EXPECT_EQ(older.getVersion(), 1);
+}
+
+TEST_F(DatabaseTest, ValuesAreStoredExactly) {
+    NotesDB db;
+    const std::string text("'); DROP TABLE notes; -- é\0!", 29);
+    ASSERT_TRUE(
+        db.execSql("INSERT INTO notes VALUES (?, ?, ?), (?, ?, NULL), (3, NULL, NULL)", 1, text, Bytes{0, 255}, 2, ""));
+
+    Cursor row = db.query("SELECT text, data FROM notes ORDER BY id");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.getString(0), text);
+    int size = 0;
+    const auto* bytes = static_cast<const uint8_t*>(row.getBlob(1, size));
+    EXPECT_EQ(Bytes(bytes, bytes + size), (Bytes{0, 255}));
+    EXPECT_TRUE(row.next() && !row.isNullText(0));
+    EXPECT_TRUE(row.next() && row.isNullText(0));
+    EXPECT_FALSE(row.next());
+    EXPECT_TRUE(db.execSql("SELECT * FROM notes"));
+}
+
+TEST_F(DatabaseTest, FailuresAreReportedAndChangeNothing) {
+    NotesDB db;
+    EXPECT_FALSE(db.query("SELEC 1").next());
+    EXPECT_FALSE(db.execSql("INSERT INTO notes (id) VALUES (?)", 1, "one too many"));
+    EXPECT_FALSE(db.execSql("INSERT INTO notes (id) VALUES (2), (2)"));
+    EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM notes"), 0);
+    EXPECT_THAT(errorTypes(), ElementsAre("prepare", "bindText", "exeSql"));
+}
+
+TEST_F(DatabaseTest, AFileThatCannotBeUsedOnlyGivesZeros) {
+    files::createDirectories(stored("notes.db"));
+    EXPECT_EQ(NotesDB().queryInt("SELECT COUNT(*) FROM notes"), 0);
+    EXPECT_EQ(errorTypes().at(0), "open");
+
+    files::write(stored("properties.db"), std::string(4096, 'x'));
+    UserProperty properties;
+    properties.set("hints", 3);
+    EXPECT_EQ(properties.getInt("hints"), 0);
+    EXPECT_FALSE(properties.isEmpty());
+}
+
+TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {
+    {
+        UserProperty properties;
+        EXPECT_TRUE(properties.isEmpty());
+        EXPECT_EQ(properties.getString("it's") + properties.getString("hints"), "");
+        properties.set("known", "old");
+        properties.updateProperties(std::map<std::string, std::string>{{"it's", "\"new\""}, {"known", "newer"}});
+        properties.add("hints", 3);
+        properties.add("hints", 2);
+        properties.initValueIfNotExist("hints", 99);
+        properties.initValueIfNotExist("on", true);
+    }
+    UserProperty properties;
+    EXPECT_EQ(properties.getAll(), Json({{"it's", "\"new\""}, {"known", "newer"}, {"hints", 5}, {"on", 1}}));
+    EXPECT_FALSE(properties.getBool("hints"));
+    properties.clearData();
+    EXPECT_EQ(properties.getInt("hints"), 0);
+    EXPECT_TRUE(UserProperty().isEmpty());
+}
+
+TEST_F(DatabaseTest, TimeLimitedCountsKeepTheirOrderAndExpire) {
+    UserProperty properties;
+    EXPECT_EQ(properties.getFirstTimeLimitedValue("k"), (TimeLimitedValue{0, -1}));
+    properties.set("k", 5, -1);
+    properties.set("k", 7, kNow + 20);
+    properties.addTimeLimitedProperty("k", 1, kNow + 10);
+    properties.addTimeLimitedProperty("k", 1, kNow + 10);
+    EXPECT_EQ(properties.getString("k"), R"([{"c":2,"t":1800000010},{"c":7,"t":1800000020},{"c":5,"t":-1}])");
+
+    clock::advance(10);
+    EXPECT_EQ(properties.getTimeLimitedTotalCount("k"), 14);
+    clock::advance(1);
+    EXPECT_EQ(properties.getTimeLimitedTotalCount("k"), 12);
+    properties.set("k", 0, kNow + 20);
+    properties.set("k", 0, -1);
+    EXPECT_EQ(properties.getString("k"), R"([{"c":0,"t":-1}])");
+}
+
+}  // namespace

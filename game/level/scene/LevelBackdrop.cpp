@@ -69,8 +69,10 @@ void LevelBackdrop::rebuildLeaf() {
 
 void LevelBackdrop::addBannerShield() {
     _bannerShield = orrin::make<ShallowBannerTouches>(&_level.scene);
+    const float bannerHeight = AdManager::shared()->getBannerHeight();
     const float bannerTop = orrin::getSafeAreaRect().minY() + (isBannerOnTop() ? 0 : getBannerAdHeight());
-    orrin::Align(_bannerShield).bottomMargin(bannerTop - AdManager::shared()->getBannerHeight() - 8);
+    orrin::Align(_bannerShield).bottomMargin(bannerTop - bannerHeight - 8);
+    _bannerShield->setVisible(bannerHeight > 0);
 }
 
 void LevelBackdrop::fadeOutBannerShield() {

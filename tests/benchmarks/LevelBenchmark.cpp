@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "Velko/Classes/text/Strings.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/TaskQueue.h"
+#include "engine/physics/Chipmunk.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Frame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "game/level/objects/Ball.h"
+#include "game/level/scene/Level.h"
+#include "host/java/DesktopJava.h"
+#include "tests/support/LevelSketch.h"
+
+using namespace engine;
+using namespace test::sketch;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kSettlingFrames = 180;
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// As much of a launched game as a level needs, in a folder of its own. Made once for all the benchmarks.
+void launch() {
+    static const struct Game {
+        Game() {
+            files::setWritablePath(mkdtemp(folder.data()));
+            java = std::make_unique<host::DesktopJava>();
+            orrin::loadStrings();
+            SpriteFrameCache::get().addSpriteFramesWithFile("res/main.plist");
+        }
+        ~Game() {
+            TaskQueue::io().drain();
+            files::removeDirectory(folder);
+        }
+        std::string folder = "/tmp/trundle-bench-XXXXXX";
+        std::unique_ptr<host::DesktopJava> java;
+    } game;
+    random::seed(1);
+    Director::get().setView(View({750, 1334}));
+}
+
+RefPtr<Puzzle> heapOf(int balls) {
+    const auto puzzle = funnel();
+    puzzle->pins = {shelf(700)};
+    puzzle->balls = {{{280, 900}, balls / 2, true, 8, 12}, {{470, 900}, balls / 2, true, 8, 12}};
+    return puzzle;
+}
+
+/// The same bodies in the physics library alone: no nodes, no callbacks and no guard against tunnelling.
+class BareWorld {
+public:
+    explicit BareWorld(const Level& level) : _space(newQuietSpace()) {
+        cpSpaceSetGravity(_space, toVect(level.world->getGravity()));
+        cpSpaceSetCollisionSlop(_space, 0.3);
+        for (const PhysicsBody* body : level.world->getBodies()) {
+            const Node& node = *body->getNode();
+            if (const auto* ball = dynamic_cast<const Ball*>(&node)) {
+                addBall(*ball);
+                continue;
+            }
+            const Vec2 origin = node.convertToWorldSpace(node.getContentSize().center());
+            for (const auto& shape : body->getShapes()) addEdges(*shape, origin);
+        }
+    }
+
+    ~BareWorld() {
+        cpSpaceFree(_space);
+        std::ranges::for_each(_shapes, cpShapeFree);
+        std::ranges::for_each(_bodies, cpBodyFree);
+    }
+
+    void step() { cpSpaceStep(_space, kFrameSeconds); }
+
+private:
+    void addBall(const Ball& ball) {
+        const double mass = ball.getBody()->getMass();
+        cpBody* body = cpSpaceAddBody(_space, cpBodyNew(mass, cpMomentForCircle(mass, 0, ball.getRadius(), cpvzero)));
+        cpBodySetPosition(body, toVect(ball.getWorldPosition()));
+        _bodies.push_back(body);
+        add(cpCircleShapeNew(body, ball.getRadius(), cpvzero), ball.getBody()->getShapes().front()->getMaterial());
+    }
+
+    void addEdges(const PhysicsShape& edge, Vec2 origin) {
+        const std::vector<Vec2>& points = edge.getPoints();
+        for (size_t i = 1; i < points.size(); ++i) {
+            add(cpSegmentShapeNew(cpSpaceGetStaticBody(_space), toVect(origin + points[i - 1]), toVect(origin + points[i]),
+                                  edge.getRadius()),
+                edge.getMaterial());
+        }
+    }
+
+    void add(cpShape* shape, const PhysicsMaterial& material) {
+        cpShapeSetElasticity(shape, material.restitution);
+        cpShapeSetFriction(shape, material.friction);
+        _shapes.push_back(cpSpaceAddShape(_space, shape));
+    }
+
+    cpSpace* _space;
+    std::vector<cpBody*> _bodies;
+    std::vector<cpShape*> _shapes;
+};
+
+/// A frame of a level with a heap of balls, beside the bare step. `ratio` is to stay under 2 with 200 balls, and
+/// `drawCalls` under 40 and the same for any number.
+void LevelFrame(benchmark::State& state) {
+    launch();
+    Director& director = Director::get();
+    const RefPtr<GameScene> scene = create<GameScene>(heapOf(static_cast<int>(state.range(0))).get());
+    director.replaceScene(scene);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) director.tick(kFrameSeconds);
+    BareWorld bare(scene->getLevel());
+    for (int frame = 0; frame < kSettlingFrames; ++frame) bare.step();
+    if (!drawFrameOffscreen()) return state.SkipWithError("no GL context");
+
+    double tickMs = 0, submitMs = 0, bareMs = 0;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        // Drawing in software empties the caches, so each of the two steps gets its own draw before it.
+        tickMs += millisecondsOf([&] { director.tick(kFrameSeconds); });
+        const FrameStats drawn = *drawFrameOffscreen();
+        submitMs += drawn.submitMs;
+        drawCalls = std::max(drawCalls, drawn.drawCalls);
+        bareMs += millisecondsOf([&] { bare.step(); });
+        drawFrameOffscreen();
+    }
+    const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
+    state.counters = {{"tickMs", perFrame(tickMs)},
+                      {"submitMs", perFrame(submitMs)},
+                      {"bareStepMs", perFrame(bareMs)},
+                      {"ratio", (tickMs + submitMs) / bareMs},
+                      {"drawCalls", drawCalls}};
+    director.end();
+}
+BENCHMARK(LevelFrame)->Arg(20)->Arg(200)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// Building a level of 200 balls and running its first frame, which is to take under three frames: 50 ms.
+void LevelBuild(benchmark::State& state) {
+    launch();
+    const RefPtr<Puzzle> puzzle = heapOf(200);
+    for (auto _ : state) {
+        Director::get().replaceScene(create<GameScene>(puzzle.get()));
+        Director::get().tick(kFrameSeconds);
+    }
+    Director::get().end();
+}
+BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

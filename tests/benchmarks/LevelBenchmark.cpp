@@ -112,7 +112,8 @@ private:
 };
 
 /// A frame of a level with a heap of balls, beside the bare step. `ratio` is to stay under 2 with 200 balls, and
-/// `drawCalls` under 40 and the same for any number.
+/// `drawCalls` under 40 and the same for any number. `coldRatio` compares the two steps straight after a draw, which
+/// without a GPU has emptied the processor's caches.
 void LevelFrame(benchmark::State& state) {
     launch();
     Director& director = Director::get();
@@ -123,15 +124,18 @@ void LevelFrame(benchmark::State& state) {
     for (int frame = 0; frame < kSettlingFrames; ++frame) bare.step();
     if (!drawFrameOffscreen()) return state.SkipWithError("no GL context");
 
-    double tickMs = 0, submitMs = 0, bareMs = 0;
+    const auto tick = [&] { director.tick(kFrameSeconds); };
+    const auto bareStep = [&] { bare.step(); };
+    double tickMs = 0, bareMs = 0, coldTickMs = 0, coldBareMs = 0, submitMs = 0;
     int drawCalls = 0;
     for (auto _ : state) {
-        // Drawing in software empties the caches, so each of the two steps gets its own draw before it.
-        tickMs += millisecondsOf([&] { director.tick(kFrameSeconds); });
+        coldTickMs += millisecondsOf(tick);
+        tickMs += millisecondsOf(tick);
         const FrameStats drawn = *drawFrameOffscreen();
         submitMs += drawn.submitMs;
         drawCalls = std::max(drawCalls, drawn.drawCalls);
-        bareMs += millisecondsOf([&] { bare.step(); });
+        coldBareMs += millisecondsOf(bareStep);
+        bareMs += millisecondsOf(bareStep);
         drawFrameOffscreen();
     }
     const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
@@ -139,6 +143,7 @@ void LevelFrame(benchmark::State& state) {
                       {"submitMs", perFrame(submitMs)},
                       {"bareStepMs", perFrame(bareMs)},
                       {"ratio", (tickMs + submitMs) / bareMs},
+                      {"coldRatio", (coldTickMs + submitMs) / coldBareMs},
                       {"drawCalls", drawCalls}};
     director.end();
 }

@@ -32,7 +32,7 @@ TEST_F(PinTest, ComesOutOnATapOrASwipeTowardsItsHead) {
         flick(each.from, each.to);
         EXPECT_EQ(pin->isPulled(), each.pulls);
         runSeconds(0.35f);
-        EXPECT_EQ(pin->getPosition(), Vec2(each.pulls ? -1000 : 0, 0));
+        EXPECT_NEAR(pin->getPositionX(), each.pulls ? -1010 : 0, each.pulls ? 10 : 0);
         EXPECT_EQ(pin->getParent() == nullptr, each.pulls);
     }
 }

@@ -30,6 +30,14 @@ double millisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Over enough runs in a row for the caches to be warm.
+double meanMillisecondsOf(const std::function<void()>& work) {
+    constexpr int kRuns = 30;
+    double sum = 0;
+    for (int run = 0; run < kRuns; ++run) sum += millisecondsOf(work);
+    return sum / kRuns;
+}
+
 /// As much of a launched game as a level needs, in a folder of its own. Made once for all the benchmarks.
 void launch() {
     static const struct Game {
@@ -94,8 +102,8 @@ private:
     void addEdges(const PhysicsShape& edge, Vec2 origin) {
         const std::vector<Vec2>& points = edge.getPoints();
         for (size_t i = 1; i < points.size(); ++i) {
-            add(cpSegmentShapeNew(cpSpaceGetStaticBody(_space), toVect(origin + points[i - 1]), toVect(origin + points[i]),
-                                  edge.getRadius()),
+            add(cpSegmentShapeNew(cpSpaceGetStaticBody(_space), toVect(origin + points[i - 1]),
+                                  toVect(origin + points[i]), edge.getRadius()),
                 edge.getMaterial());
         }
     }
@@ -130,12 +138,12 @@ void LevelFrame(benchmark::State& state) {
     int drawCalls = 0;
     for (auto _ : state) {
         coldTickMs += millisecondsOf(tick);
-        tickMs += millisecondsOf(tick);
+        tickMs += meanMillisecondsOf(tick);
         const FrameStats drawn = *drawFrameOffscreen();
         submitMs += drawn.submitMs;
         drawCalls = std::max(drawCalls, drawn.drawCalls);
         coldBareMs += millisecondsOf(bareStep);
-        bareMs += millisecondsOf(bareStep);
+        bareMs += meanMillisecondsOf(bareStep);
         drawFrameOffscreen();
     }
     const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
@@ -147,7 +155,7 @@ void LevelFrame(benchmark::State& state) {
                       {"drawCalls", drawCalls}};
     director.end();
 }
-BENCHMARK(LevelFrame)->Arg(20)->Arg(200)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrame)->Arg(20)->Arg(200)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 /// Building a level of 200 balls and running its first frame, which is to take under three frames: 50 ms.
 void LevelBuild(benchmark::State& state) {

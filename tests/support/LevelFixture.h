@@ -27,7 +27,8 @@ protected:
         for (const char* sheet : {"res/main.plist", "voui/voui.plist"}) {
             engine::SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
         }
-        for (const char* lesson : {Settings::kPressPinTutorial, Settings::kMagnetTutorial}) Settings::set(lesson, false);
+        for (const char* lesson : {Settings::kPressPinTutorial, Settings::kMagnetTutorial})
+            Settings::set(lesson, false);
     }
 
     ~LevelFixture() override { engine::Director::get().end(); }

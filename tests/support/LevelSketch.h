@@ -37,8 +37,14 @@ inline engine::RefPtr<Puzzle> funnel(float top = 1150) {
     puzzle->index = 5;
     puzzle->id = 77;
     puzzle->bowlPosition = kBowl;
-    puzzle->curves = {wall({{285, 345}, {285, 420}, {kLeftWall, 560}, {kLeftWall, top}, {kRightWall, top},
-                            {kRightWall, 560}, {465, 420}, {465, 345}})};
+    puzzle->curves = {wall({{285, 345},
+                            {285, 420},
+                            {kLeftWall, 560},
+                            {kLeftWall, top},
+                            {kRightWall, top},
+                            {kRightWall, 560},
+                            {465, 420},
+                            {465, 345}})};
     return puzzle;
 }
 

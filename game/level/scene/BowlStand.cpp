@@ -62,7 +62,9 @@ void BowlStand::build(Node& field, Vec2 bowlPosition, bool bonus, Skin* car) {
     _bowlWall->setPosition(centre);
 
     _percent = orrin::makeBoldLabel(_lift, "0%", 56);
-    orrin::Align(_percent).centerX().topMargin(36);
+    // On a short lift the figures move up, or they would sink off the screen.
+    const float room = _road->getContentSize().height - _percent->getContentSize().height;
+    orrin::Align(_percent).centerX().topMargin(std::clamp(room, 10.f, 36.f));
 }
 
 /// The shadows stay on the road while the lift sinks between them.

@@ -17,8 +17,9 @@ protected:
     int countInTruck() const {
         const Bowl* bowl = level().field->getStand().getBowl();
         const Rect bed = bowl->getCargoSpace().grown(8, 0).united(bowl->getCargoSpace().grown(0, 20));
-        return std::ranges::count_if(
-            balls(), [&](const Ball* ball) { return bed.contains(bowl->convertToNodeSpace(ball->getWorldPosition())); });
+        return std::ranges::count_if(balls(), [&](const Ball* ball) {
+            return bed.contains(bowl->convertToNodeSpace(ball->getWorldPosition()));
+        });
     }
 };
 

@@ -19,7 +19,10 @@ struct Loss {
 };
 
 const Loss kLosses[] = {
-    {"GrayBall", FailReason::kGrayBall, 2.15f, [](Puzzle& level) { level.balls = {gray({375, 750}, 5)}; }},
+    {"GrayBall", FailReason::kGrayBall, 2.15f,
+     [](Puzzle& level) {
+         level.balls = {gray({375, 750}, 5)};
+     }},
     {"Blast", FailReason::kBlast, 2.55f,
      [](Puzzle& level) {
          level.pins.push_back(shelf(580));
@@ -32,9 +35,14 @@ const Loss kLosses[] = {
          level.balls = {colored({375, 1000})};
          level.bombs = {{375, 750}};
      }},
-    {"BallLost", FailReason::kBallLost, 1.55f, [](Puzzle& level) { level.balls = {colored({130, 720})}; }},
+    {"BallLost", FailReason::kBallLost, 1.55f,
+     [](Puzzle& level) {
+         level.balls = {colored({130, 720})};
+     }},
     {"Stuck", FailReason::kStuck, 0.55f,
-     [](Puzzle& level) { level.curves.push_back(wall({{kLeftWall, 640}, {kRightWall, 640}})); }},
+     [](Puzzle& level) {
+         level.curves.push_back(wall({{kLeftWall, 640}, {kRightWall, 640}}));
+     }},
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(LevelFlowTest, AWinIsReportedWithTheLevelsWholeHistoryBeforeTheCountersAd
     const int seconds = static_cast<int>(GameScene::_elapsed);
     EXPECT_GE(seconds, 6);
     ASSERT_TRUE(reaches(PlayState::kPostWin));
-    const Json expected{{"lv", 6},      {"pid", "77"},  {"catalog", "stage"}, {"global", 6},        {"stage", 2},
+    const Json expected{{"lv", 6},      {"pid", "77"}, {"catalog", "stage"}, {"global", 6},        {"stage", 2},
                         {"restart", 1}, {"failed", 0}, {"shake", 0},         {"duration", seconds}};
     EXPECT_EQ(events("Game_finish"), std::vector{expected});
     EXPECT_EQ(events("Game_enter").size(), 2u);

@@ -1,5 +1,4 @@
 #include "game/level/objects/Magnet.h"
-
 #include "game/level/objects/MagnetArrow.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LevelFixture.h"

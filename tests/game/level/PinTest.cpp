@@ -1,5 +1,4 @@
 #include "game/level/objects/Pin.h"
-
 #include "game/level/objects/PressPin.h"
 #include "game/level/objects/TutorialFinger.h"
 #include "tests/support/Gestures.h"

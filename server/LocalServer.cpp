@@ -40,10 +40,13 @@ std::string findContentFolder(const std::string& chosen) {
     return fs::absolute(fs::path(chosen) / "");
 }
 
-/// Without a content type, the HTTP library leaves a body as it came instead of trying to read a form from it.
-httplib::Server::HandlerResponse hideContentType(const httplib::Request& request, httplib::Response&) {
+/// Has the HTTP library take a body as it comes. It would try to read a form from one with a content type, and wait
+/// for one that has no length.
+httplib::Server::HandlerResponse readBodyPlainly(const httplib::Request& request, httplib::Response&) {
     auto& headers = const_cast<httplib::Headers&>(request.headers);
     if (auto line = headers.extract("Content-Type")) headers.emplace(kHiddenContentType, line.mapped());
+    if (!headers.contains("Content-Length") && !headers.contains("Transfer-Encoding"))
+        headers.emplace("Content-Length", "0");
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
@@ -115,7 +118,7 @@ void LocalServer::configureHttp() {
         out.status = response.status;
         out.set_content(response.body, response.contentType);
     };
-    _http->set_pre_routing_handler(hideContentType);
+    _http->set_pre_routing_handler(readBodyPlainly);
     _http->Get(".*", handler).Post(".*", handler).Delete(".*", handler);
 }
 

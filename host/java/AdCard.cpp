@@ -36,7 +36,7 @@ void AdCard::makeContent() {
     if (!_content) return;
     Align(_content).center();
     addText("AD_CARD_TITLE", 262, 64, 46, kInk);
-    addText("AD_CARD_TEXT", 166, 116, 29, kSlate);
+    addText("AD_CARD_TEXT", 168, 100, 30, kSlate);
     addCountdown();
 
     auto* close = orrin::make<orrin::FlatButton>(_content, "res/ad_card/close");

@@ -31,7 +31,7 @@ Response listExperiments(const Backend& backend, int index) {
 Response servePuzzle(const Backend& backend, int id) {
     const Json level = backend.readOverride("puzzles/" + std::to_string(id) + ".json");
     if (level.is_null()) throw HttpError(kNotFound, "no such puzzle");
-    return Response::bytes(std::string(asText(toMsgPack(level))));
+    return Response::bytes(std::string(asText(toMsgPack({{"data", level}}))));
 }
 
 }  // namespace

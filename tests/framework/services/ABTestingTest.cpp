@@ -69,7 +69,7 @@ TEST_F(ABTestingTest, AVariantIsServedOfflineAfterARestart) {
     for (const auto& [level, puzzleId] : LevelPuzzles{{11, 501}, {12, 0}, {13, 0}, {15, 502}, {16, 0}}) {
         EXPECT_EQ(manager->getVarientPuzzleId(level), puzzleId) << level;
     }
-    EXPECT_EQ(manager->loadPuzzleData(501)->data, toMsgPack({{"stp", 501}}));
+    EXPECT_EQ(manager->loadPuzzleData(501)->data, toMsgPack({{"data", {{"stp", 501}}}}));
 
     manager->startExperiment(13);
     EXPECT_EQ(taggedId(), 0);

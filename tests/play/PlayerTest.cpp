@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "server/LocalServer.h"
+#include "tests/support/Drive.h"
+
+using namespace engine;
+using test::Drive;
+
+namespace {
+
+/// Phones that share one server, which has a code for skipping to level 12.
+class Player : public testing::Test {
+protected:
+    Player() {
+        files::write(files::getWritablePath() + "server/codes.json",
+                     R"({"L12": {"type": "PUZZLEINDEX", "count": 12}})");
+    }
+
+    /// Signing in is suggested at the levels of `guideLevels`.
+    Drive::Options phone(const std::string& name, const std::string& guideLevels = "") const {
+        return {.device = name,
+                .config = {{"login_guide_interval", guideLevels}},
+                .arguments = {"--server", _server.getApiUrl()}};
+    }
+
+    static void redeem(Drive& game, const std::string& code) {
+        game.run("link zozeduvid://b/" + code);
+        game.run("wait 4");
+        game.press("btn_ok");
+        game.run("wait 4");
+    }
+
+    static void signIn(Drive& game) {
+        game.run("signin Ada");
+        game.run("wait 4");
+        game.press("btn_sign_google");
+        game.run("wait 2");
+        game.press("btn_ok");
+        game.run("wait 4");
+    }
+
+private:
+    server::LocalServer _server{{.dataFolder = files::getWritablePath()}};
+};
+
+TEST_F(Player, ProgressAndPurchasesFollowThePlayerToAnotherPhone) {
+    Json saved;
+    {
+        Drive game(phone("old"));
+        EXPECT_EQ(game.state()["coins"], 50);
+        redeem(game, "WELCOME");  // It arrives during the splash.
+        redeem(game, "WELCOME");
+        redeem(game, "L12");
+        EXPECT_EQ(game.state()["coins"], 300);
+
+        for (const char* button : {"btn_theme", "tab_pin", "pin_2", "btn_back"}) game.press(button);
+        game.run("wait 1");
+        saved = game.state();
+        EXPECT_EQ(saved["classicIndex"], 11);
+        EXPECT_LT(saved["coins"], 300);
+        EXPECT_EQ(saved["dialogs"], Json::array());
+        EXPECT_FALSE(game.sees("CoinHud"));
+        game.kill();
+    }
+    {
+        Drive game(phone("old", "12"));
+        signIn(game);
+    }
+
+    Drive game(phone("new", "1"));
+    signIn(game);
+    EXPECT_EQ(game.state(), saved);
+    EXPECT_EQ(Json::parse(files::readText(Drive::dataFolder("new") + "UserDefaults.json"))["skinActive_4"], 2);
+}
+
+}  // namespace

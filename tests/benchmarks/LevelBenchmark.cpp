@@ -88,6 +88,7 @@ public:
         std::ranges::for_each(_bodies, cpBodyFree);
     }
 
+    int countContacts() const { return _space->arbiters->num; }
     void step() { cpSpaceStep(_space, kFrameSeconds); }
 
 private:
@@ -127,9 +128,13 @@ void LevelFrame(benchmark::State& state) {
     Director& director = Director::get();
     const RefPtr<GameScene> scene = create<GameScene>(heapOf(static_cast<int>(state.range(0))).get());
     director.replaceScene(scene);
-    for (int frame = 0; frame < kSettlingFrames; ++frame) director.tick(kFrameSeconds);
+    director.tick(kFrameSeconds);
+    // Both start from the knot in which balls are born: its thousands of contacts size the library's tables for good.
     BareWorld bare(scene->getLevel());
-    for (int frame = 0; frame < kSettlingFrames; ++frame) bare.step();
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        director.tick(kFrameSeconds);
+        bare.step();
+    }
     if (!drawFrameOffscreen()) return state.SkipWithError("no GL context");
 
     const auto tick = [&] { director.tick(kFrameSeconds); };
@@ -150,6 +155,7 @@ void LevelFrame(benchmark::State& state) {
     state.counters = {{"tickMs", perFrame(tickMs)},
                       {"submitMs", perFrame(submitMs)},
                       {"bareStepMs", perFrame(bareMs)},
+                      {"bareContacts", bare.countContacts()},
                       {"ratio", (tickMs + submitMs) / bareMs},
                       {"coldRatio", (coldTickMs + submitMs) / coldBareMs},
                       {"drawCalls", drawCalls}};

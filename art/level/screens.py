@@ -16,7 +16,7 @@ def add_trimmings(sheet):
 
 def ticket():
     notches = [circle(x, 0, 22) for x in (-180, 180)]
-    face = toy(rect(-180, -92, 360, 184, r=22), PURPLE, rays(0, 0, 230, WHITE, 14, 0.3), depth=7)
+    face = toy(rect(-180, -92, 360, 184, r=22), darken(PURPLE, 0.1), rays(0, 0, 230, WHITE, 14, 0.16), depth=7)
     border = rect(-144, -68, 288, 136, "none", 14, stroke=lighten(GOLD, 0.2), stroke_width=4, stroke_dasharray="12 9",
                   stroke_linecap="round")
     stars = [star(x, y, r) for y in (-44, 44) for x, r in ((-34, 9), (0, 13), (34, 9))]

@@ -31,10 +31,7 @@ void Level::build() {
 
     skins.choose();
     backdrop.rebuildSky();
-    container = orrin::make<Node>(&scene);
-    container->setName("node_container");
-    world->setReferenceNode(container);
-    backdrop.addBannerShield();
+    buildContainer();
     rebuildGameContainer();
     backdrop.rebuildBg();
     backdrop.rebuildLeaf();
@@ -47,6 +44,13 @@ void Level::build() {
         analytics.reportGameEnterEvent();
     }
     scene.scheduleUpdate();
+}
+
+void Level::buildContainer() {
+    container = orrin::make<Node>(&scene);
+    container->setName("node_container");
+    world->setReferenceNode(container);
+    backdrop.addBannerShield();
 }
 
 void Level::rebuildGameContainer() {

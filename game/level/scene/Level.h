@@ -35,6 +35,7 @@ struct Level {
     explicit Level(GameScene& scene) : scene(scene) {}
 
     void build();
+    void buildContainer();
     /// Builds the objects of the puzzle at hand, and starts everything afresh that is counted by the stage.
     void rebuildGameContainer();
     /// Adds a node that keeps all input from the level and its buttons until it is removed.
@@ -52,6 +53,8 @@ struct Level {
     /// The first three levels.
     bool isTutorial() const { return isKind(PuzzleType::kNormal) && puzzle->index <= 2; }
     bool shouldShowAd() const { return !isTutorial(); }
+    /// The game has no such mode.
+    static bool isGreenMode() { return false; }
     bool isLong() const { return puzzle && puzzle->designSize.height > kViewHeight; }
     bool isPlaying() const { return state == PlayState::kPlaying; }
     bool isDecided() const { return state == PlayState::kPostWin || state == PlayState::kFailed; }

@@ -198,6 +198,7 @@ void LevelFlow::destroyContainer() {
         _level.hint.reset();
         _level.backdrop.outliveContainer();
         _level.hud.fadeOut();
+        fadeOutTree(_level.field->getStand().getPercentLabel());  // A full truck has handed it to the scene.
         _level.container->setLocalZOrder(20);
         _level.field.reset();
         fadeAway(_level.container);

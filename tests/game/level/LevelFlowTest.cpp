@@ -94,6 +94,13 @@ TEST_F(LevelFlowTest, ANextStageStartsCleanWhateverTheLastOneLeftRunning) {
     EXPECT_EQ(UserData::shared()->getClassicIndex(), 0);
 }
 
+TEST_F(LevelFlowTest, ANextSceneThatCannotBeBuiltGivesTheLevelBack) {
+    play(onePin());
+    level().flow.leaveFor([] { return nullptr; });
+    EXPECT_FALSE(level().takesInput());
+    EXPECT_TRUE(runUntil([&] { return level().takesInput(); }, 2));
+}
+
 TEST_F(LevelFlowTest, TheButtonsDependOnTheLevel) {
     const struct {
         PuzzleType kind;

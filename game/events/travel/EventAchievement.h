@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/io/JsonFwd.h"
+
 /// One postcard of the travel event.
 struct EventAchievement {
     int eventIndex = 0;
@@ -20,3 +22,11 @@ struct EventAchievement {
     /// The number of its skin's kSkinType; -1 until that has been read from the event's files.
     int skinType = -1;
 };
+
+/// The stored form, without `totalPieces` and `assetMissing`. What cannot be read keeps its default.
+void from_json(const engine::Json& record, EventAchievement& postcard);
+void to_json(engine::Json& record, const EventAchievement& postcard);
+
+/// The account's form, which has only finished postcards.
+engine::Json toCloudEntry(const EventAchievement& postcard);
+EventAchievement fromCloudEntry(const engine::Json& entry);

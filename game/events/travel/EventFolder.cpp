@@ -5,6 +5,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Zip.h"
 
 using namespace engine;
 
@@ -25,8 +26,25 @@ std::vector<std::string> artFilesOf(kSkinType kind, int eventIndex) {
 
 }  // namespace
 
+std::string EventFolder::getRoot() {
+    return files::getWritablePath() + "event";
+}
+
 std::string EventFolder::getPath() const {
-    return files::getWritablePath() + "event/" + std::to_string(_eventIndex);
+    return getRoot() + "/" + std::to_string(_eventIndex);
+}
+
+bool EventFolder::unpack() const {
+    // Beside the folder first: two files are enough for it to count as ready.
+    const std::string staging = getPath() + ".unpacking";
+    const bool unpacked = files::removeDirectory(staging) && zip::extract(getZipPath(), staging) &&
+                          files::removeDirectory(getPath()) && files::rename(staging, getPath());
+    if (!unpacked) files::removeDirectory(staging);
+    return unpacked;
+}
+
+bool EventFolder::hasPostcard() const {
+    return files::exists(getConfigPath()) && files::exists(getPicturePath());
 }
 
 kSkinType EventFolder::getSkinKind() const {

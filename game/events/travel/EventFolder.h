@@ -9,9 +9,17 @@ class EventFolder {
 public:
     explicit EventFolder(int eventIndex) : _eventIndex(eventIndex) {}
 
-    /// Neither path ends in a slash.
+    /// Holds every event's folder and zip. No folder's path ends in a slash.
+    static std::string getRoot();
     std::string getPath() const;
+    std::string getZipPath() const { return getPath() + ".zip"; }
+    std::string getConfigPath() const { return getPath() + "/config.json"; }
+    std::string getPicturePath() const { return getPath() + "/pic.webp"; }
     std::string getSkinPath() const { return getPath() + "/skin"; }
+
+    /// Replaces the folder with the zip's contents, whole or not at all. The zip stays.
+    bool unpack() const;
+    bool hasPostcard() const;
 
     /// Told by the id in the skin's record; a background when there is none.
     kSkinType getSkinKind() const;

@@ -8,6 +8,7 @@ class Label;
 class Node;
 }  // namespace engine
 class StageEntry;
+class TravelEntry;
 
 /// What stands beside the buttons of a numbered level: the entries of the running events, and the stage column.
 /// Each is null when absent.
@@ -18,8 +19,16 @@ public:
     void makeClassicEntry(engine::Node* buttonGroup, engine::Label* levelLabel);
     /// Credits a win to the entries, and clears the buttons away.
     void checkIfCollect();
+    /// The win has been taken back.
+    void stopCollecting();
     void finishStage();
 
+    /// Null also once a finished postcard has taken it away.
+    TravelEntry* getTravelEntry() const { return _travel; }
+
 private:
+    void onTravelEntryClicked();
+
+    engine::WeakPtr<TravelEntry> _travel;
     engine::RefPtr<StageEntry> _stageColumn;
 };

@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/scene/Level.h"
@@ -151,6 +152,8 @@ void LevelFlow::updateGamePuzzleIndex() {
     Stats::setUserProperty("max_lv", finished);
     velko::setGameLevelForAd(finished);
     AccountStore::shared()->uploadDataToServer();
+    if (TravelEventManager* travel = TravelEventManager::shared(); travel->shouldSyncAchievement())
+        travel->syncAchievement();
 }
 
 void LevelFlow::gameOver(FailReason reason) {
@@ -176,6 +179,7 @@ void LevelFlow::cancelWin() {
     _level.field->getBallHolder()->stopAllActions();
     _level.scene.stopAllActions();
     _level.scene.setPosition({});  // A screen shake may have been among them.
+    _level.entries.stopCollecting();
     if (_fullMark) _fullMark->stopAllActions();
     fadeAway(_fullMark);
 }

@@ -59,6 +59,10 @@ void LevelHud::updateLabelColor() {
     _title->setTextColor(color.empty() ? Color4B(kBlack) : orrin::toColor4B(color));
 }
 
+bool LevelHud::hasButtons() const {
+    return !_level.isTutorial() || _level.puzzle->index >= kFirstIndexWithButtons;
+}
+
 void LevelHud::wireButtons() {
     LevelControls& controls = _level.controls;
     _home->setCallBack([&controls] { controls.onBtnHomeClicked(); });
@@ -66,9 +70,8 @@ void LevelHud::wireButtons() {
     _theme->setCallBack([&controls] { controls.onBtnThemeClicked(); });
 
     const int index = _level.puzzle->index;
-    const bool hasButtons = !_level.isTutorial() || index >= kFirstIndexWithButtons;
-    _restart->setVisible(hasButtons);
-    _home->setVisible(hasButtons && _level.isOrdinary());
+    _restart->setVisible(hasButtons());
+    _home->setVisible(hasButtons() && _level.isOrdinary());
     _theme->setVisible(_level.isOrdinary() && index >= kFirstIndexWithShop);
     if (!_level.isOrdinary()) _restart->setIcon("game/btn_quit.png");
 

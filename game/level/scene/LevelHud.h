@@ -21,6 +21,9 @@ public:
     /// Null on a level without a step limit.
     engine::Node* getStepPanel() const { return _stepPanel; }
 
+    /// False on the very first levels.
+    bool hasButtons() const;
+
     /// Makes, keeps or removes the step counter, as the stage at hand needs.
     void rebuildStepPanel();
     void updateLabelSteps();

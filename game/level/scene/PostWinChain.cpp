@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/util/Screen.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/events/travel/TravelEntry.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/scene/Level.h"
 
@@ -14,7 +15,13 @@ void PostWinChain::scatterFlowers() {
 }
 
 void PostWinChain::run(bool firstFinish) {
-    runSteps(&_level.scene, this, {}, [this, firstFinish] { showResult(firstFinish); });
+    runSteps(&_level.scene, this, {&PostWinChain::checkToShowTravelReward},
+             [this, firstFinish] { showResult(firstFinish); });
+}
+
+void PostWinChain::checkToShowTravelReward(const NextStep& next) {
+    TravelEntry* entry = _level.entries.getTravelEntry();
+    entry ? entry->checkToCollectReward(_flowers, next) : next();
 }
 
 void PostWinChain::showResult(bool firstFinish) {

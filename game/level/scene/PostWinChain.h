@@ -15,6 +15,7 @@ public:
     void run(bool firstFinish);
 
 private:
+    void checkToShowTravelReward(const NextStep& next);
     void showResult(bool firstFinish);
 
     engine::RefPtr<engine::Node> _flowers;  ///< Null on challenge levels.

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "game/app/LoadingLayer.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/player/Settings.h"
 #include "game/player/account/CloudSave.h"
 #include "game/player/skins/SkinManager.h"
@@ -53,6 +54,7 @@ void answer(const AccountStore::Completion& done, bool result) {
 /// loaded again from those.
 void clearProgress() {
     UserData::shared()->clearData();
+    TravelEventManager::shared()->clearData();
     SkinManager::shared()->clearData();
 }
 
@@ -247,6 +249,8 @@ void AccountStore::clearData() {
     signOut();
     clearProgress();
     Settings::clearAllData();
+    // The travel event has just begun anew, and its state was among the user defaults.
+    TravelEventManager::shared()->loadData();
     orrin::reloadStrings();
 }
 

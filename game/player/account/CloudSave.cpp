@@ -7,6 +7,7 @@
 #include "Velko/Classes/util/TextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/Settings.h"
 #include "game/player/skins/SkinManager.h"
@@ -86,6 +87,7 @@ public:
     MergeResult run() {
         if (!_snapshot.contains("classicIdx") && !_snapshot.contains("level")) {
             // The account is new: this device's progress becomes its first save.
+            _travel.syncAchievement();
             return {.upload = true};
         }
         if (parseVersion(opt(_snapshot, "client_version", "")) < kFirstVersionWithTwoIndices) {
@@ -134,8 +136,10 @@ private:
     }
 
     void mergeTravel() {
-        raiseSetting(Settings::kEventFinishIndex, opt<int>(_snapshot, "eventIdx"));
+        const int finished = opt<int>(_snapshot, "eventIdx");
+        if (finished > _travel.getFinishEventIndex()) _travel.updateFinishEventIndex(finished);
         raiseSetting(Settings::kEventTravelDay, opt<int>(_snapshot, "eventDay"));
+        _travel.syncAchievement();
     }
 
     void mergeSkins() {
@@ -170,6 +174,7 @@ private:
 
     const Json& _snapshot;
     UserData& _user = *UserData::shared();
+    TravelEventManager& _travel = *TravelEventManager::shared();
     MergeResult _result;
 };
 
@@ -182,7 +187,7 @@ Json makeSnapshot() {
         {"classicIdx", user.getClassicIndex()},
         {"bossIdx", user.getBossIndex()},
         {"coins", user.getCoins()},
-        {"eventIdx", Settings::getInt(Settings::kEventFinishIndex, 0)},
+        {"eventIdx", TravelEventManager::getFinishEventIndex()},
         {"eventDay", Settings::getInt(Settings::kEventTravelDay, 0)},
         {"building", {{"data", dumpJson(user.getBuildingRecords())}}},
         {"challenge", user.getChallengeDataByJson()},

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/Url.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
@@ -63,8 +64,22 @@ bool jumpToLevel(int level) {
     return false;
 }
 
+bool jumpToEvent(int index) {
+    if (index > 0) TravelEventManager::shared()->updateFinishEventIndex(index - 1);
+    return true;
+}
+
+bool jumpToEventStage(int stage) {
+    TravelEventManager* travel = TravelEventManager::shared();
+    if (!travel->getActiveEvent() || stage > travel->getPieceTotalStage()) return false;
+    travel->setCurEventStage(stage);
+    return true;
+}
+
 constexpr Jump kJumps[] = {
     {"PUZZLEINDEX", "Go to level %d.", jumpToLevel},
+    {"EVENTINDEX", "Go to event %d.", jumpToEvent},
+    {"EVENTPROGRESS", "Go to event progress %d.", jumpToEventStage},
 };
 
 }  // namespace

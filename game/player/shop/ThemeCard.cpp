@@ -15,6 +15,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/text/Label.h"
 #include "game/app/Sounds.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/player/UncachedSprite.h"
 #include "game/player/UserData.h"
 #include "game/player/coins/CoinHud.h"
@@ -118,6 +119,7 @@ void ThemeCard::makeSpinner() const {
         Align(spinner).center({0, 28});
         spinner->runAction(repeatForever(rotateBy(2, 360)));
     }
+    TravelEventManager::shared()->loadAchievementEvent(_skin->getEventId());
 }
 
 std::string ThemeCard::getSkinIcon() const {

@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/Json.h"
 #include "engine/render/Scale9Sprite.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
 #include "game/player/Settings.h"
 #include "game/player/coins/CoinHud.h"
@@ -118,6 +119,16 @@ void ThemeDialog::makePages() {
     }
     _pageView->setCurrentPageIndex(_currentPage);
     _pageView->setPageViewListener(this);
+}
+
+void ThemeDialog::onEnter() {
+    DialogBase::onEnter();
+    TravelEventManager::shared()->addListener(this);
+}
+
+void ThemeDialog::onExit() {
+    DialogBase::onExit();
+    TravelEventManager::shared()->removeListener(this);
 }
 
 void ThemeDialog::onPageChanged() {

@@ -21,6 +21,9 @@ public:
     /// The ids that were worn as the shop opened, in kind order.
     std::vector<int> getSavedThemeIds() const { return _savedIds; }
 
+    void onEnter() override;
+    void onExit() override;
+
     void onPageChanged() override;
     void onEventThemeLoadFinished(int previousKind, int kind, int skinId) override;
 

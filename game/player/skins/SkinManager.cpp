@@ -5,8 +5,7 @@
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "game/events/travel/EventAchievement.h"
-#include "game/events/travel/EventFolder.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/player/UserData.h"
 
 using namespace engine;
@@ -61,6 +60,7 @@ void SkinManager::loadSkin() {
         const Json& page = element(member(catalogue, "page"), static_cast<size_t>(kind));
         from_json(page, *_skinTypes.emplace_back(makeRef<SkinType>(kind)));
     }
+    loadEventSkins();
 }
 
 void SkinManager::loadStateData() {
@@ -117,6 +117,10 @@ bool SkinManager::haveNewSkin() const {
 }
 
 // Postcard skins
+
+void SkinManager::loadEventSkins() {
+    for (const EventAchievement& postcard : TravelEventManager::shared()->getAchievements()) loadEventSkin(postcard);
+}
 
 void SkinManager::loadEventSkin(const EventAchievement& postcard) {
     const auto kind = skinKindOf(postcard);

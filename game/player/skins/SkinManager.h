@@ -44,6 +44,7 @@ public:
     Skin* getNextUnlockSkinByLevel(int level) const;
     bool haveNewSkin() const;
 
+    void loadEventSkins();
     /// Adds the postcard's skin, if it has one that is not here yet.
     void loadEventSkin(const EventAchievement& postcard);
     /// The postcard's files have arrived: its skin becomes usable, and moves if it turned out to be of another kind.

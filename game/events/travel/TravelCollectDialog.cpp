@@ -1,0 +1,313 @@
+#include "game/events/travel/TravelCollectDialog.h"
+
+#include <array>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/cache/OrrinCache.h"
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/Animations.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/Shuffle.h"
+#include "Velko/Classes/widgets/ShallowTouches.h"
+#include "Velko/Classes/widgets/SpineAnimation.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Format.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "game/app/Sounds.h"
+#include "game/events/travel/PieceOverlay.h"
+#include "game/events/travel/PostcardParts.h"
+#include "game/events/travel/TravelEntry.h"
+#include "game/events/travel/TravelEventManager.h"
+#include "game/level/objects/Effects.h"
+#include "game/player/UncachedSprite.h"
+#include "game/player/coins/ClaimButton.h"
+#include "game/player/coins/CoinAnimation.h"
+#include "game/player/coins/CoinHud.h"
+#include "game/services/AdManager.h"
+
+using namespace engine;
+using orrin::Align;
+using orrin::SpineAnimation;
+using Effect = Sounds::EffectType;
+
+namespace {
+
+enum Result { kWithVideo = 0, kWithoutVideo = 1 };
+
+constexpr float kOpenSeconds = 0.1f;
+/// From the middle of the screen.
+constexpr Vec2 kCoinOffset{0, 100};
+
+// Skeletons, without their extension.
+const std::string kCellRing = "spine/circle_g";
+const std::string kRainbow = "spine/light_rainbow";
+const std::string kSparks = "spine/star";
+const std::array<std::string, 4> kFireworks{
+    "spine/city_fireworks/city_fireworks_g", "spine/city_fireworks/city_fireworks_b",
+    "spine/city_fireworks/city_fireworks_p", "spine/city_fireworks/city_fireworks"};
+
+template <class T, size_t N>
+std::array<T, N> shuffled(std::array<T, N> values) {
+    orrin::shuffle(values.begin(), values.end());
+    return values;
+}
+
+/// Puts `node`, which may be null, in the middle of `parent`.
+template <class T>
+T* addCentred(Node* parent, T* node, int z) {
+    parent->addChild(node, z);
+    Align(node).center();
+    return node;
+}
+
+void playLater(SpineAnimation* skeleton, float wait, const char* animation) {
+    if (!skeleton) return;
+    skeleton->setVisible(false);
+    skeleton->runAction(
+        sequence(delay(wait), showSelf(), call([skeleton, animation] { playOnceAndRemove(skeleton, 1, animation); })));
+}
+
+}  // namespace
+
+bool TravelCollectDialog::init(EventAchievement* postcard, TravelEntry* entry, int coins) {
+    _entry = entry;
+    _coins = coins;
+    return init(postcard);
+}
+
+void TravelCollectDialog::makeContent() {
+    makeWhitePage("layout/travel/travel_collect_dialog.xml", 205);
+    _anotherButton = orrin::findChildById<ClaimButton>(_content, "btn_another");
+    _continueButton = orrin::onClick(_content, "btn_continue", [this] {
+        finish(kWithoutVideo);
+        Stats::onEvent("Travel_reward_claim");
+    });
+    if (!_anotherButton || !_continueButton) {
+        _content = nullptr;
+        return;
+    }
+    makePostcard(true);
+
+    _anotherButton->setVisible(false);
+    _anotherButton->setCallBack([this] {
+        enableButtons(false);
+        AdManager::shared()->show(AdPlacement::kTravelCollect);
+    });
+    _continueButton->setVisible(false);
+    _continueButton->setOpacity(0);
+    Stats::onEvent("Travel_reward_show");
+}
+
+void TravelCollectDialog::showEnterAnimation(float wait) {
+    if (!_picture) {
+        setVisible(false);
+        // In the next frame, when the opener has set its callback.
+        runAction(call([this] { finish(kWithoutVideo); }));
+        return;
+    }
+    fadeInDialog(this, _bgOpacity, _content, wait, kOpenSeconds);
+    runBeatAnim(_anotherButton, wait + kOpenSeconds, 3, 2, orrin::kForever);
+    scheduleOnce([this] { runCollectPiecesAnimation(); }, wait + kOpenSeconds, "collect");
+
+    if (isComplete()) {
+        CoinHud::ensureHud();
+    } else {
+        CoinHud::removeIfExsist();
+        _anotherButton->setVisible(true);
+        _continueButton->runAction(sequence(delay(0.5f), showSelf(), fadeIn(kFadeSeconds)));
+    }
+}
+
+void TravelCollectDialog::onEnter() {
+    TravelCollectDialogBase::onEnter();
+    AdManager::shared()->addAdListener(this);
+}
+
+void TravelCollectDialog::onExit() {
+    AdManager::shared()->removeAdListener(this);
+    TravelCollectDialogBase::onExit();
+
+    const auto release = [](const std::string& skeleton) {
+        TextureCache::get().removeTextureForKey(skeleton + ".png");
+    };
+    for (const std::string& skeleton : {kCellRing, kRainbow, kSparks}) release(skeleton);
+    if (isComplete()) std::ranges::for_each(kFireworks, release);
+}
+
+// The video
+
+void TravelCollectDialog::onRewardReceived(int placementId) {
+    if (placementId != AdPlacement::kTravelCollect || _adPieceReceived || !_picture || isComplete()) return;
+
+    // The chain may have moved, or the data have been cleared, while the video played.
+    TravelEventManager* manager = TravelEventManager::shared();
+    const bool isCurrent =
+        manager->findAchievement(_postcard->eventIndex) == _postcard && manager->isInProgress(*_postcard);
+    if (!isCurrent || !manager->finishPiece(false)) return finish(kWithoutVideo);
+
+    _adPieceReceived = true;
+    hideButtons();
+    unschedule("collect");
+    runCollectPiecesAnimation();
+}
+
+void TravelCollectDialog::onRewardFailed(int placementId) {
+    if (placementId == AdPlacement::kTravelCollect && !_adPieceReceived) enableButtons(true);
+}
+
+void TravelCollectDialog::enableButtons(bool enabled) {
+    _anotherButton->setEnabled(enabled);
+    _continueButton->setEnabled(enabled);
+}
+
+void TravelCollectDialog::hideButtons() {
+    addChild(engine::create<orrin::ShallowTouches>(), 100);
+    enableButtons(false);
+    for (Node* button : std::array<Node*, 2>{_anotherButton, _continueButton}) {
+        button->stopAllActions();
+        fadeOutTree(button);
+    }
+}
+
+// A piece
+
+void TravelCollectDialog::runCollectPiecesAnimation() {
+    Sounds::playEffect(Effect::kTravelMapCollect);
+    const int newest = getMissingPieces();
+    if (newest < 0 || newest >= std::ssize(_pieces) || !_pieces[newest]) return checkToCollectPostcard();
+
+    // Two at once when a video was over before the first had its turn. The timer then restarts, and fires once.
+    for (; std::ssize(_pieces) > newest; _pieces.pop_back()) {
+        if (Node* piece = _pieces.back()) piece->runAction(sequence(delay(0.167f), fadeOut(0.33f), hideSelf()));
+    }
+    scheduleOnce([this] { checkToCollectPostcard(); }, 0.43f, "check");
+    if (isComplete()) _frame->runAction(sequence(delay(0.33f), scaleTo(0.167f, 1.4f), scaleTo(0.167f, 1)));
+
+    if (auto* ring = engine::create<SpineAnimation>(kCellRing + ".json")) {
+        const Vec2 cell = _picture->getWorldPosition() + piece_overlay::getCellOffset(_postcard->totalPieces, newest);
+        ring->setPosition(_content->convertToNodeSpace(cell));
+        _content->addChild(ring, 1);
+        playOnceAndRemove(ring, 1, "animation");
+    }
+    shineBehindFrame();
+}
+
+void TravelCollectDialog::shineBehindFrame() {
+    playLater(addCentred(_frame, engine::create<SpineAnimation>(kRainbow + ".json"), -5), 0.15f, "medal_light");
+    playLater(addCentred(_frame, engine::create<SpineAnimation>(kSparks + ".json"), -3), 0.15f, "medal_spark");
+    if (_light) return;
+
+    _light = addCentred(_frame, makeUncachedSprite(nullptr, "res/travel/img_light_2.png"), -4);
+    if (!_light) return;
+    _light->setOpacity(0);
+    _light->setScale(2.7f);
+    _light->runAction(sequence(spawn(fadeIn(0.183f), scaleTo(0.183f, 3.3f)),
+                               call([this] { _light->runAction(repeatForever(rotateBy(3.8f, 30))); })));
+}
+
+void TravelCollectDialog::checkToCollectPostcard() {
+    const bool waitsForPlayer = !isComplete() && !_adPieceReceived;
+    if (waitsForPlayer || std::exchange(_ending, true)) return;
+    if (!isComplete()) return scheduleOnce([this] { finish(kWithVideo); }, 0.5f, "close");
+
+    Sounds::playEffect(Effect::kTravelMapDone);
+    if (Node* flash = addCentred(_frame, makeUncachedSprite(nullptr, "res/travel/white.png"), 0)) {
+        flash->setOpacity(0);
+        flash->setScale(0.5f);
+        flash->runAction(spawn(sequence(delay(0.52f), fadeTo(0.17f, 230), fadeOut(0.6f)), scaleTo(0.77f, 3)));
+    }
+    launchFireworks();
+    scheduleOnce([this] { runFlashAnimation(); }, 1.1f, "sweep");
+}
+
+// The finished postcard
+
+void TravelCollectDialog::launchFireworks() {
+    constexpr std::array<Vec2, 4> kPlaces{{{-130, -110}, {-130, 150}, {130, -110}, {130, 150}}};
+    constexpr float kScatter = 35;
+
+    const auto skeletons = shuffled(kFireworks);
+    const auto delays = shuffled(std::array{0.08f, 0.13f, 0.27f, 0.32f});
+    const auto scales = shuffled(std::array{0.9f, 0.85f, 0.8f, 0.75f});
+    for (size_t i = 0; i < kPlaces.size(); ++i) {
+        const Vec2 scatter{random::real(-kScatter, kScatter), random::real(-kScatter, kScatter)};
+        makeFirework(skeletons[i] + ".json", delays[i], scales[i], kPlaces[i].x < 0 ? 20 : -20,
+                     _frame->getPosition() + kPlaces[i] + scatter);
+    }
+}
+
+void TravelCollectDialog::makeFirework(const std::string& file, float wait, float scale, float rotation,
+                                       Vec2 position) {
+    runAction(sequence(delay(wait), call([=, this] {
+                           auto* firework = orrin::make<SpineAnimation>(_content, file);
+                           if (!firework) return;
+                           firework->setPosition(position);
+                           firework->setScale(scale);
+                           firework->setRotation(rotation);
+                           playOnceAndRemove(firework, 0, "animation");
+                       })));
+}
+
+void TravelCollectDialog::runFlashAnimation() {
+    constexpr float kSweepSeconds = 0.8f;
+    Node* clip = addCentred(_frame, makePostcardClip(_frame->getContentSize().width - 30), 10);
+    if (Node* streak = orrin::makeScale9Sprite(clip, "travel/light.png", {110, 10, 1, 1})) {
+        streak->setContentSize({231, 1000});
+        streak->setRotation(30);
+        streak->setPosition(-100, 300);
+        streak->runAction(moveBy(kSweepSeconds, {1200, 0}));
+    }
+    clip->runAction(sequence(delay(kSweepSeconds), call([this] { collectPostcard(); }), removeSelf()));
+}
+
+void TravelCollectDialog::collectPostcard() {
+    Stats::onEvent("Travel_reward_postcard_claim");
+    scheduleOnce([this] { collectCoinReward(); }, 0.6f, "coins");
+
+    Vec2 target = _frame->getPosition();
+    if (TravelEntry* entry = _entry) {
+        orrin::resetParent(entry, _content);
+        target = entry->getPosition();
+        entry->setEnabled(false);
+        entry->setOpacity(0);
+        entry->runAction(fadeIn(kFadeSeconds));
+
+        const auto flash = [entry] {
+            SpineAnimation* ring = addCentred(entry, OrrinCache::getSpineAnimation("spine/circle.json"), 0);
+            if (ring) ring->setScale(0.8f);
+            playOnceAndRemove(ring, 1, "animation");
+        };
+        entry->runAction(sequence(delay(0.5f), call(flash), scaleTo(0.2f, 1.1f), scaleTo(0.1f, 0.9f),
+                                  call([entry] { entry->updateIconNew(); }), scaleTo(0.1f, 1)));
+    }
+
+    if (_light) _light->runAction(sequence(delay(0.2f), fadeOut(0.3f)));
+    _frame->setLocalZOrder(10);
+    _frame->runAction(sequence(delay(0.3f), call([] { Sounds::playEffect(Effect::kTravelCollect); })));
+    _frame->runAction(sequence(delay(0.2f), eased(moveBy(0.2f, {-25, -240}), ease::sineOut),
+                               spawn(scaleTo(0.4f, 0.1f), eased(moveTo(0.4f, target), ease::sineIn)), fadeOut(0.05f)));
+}
+
+void TravelCollectDialog::collectCoinReward() {
+    CoinHud::ensureHud();
+    Node* heap = orrin::makeSprite(_content, "voui/coin/4.png");
+    if (!heap) heap = orrin::make<Node>(_content);
+    Align(heap).center(kCoinOffset);
+
+    Label* amount = orrin::makeBoldLabel(heap, format("x%d", _coins), 68, kWhite);
+    amount->enableOutline(kBlack, 6);
+    Align(amount).centerX().bottomMargin(-30);
+    if (Node* glow = addCentred(heap, makeUncachedSprite(nullptr, "res/bubblecup/img_light_c.png"), -1)) {
+        glow->setScale(1.5f);
+        glow->runAction(repeatForever(rotateBy(0.2f, 30)));
+    }
+
+    orrin::enableCascadeOpacityRecursively(heap);
+    heap->setOpacity(0);
+    heap->runAction(sequence(
+        fadeIn(0.3f), delay(0.3f), call([this] { CoinAnimation::show(_coins, kCoinOffset, "travel", false); }),
+        delay(0.1f), fadeOut(0.3f), delay(1), call([this] { finish(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
+}

@@ -1,0 +1,183 @@
+#include "game/events/travel/TravelEntry.h"
+
+#include <algorithm>
+
+#include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/cache/OrrinCache.h"
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/Screen.h"
+#include "Velko/Classes/widgets/OrrinProgressTimer.h"
+#include "Velko/Classes/widgets/SpineAnimation.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Format.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Scale9Sprite.h"
+#include "game/app/Sounds.h"
+#include "game/events/travel/TravelCollectDialog.h"
+#include "game/events/travel/TravelEventManager.h"
+#include "game/level/objects/Effects.h"
+#include "game/player/Settings.h"
+#include "game/player/UserData.h"
+#include "platform/bridge/Velko.h"
+
+using namespace engine;
+using orrin::Align;
+
+namespace {
+
+constexpr Size kSize{112, 118};
+constexpr const char* kNewIconName = "icon_new";
+/// How many levels before the event opens its first postcard is fetched.
+constexpr int kPrefetchLevels = 10;
+/// Between the stars of two entries.
+constexpr float kStarGapSeconds = 0.3f;
+
+}  // namespace
+
+TravelEntry* TravelEntry::showIfAny() {
+    TravelEventManager* manager = TravelEventManager::shared();
+    if (!manager->isEventOpen()) {
+        if (UserData::shared()->getClassicIndex() + kPrefetchLevels >= velko::getIntConfig("Travel_start_index")) {
+            manager->loadData();
+        }
+        return nullptr;
+    }
+
+    auto* entry = engine::create<TravelEntry>();
+    if (!Settings::getBool(Settings::kDailyEntryFirstEnterFlag, false)) {
+        Settings::set(Settings::kDailyEntryFirstEnterFlag, true);
+        Stats::onEvent("Travel_entry_show");
+    }
+    return entry;
+}
+
+bool TravelEntry::init() {
+    if (!FlatButton::init()) return false;
+    setContentSize(kSize);
+    makeContent();
+    orrin::enableCascadeOpacityRecursively(this);
+    return _bar != nullptr;
+}
+
+void TravelEntry::makeContent() {
+    setIcon("travel/btn_diary.png");
+    _barFill = orrin::OrrinProgressTimer::create(Sprite::create("travel/img_progress.png"));
+    if (_barFill) _bar = Scale9Sprite::create("travel/img_progress_bg.png", {10, 10, 2, 2});
+    if (!_bar) return;
+
+    _bar->setContentSize({89, 30});
+    addChild(_bar, 10);
+    Align(_bar).center({0, -34});
+    _barFill->setHorizontalBar();
+    _bar->addChild(_barFill, 0, "progress_timer");
+    Align(_barFill).center();
+    _barLabel = orrin::makeBoldLabel(_barFill, "", 22, kBlack);
+    _barLabel->setName("progress_label");
+    Align(_barLabel).center();
+    updateState();
+}
+
+void TravelEntry::updateState() {
+    updateIconNew();
+    updateProgress();
+}
+
+void TravelEntry::updateIconNew() {
+    removeChildByName(kNewIconName);
+    if (!TravelEventManager::haveNewPostcard()) return;
+    if (Sprite* mark = Sprite::create("common/icon_new.png")) {
+        mark->setPosition(kSize.toVec2() - Vec2(26, 29));
+        addChild(mark, 1, kNewIconName);
+    }
+}
+
+void TravelEntry::updateProgress() {
+    TravelEventManager* manager = TravelEventManager::shared();
+    manager->checkEventBegin();
+    _bar->setVisible(manager->getActiveEvent() && manager->isEventOnGoing());
+    if (!_bar->isVisible()) return;
+
+    const int total = manager->getPieceTotalStage();
+    const int stages = std::min(manager->getCurEventStage(), total);
+    _barFill->setPercentage(100.f * static_cast<float>(stages) / static_cast<float>(total));
+    _barLabel->setString(format("%d/%d", stages, total));
+}
+
+// A won level
+
+void TravelEntry::runCollectAnimation(int index) {
+    if (!_bar->isVisible()) return fadeOutTree(this);
+    Scene* scene = getScene();
+    Sprite* star = scene ? Sprite::create("bubblecup/img_star.png") : nullptr;
+    if (!star) return onStarLanded();
+
+    _star = star;
+    scene->addChild(star, 100);
+    Align(star).center({index > 0 ? 100.f : 0.f, 0});
+    star->setScale(0);
+    if (auto* tail = ParticleSystem::create("particle/star_tail.plist")) {
+        star->addChild(tail, -1);
+        Align(tail).center();
+    }
+    orrin::enableCascadeOpacityRecursively(this);
+
+    const Vec2 target = convertToWorldSpace(kSize.center());
+    const BezierConfig swoop{.endPosition = target,
+                             .controlPoint1 = star->getPosition() + Vec2(150, -10),
+                             .controlPoint2 = orrin::getVisibleSize().center() - Vec2(index > 0 ? 220 : 420, 420)};
+    const auto flash = [scene, target] {
+        orrin::SpineAnimation* ring = OrrinCache::getSpineAnimation("spine/circle.json");
+        if (!ring) return;
+        ring->setScale(1);
+        ring->setPosition(target);
+        scene->addChild(ring, 200);
+        playOnceAndRemove(ring, 1, "animation");
+    };
+
+    auto* appear = sequence(call([] { Sounds::playEffect(Sounds::EffectType::kEventStarAppear); }),
+                            scaleTo(0.16f, 1.5f), scaleTo(0.1f, 0.75f), scaleTo(0.1f, 1));
+    auto* fly =
+        spawn(rotateBy(0.3f, 40), bezierTo(0.6f, swoop), sequence(delay(0.3f), scaleTo(0.3f, 0.3f)),
+              sequence(delay(0.4f), call(flash), delay(0.17f), call(guarded(this, [this] { onStarLanded(); }))));
+    star->runAction(sequence(delay(static_cast<float>(index) * kStarGapSeconds), appear, delay(0.1f), fly,
+                             fadeOut(0.04f), hideSelf()));
+}
+
+void TravelEntry::onStarLanded() {
+    Sounds::playEffect(Sounds::EffectType::kEventStarCollect);
+    runAction(sequence(scaleTo(0.07f, 0.8f), scaleTo(0.07f, 1)));
+    TravelEventManager::shared()->addEventStage(1);
+    updateProgress();
+}
+
+void TravelEntry::stopCollectAnimtion() {
+    if (_star) _star->removeFromParent();
+    _star.reset();
+}
+
+void TravelEntry::checkToCollectReward(Node* particles, std::function<void()> next) {
+    TravelEventManager* manager = TravelEventManager::shared();
+    const TravelEvent* event = manager->getActiveEvent();
+    if (!_bar->isVisible() || !event || manager->getCurEventStage() < manager->getPieceTotalStage()) return next();
+
+    // First, because the last piece ends the event.
+    const int coins = event->getCoinReward();
+    auto* dialog = orrin::show<TravelCollectDialog>(manager->finishPiece(true), this, coins);
+    if (!dialog) return next();
+
+    if (particles) {
+        particles->setLocalZOrder(0);
+        orrin::resetParent(particles, dialog);
+    }
+    _bar->runAction(sequence(delay(0.5f), hideSelf()));
+    dialog->setCallback([dialog, particles = WeakPtr(particles), next = std::move(next)](int /*result*/) {
+        if (particles) {
+            particles->setLocalZOrder(-100);
+            orrin::resetParent(particles, dialog->getScene());
+        }
+        next();
+    });
+}

@@ -24,6 +24,7 @@
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
+#include "game/results/AttRewardDialog.h"
 #include "platform/bridge/Velko.h"
 
 using namespace engine;
@@ -120,7 +121,7 @@ void SplashScene::onEnterTransitionDidFinish() {
 void SplashScene::scheduleStartDelayed(float seconds) {
     const auto start = [this] {
         velko::enableShowGdpr();
-        runAction(call([this] { startGame(); }));
+        AttRewardDialog::checkIfShow([this] { runAction(call([this] { startGame(); })); });
     };
     scheduleOnce(start, seconds, "start");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Immortal.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
+#include "game/results/DoneDialog.h"
 #include "game/services/AdLoading.h"
 #include "platform/bridge/Velko.h"
 
@@ -90,6 +91,10 @@ void AdManager::showLoading(float /*delay*/) {
 
 void AdManager::dismissLoading() {
     AdLoading::disappear();
+}
+
+bool AdManager::blocksOpenAd(const orrin::DialogBase& dialog) const {
+    return !dynamic_cast<const DoneDialog*>(&dialog);
 }
 
 float getBannerAdHeight() {

@@ -25,6 +25,8 @@ private:
     void sendReward(int /*placementId*/) override {}
     void showLoading(float delay) override;
     void dismissLoading() override;
+    /// The result of a level is a natural break, unlike other dialogs.
+    bool blocksOpenAd(const orrin::DialogBase& dialog) const override;
 };
 
 /// In design pixels; 0 without a banner.

@@ -20,7 +20,8 @@ constexpr float kDefaultTextSize = 24;
 constexpr float kDefaultRichTextSize = 12;
 
 std::string getText(const Json& element, std::string_view key = "text") {
-    return L_STR(getString(element, key));
+    const std::string text = getString(element, key);
+    return getBool(element, "verbatim") ? text : L_STR(text);
 }
 
 Size getShadowOffset(const Json& element) {

@@ -4,6 +4,7 @@
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/scenes/TransitionCustom.h"
+#include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Vibration.h"
 #include "engine/actions/Actions.h"
@@ -21,6 +22,7 @@
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
+#include "game/results/DoneDialog.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 #include "platform/bridge/Velko.h"
@@ -184,12 +186,12 @@ void LevelFlow::cancelWin() {
     fadeAway(_fullMark);
 }
 
-void LevelFlow::showFailedDialog(FailReason /*reason*/) {
+void LevelFlow::showFailedDialog(FailReason reason) {
     _level.bombInBowl = false;
     if (_level.isChallenge()) {
         showChallengeList(kChallengeFailed, false);
     } else {
-        _level.scene.restartGame(_level.isKind(PuzzleType::kStage));
+        orrin::show<DoneDialog>(_level.puzzle->index + 1, DoneDialog::Type::kFailed, _level.isBoss(), reason);
     }
     destroyContainer();
 }

@@ -1,10 +1,15 @@
 #include "game/level/scene/PostWinChain.h"
 
+#include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
+#include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/events/travel/TravelEntry.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/scene/Level.h"
+#include "game/results/DialogFirstWin.h"
+#include "game/results/DoneDialog.h"
 
 using namespace engine;
 
@@ -15,7 +20,7 @@ void PostWinChain::scatterFlowers() {
 }
 
 void PostWinChain::run(bool firstFinish) {
-    runSteps(&_level.scene, this, {&PostWinChain::checkToShowTravelReward},
+    runSteps(&_level.scene, this, {&PostWinChain::checkToShowTravelReward, &PostWinChain::checkToShowFirstWin},
              [this, firstFinish] { showResult(firstFinish); });
 }
 
@@ -24,7 +29,16 @@ void PostWinChain::checkToShowTravelReward(const NextStep& next) {
     entry ? entry->checkToCollectReward(_flowers, next) : next();
 }
 
+void PostWinChain::checkToShowFirstWin(const NextStep& next) {
+    DialogFirstWin::showIfAny(next);
+}
+
 void PostWinChain::showResult(bool firstFinish) {
     if (_level.isChallenge()) return _level.scene.showChallengeList(LevelFlow::kChallengeWon, firstFinish);
-    _level.scene.switch2NextGame(false);
+    auto* result = orrin::show<DoneDialog>(_level.puzzle->index + 1, DoneDialog::Type::kWon, _level.isBoss());
+    if (!result || !_flowers) return;
+    result->runAction(sequence(delay(0.1f), call([result, flowers = _flowers] {
+                                   flowers->setLocalZOrder(0);
+                                   orrin::resetParent(flowers, result);
+                               })));
 }

@@ -16,6 +16,7 @@ public:
 
 private:
     void checkToShowTravelReward(const NextStep& next);
+    void checkToShowFirstWin(const NextStep& next);
     void showResult(bool firstFinish);
 
     engine::RefPtr<engine::Node> _flowers;  ///< Null on challenge levels.

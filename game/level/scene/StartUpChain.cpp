@@ -9,6 +9,7 @@
 #include "game/player/Settings.h"
 #include "game/player/account/SignGuideDialog.h"
 #include "game/player/skins/SkinManager.h"
+#include "game/results/DialogLuckyDraw.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 
@@ -38,6 +39,7 @@ void StartUpChain::run() {
 
     runSteps(&_level.scene, this,
              {
+                 &StartUpChain::checkToShowLuckyTicket,
                  &StartUpChain::checkToShowDialogsOnStartUp,
                  &StartUpChain::checkBossLevelDialog,
                  &StartUpChain::checkToShowDialogTutorial,
@@ -50,7 +52,13 @@ void StartUpChain::run() {
 
 void StartUpChain::runForNextStage() {
     _level.shake.setAccelerometerEnabled(true);
-    runSteps(&_level.scene, this, {}, [this] { _level.camera.moveLongPuzzleWhenInit(); });
+    runSteps(&_level.scene, this, {&StartUpChain::checkToShowLuckyTicket},
+             [this] { _level.camera.moveLongPuzzleWhenInit(); });
+}
+
+void StartUpChain::checkToShowLuckyTicket(const NextStep& next) {
+    if (!_level.endsOrdinaryLevel() || !DialogLuckyDraw::isReady(_level.puzzle->index + 1)) return next();
+    _level.field->getStand().getBowl()->runLuckyTicketAnimation(next);
 }
 
 void StartUpChain::checkToShowDialogsOnStartUp(const NextStep& next) {

@@ -13,6 +13,7 @@ public:
     void runForNextStage();
 
 private:
+    void checkToShowLuckyTicket(const NextStep& next);
     void checkToShowDialogsOnStartUp(const NextStep& next);
     void checkBossLevelDialog(const NextStep& next);
     void checkToShowDialogTutorial(const NextStep& next);

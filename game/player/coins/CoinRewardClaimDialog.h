@@ -2,7 +2,7 @@
 
 #include "Velko/Classes/dialogs/DialogBase.h"
 
-class ClaimButton;
+class PrizeShowcase;
 
 /// Shows off a fixed number of coins and pays them when the player claims them. Reports 0 as it closes.
 class CoinRewardClaimDialog : public orrin::DialogBase {
@@ -15,13 +15,8 @@ protected:
     void showExitAnimation() override;
 
 private:
-    void makeCoin();
     void claim();
 
     int _amount = 0;
-    engine::Node* _veil = nullptr;
-    engine::Node* _prize = nullptr;
-    engine::Node* _coin = nullptr;
-    engine::Node* _stars = nullptr;
-    ClaimButton* _claimButton = nullptr;
+    PrizeShowcase* _showcase = nullptr;
 };

@@ -28,6 +28,9 @@ def add_buttons(sheet):
         sheet.add(f"voui/btn/bg_{name}_nor.png", tintable_button(*shape, 0, gloss, shadow))
         sheet.add(f"voui/btn/bg_{name}_click.png", tintable_button(*shape, sink, gloss, shadow, ("#CFCFCF", "#9A9A9A")))
         sheet.add(f"voui/btn/bg_{name}_disable.png", tintable_button(*shape, 0, gloss, shadow, ("#C5CCDA", GREY)))
+    # (45, 22, 1, 100). The shine on a claim button, which is not tinted.
+    face = path("M0 21A30 21 0 0 1 30 0H68A30 21 0 0 1 98 21V122H0Z", linear(("#F8FFC8", 0.24), ("#F8FFC8", 0)))
+    sheet.add("voui/btn/gloss_l.png", svg(98, 151, face, rect(18, 6, 62, 14, WHITE, 7, opacity=0.24)))
     for state, colour in (("nor", ORANGE), ("click", darken(ORANGE, 0.14))):
         tag = card(-38, -30, 76, 62, r=19, lip=4) + rect(-33, -25, 66, 48, lit(colour), 14) + icon(
             "play", 30, WHITE, 0, -1)

@@ -5,6 +5,7 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -16,6 +17,17 @@ constexpr std::array<Color3B, 3> kStyleColors{{{53, 171, 9}, {24, 119, 242}, {24
 
 /// The middle of the button's face, which stands above its lip.
 constexpr Vec2 kFaceOffset{0, 12};
+constexpr float kPressDepth = 6;
+constexpr const char* kGlossName = "gloss";
+
+void addGloss(Node* background, float sink) {
+    Node* gloss = background ? orrin::makeScale9Sprite(background, "voui/btn/gloss_l.png", {45, 22, 1, 100}) : nullptr;
+    if (!gloss) return;
+    background->setCascadeOpacityEnabled(true);
+    gloss->setName(kGlossName);
+    gloss->setAnchorPoint({});
+    gloss->setPosition(0, -sink);
+}
 
 }  // namespace
 
@@ -31,15 +43,26 @@ void ClaimButton::setStyle(int style) {
         setClickBackground("voui/btn/bg_l_click.png", {45, 27, 1, 1});
         setBackgroundImgColor(renderColor, renderColor);
 
+        addGloss(_bgNormal, 0);
+        addGloss(_bgClick, kPressDepth);
         enableBold();
         setTextAlign(kTextAlign::kHorizontal);
         setFontSize(52);
         setTextColor(kWhite);
         setClickTextColor({204, 204, 204, 255});
-        setClickInnerOffset({0, -6});
+        setClickInnerOffset({0, -kPressDepth});
         setIconOffset(kFaceOffset);
         setLabelOffset(kFaceOffset);
     });
+}
+
+/// A tint can only darken, so the shine lies on the backgrounds as a picture of its own.
+void ClaimButton::doLayout() {
+    FlatButton::doLayout();
+    for (Scale9Sprite* background : {_bgNormal, _bgClick}) {
+        Node* gloss = background ? background->getChildByName(kGlossName) : nullptr;
+        if (gloss) gloss->setContentSize(background->getContentSize());
+    }
 }
 
 Node* ClaimButton::createChildNode() {

@@ -27,6 +27,7 @@ public:
     engine::WeakPtr<engine::Label> label2;
 
 protected:
+    void doLayout() override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
 

@@ -49,7 +49,7 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 Window::Window(std::optional<Size> size) : _window(nullptr, SDL_DestroyWindow) {

@@ -89,7 +89,7 @@ def bake(out):
     out.picture("luckydraw/img_rays.png", svg(512, 512, rays(256, 256, 255, "#9B6BFF", 16, 0.9)), density=1)
     out.picture("luckydraw/btn_run_nor.png", hub(False))
     out.picture("luckydraw/btn_run_click.png", hub(True))
-    out.picture("luckydraw/icon_coin_1.png", svg(260, 230, coin_pile(8, -22, 290, 1), centred=True))
+    out.picture("luckydraw/icon_coin_1.png", svg(260, 230, coin_pile(4, -20, 320, 1), centred=True))
     out.picture("luckydraw/icon_coin_3.png", treasure())
     bulbs().bake(out, "spine/lucky_draw_light")
     eyes().bake(out, "spine/eyes")

@@ -19,14 +19,14 @@ def pennant(colour, motif):
 def bunting():
     """The game hangs the picture with its middle above the screen, so the string runs through its lower part."""
     def height(x):
-        return 158 - x * x / 4200
+        return 142 - x * x / 4200
 
     pennants = [
         group(pennant(BALL_COLOURS[i % 5], i % 3), x=i * 74, y=height(i * 74), rotate=-math.degrees(math.atan(i * 74 / 2100)))
         for i in range(-9, 10)
     ]
     string = line([(x, height(x)) for x in range(-700, 701, 20)], "#8FA2CC", 3.5)
-    return svg(1400, 510, shadowed(pennants, dy=5, softness=3, opacity=0.16), string, centred=True)
+    return svg(1400, 480, shadowed(pennants, dy=5, softness=3, opacity=0.16), string, centred=True)
 
 
 def card_body(width, height, colour=WHITE):

@@ -103,13 +103,19 @@ void DoneDialog::showBonusGift() {
     Node* coins = makeCoinHeap();
     addChild(coins, 3);
     Align(coins).center({0, 186});
-    addHalo(coins);
     sendRing(coins);
     orrin::enableCascadeOpacityRecursively(coins);
     coins->setScale(0);
     coins->setOpacity(0);
     coins->runAction(sequence(delay(0.132f), spawn(fadeIn(0.1f), scaleTo(0.198f, 1.7f)), delay(0.1f),
                               scaleTo(0.165f, 0.8f), scaleTo(0.066f, 1)));
+
+    // The coins lie over everything, but their rays must not.
+    Node* halo = orrin::make<Node>(_content);
+    halo->setLocalZOrder(-2);
+    halo->setPosition(coins->getPosition() - getCenter(halo));
+    addHalo(halo);
+    halo->setCascadeOpacityEnabled(true);
 
     after(0.595f, [coins] { flash(coins, "spine/bonus_coin_light.json", getCenter(coins)); });
     after(0.5f, [this, coins] { offerCoins(kBonusGift, coins, [this](GiftSlider&) { leave(false); }); });

@@ -1,5 +1,6 @@
 #include "host/drive/LevelPlayer.h"
 
+#include <optional>
 #include <sstream>
 
 #include "engine/scene/Director.h"
@@ -27,7 +28,7 @@ constexpr double kScrollSeconds = 6;
 /// From a pull pin's head to the middle of its ring.
 constexpr float kRingPixels = 22;
 /// The height of the title and buttons.
-constexpr float kHeaderPixels = 130;
+constexpr float kHeaderPixels = 110;
 
 }  // namespace
 
@@ -45,10 +46,14 @@ int LevelPlayer::play(const std::vector<std::string>& moves, Pace pace) {
     for (const std::string& move : moves) {
         if (!pace.rush || made == 0) waitForRest();
         _driver.runUntil([this] { return isDecided(); }, pace.linger);
-        const auto onScreen = [&, target = aim(move)] { return field->convertToWorldSpace(target); };
-        const auto canTouch = [&] { return isDecided() || reach.contains(onScreen()); };
-        if (!_driver.runUntil(canTouch, kScrollSeconds) || isDecided()) break;
-        _driver.tap(onScreen());
+        const auto findSpot = [&, spots = aim(move)]() -> std::optional<Vec2> {
+            for (const Vec2 spot : spots) {
+                if (reach.contains(field->convertToWorldSpace(spot))) return field->convertToWorldSpace(spot);
+            }
+            return std::nullopt;
+        };
+        if (!_driver.runUntil([&] { return isDecided() || findSpot(); }, kScrollSeconds) || isDecided()) break;
+        _driver.tap(*findSpot());
         ++made;
     }
     _driver.runUntil([this] { return isDecided(); }, kVerdictSeconds);
@@ -96,18 +101,18 @@ std::vector<Vec2> LevelPlayer::getPlaces() const {
     return places;
 }
 
-Vec2 LevelPlayer::aim(const std::string& move) const {
+std::vector<Vec2> LevelPlayer::aim(const std::string& move) const {
     const Puzzle& puzzle = *_scene->getPuzzle();
     std::string verb;
     size_t index = 0;
     if (std::istringstream(move) >> verb >> index) {
         if (verb == "pull" && index < puzzle.pins.size()) {
             const auto& [head, tail] = puzzle.pins[index];
-            return head + (tail - head).normalized() * kRingPixels;
+            return {head + (tail - head).normalized() * kRingPixels, mix(head, tail, 0.75f)};
         }
-        if (verb == "press" && index < puzzle.pressPins.size()) return puzzle.pressPins[index].pin.head;
+        if (verb == "press" && index < puzzle.pressPins.size()) return {puzzle.pressPins[index].pin.head};
         if (verb == "flip" && index < puzzle.magnets.size()) {
-            return (puzzle.magnets[index].pin.head + puzzle.magnets[index].pin.tail) / 2;
+            return {(puzzle.magnets[index].pin.head + puzzle.magnets[index].pin.tail) / 2};
         }
     }
     throw CommandError("this level has no move \"" + move + "\"");

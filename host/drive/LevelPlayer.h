@@ -34,8 +34,8 @@ private:
     void waitForRest();
     /// Of all that can roll, on the screen.
     std::vector<engine::Vec2> getPlaces() const;
-    /// Where to touch, in the level's coordinates.
-    engine::Vec2 aim(const std::string& move) const;
+    /// The places that make the move when touched, in the level's coordinates, the likeliest first.
+    std::vector<engine::Vec2> aim(const std::string& move) const;
 
     Driver& _driver;
     engine::RefPtr<GameScene> _scene;

@@ -6,7 +6,7 @@ import numpy as np
 from shapely.geometry import LineString, MultiLineString, Point, box
 from shapely.ops import unary_union
 
-from machine import BOMB_RADIUS, PIN_RADIUS
+from machine import BOMB_RADIUS, PIN_RADIUS, covered
 from walls import RADIUS, basis
 
 HEAD_RADIUS = 22
@@ -15,20 +15,13 @@ MOST_USES = 4
 LEAST_APART = 11
 
 
-def covered(source):
-    """The screen's edges, the title and buttons along the top, and the event entries down both sides."""
-    width, height = source["sz"]
-    frame = box(-100, -100, width + 100, height + 100).difference(box(8, 0, width - 8, height - 150))
-    return unary_union([frame, box(0, 905, 112, height), box(width - 112, 905, width, height)])
-
-
 def wall_lines(source):
     t = basis(np.linspace(0, 1, 10))
     curves = [np.array(curve["pts"]) for curve in source["c"]]
     return MultiLineString([(t @ points[i : i + 4]).tolist() for points in curves for i in range(0, len(points) - 3, 3)])
 
 
-def faults_of_level(source):
+def faults_of_level(source, entries=True):
     walls = wall_lines(source)
     pins = [*source.get("p", []), *(pin["p"] for pin in source.get("prsp", []))]
     rods = [LineString([pin["h"], pin["t"]]) for pin in pins]
@@ -36,7 +29,7 @@ def faults_of_level(source):
     heads = [rod.interpolate(HEAD_RADIUS if i < len(source.get("p", [])) else 0) for i, rod in enumerate(rods)]
 
     drawn = [walls.buffer(RADIUS), *(head.buffer(HEAD_RADIUS) for head in heads), *(bar.buffer(RADIUS) for bar in bars)]
-    hidden = unary_union(drawn).intersection(covered(source))
+    hidden = unary_union(drawn).intersection(covered(source["sz"][1], entries))
     if not hidden.is_empty:
         yield f"something is hidden at {[round(side) for side in hidden.bounds]}"
 
@@ -70,6 +63,6 @@ def faults_of_order(sources):
 
 def faults(sources):
     for label, source in sources.items():
-        for fault in faults_of_level(source):
+        for fault in faults_of_level(source, entries=label.startswith(("classic/", "stage/"))):
             yield f"{label} ({source['name']}, {source['machine']}): {fault}"
     yield from faults_of_order(sources)

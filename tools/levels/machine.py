@@ -5,29 +5,37 @@ from dataclasses import dataclass
 from functools import cached_property
 
 import numpy as np
-from shapely.geometry import LineString, Point
+from shapely.geometry import LineString, Point, box
 from shapely.ops import nearest_points, unary_union
 
 import walls
-from shapes import BORE, pit
+from shapes import BORE, spout
 
-ORIGIN = (375, 335)  # Of a machine, in its level.
-BOWL_Y = 190
+ORIGIN = (375, 350)  # Of a machine, in its level.
+BOWL_Y = 216
 SCREEN = (750, 1334)
-HEADROOM = 830  # What fits between the spout and the level's title.
+HEADROOM = 820  # What fits between the spout and the level's title.
 
-HEAD = 64  # How far a pin's head stands out of its wall.
+HEADS = (80, 72, 64, 90, 100, 112)  # How far a pin's head may stand out of its wall, the best looking first.
+RING = 25  # Its radius.
 PIN_RADIUS = 8
 HEADINGS = {">": (1, 0), "<": (-1, 0), "^": (0, 1), "v": (0, -1)}
 
-SMALL = (9, 12)
+SMALL = (9.5, 12.5)
 SHOWER = (8, 10)
 BIG = (52, 52)  # Too wide for the spout.
 BOMB_RADIUS = 36
 SCATTER = 29  # The game drops each ball of a group up to this far from the group's place.
-BALL_ROOM = 900  # Square pixels of a room for each ball that it gets, unless the level gives a number.
+BALL_ROOM = 880  # Square pixels of a room for each ball that it gets, unless the level gives a number.
 
 LEVELS = {}
+
+
+def covered(height, entries=True):
+    """In a level's coordinates: the screen's edges, the title along the top, and the event entries down both sides."""
+    width = SCREEN[0]
+    frame = box(-200, -200, width + 200, height + 200).difference(box(8, 0, width - 8, height - 150))
+    return unary_union([frame, box(0, 915, 112, height), box(width - 112, 880, width, height)]) if entries else frame
 
 
 @dataclass
@@ -55,7 +63,7 @@ class Machine:
 
     def __init__(self, name, *hollows, partitions=(), truck=0, top=HEADROOM, bore=BORE, **parts):
         self.name, self.truck, self.top, self.parts = name, truck, top, parts
-        self._hollows = [pit(truck, 0, bore), *hollows]
+        self._hollows = [spout(truck, bore), *hollows]
         self._partitions = partitions
 
     @cached_property
@@ -89,7 +97,7 @@ class Machine:
             tail, exit = (walls.crossing(self.walls, numbers[0], way, 0, 700) for way in (-heading, heading))
             if tail is None or exit is None:
                 raise ValueError(f"{self.name}: pin {name} meets no wall")
-            return exit + heading * HEAD, tail
+            return self._head(exit, heading), tail
 
         tail, exit = numbers
         if "_" in part:
@@ -99,7 +107,15 @@ class Machine:
         heading = (exit - tail) / np.linalg.norm(exit - tail)
         if "_" not in part:
             tail = self._snap(tail, heading)
-        return self._snap(exit, heading) + heading * HEAD, tail
+        return self._head(self._snap(exit, heading), heading), tail
+
+    def _head(self, exit, heading):
+        def awkwardness(head):
+            ring = Point(head - heading * RING + ORIGIN).buffer(RING)
+            hidden = ring.intersects(covered(SCREEN[1] + self.top - HEADROOM))
+            return hidden, max(0, RING + walls.RADIUS + 1 - self.walls.distance(Point(head - heading * RING)))
+
+        return min((exit + heading * reach for reach in HEADS), key=awkwardness)
 
     def _snap(self, point, heading):
         met = walls.crossing(self.walls, point, heading, -40, 40)
@@ -185,7 +201,7 @@ class Level:
                 big = what.startswith("big")
                 low, high = BIG if big else self.radii
                 place, area = self.place(room, high + (0 if big else SCATTER))
-                count = int(count or (1 if big else np.clip(area // BALL_ROOM, 10, 24)))
+                count = int(count or (1 if big else np.clip(area // BALL_ROOM, 10, 28)))
                 coloured = {"c": True, "big": True, "g": False, "biggrey": False}[what]
                 contents["b"].append({"p": self.to_level(place), "n": count, "color": coloured, "min": low, "max": high})
         return contents

@@ -1,7 +1,7 @@
 """The pieces that machines are blown from, like glass: whatever overlaps becomes one hollow.
 
 Lengths are design pixels and run to the middle of a wall, which is 24 thick. x is from the middle of the screen, and y
-from the lower end of the spout. A path is text: "0,0 100,0~30 100,200" turns its corner with a radius of 30.
+from just above the end of the spout. A path is text: "0,0 100,0~30 100,200" turns its corner with a radius of 30.
 """
 
 import math
@@ -74,7 +74,7 @@ def poly(path):
 def vase(profile, x=0):
     """A symmetric hollow from its right half, bottom to top. It reaches down into the spout if it starts at its width."""
     right = parse(profile)
-    if right[0][0][1] < 200 and 0 < right[0][0][0] <= 75:
+    if right[0][0][1] <= 200 and 0 < right[0][0][0] <= 75:
         right.insert(0, (np.array([right[0][0][0], 0.0]), 1))
     left = [(place * (-1, 1), radius) for place, radius in reversed(right) if place[0] != 0]
     return Hollow(affinity.translate(Polygon(rounded(right + left, closed=True)).buffer(0), x))
@@ -104,6 +104,12 @@ def slide(floor, height=140):
     return Hollow(Polygon(points + [place + (0, height) for place in reversed(points)]).buffer(0))
 
 
+def pod(floor, height=140, radius=65):
+    """A dead end beside a shaft, given by its floor: from inside the shaft up to the far end."""
+    ((x0, y0), _), ((x1, y1), _) = parse(floor)
+    return poly(f"{x0},{y0}~1 {x1},{y1}~{radius} {x1},{y1 + height + 20}~{radius} {x0},{y0 + height}~1")
+
+
 def drain(floor, height=140):
     """A slide whose far end opens into the air: the way out for a bomb, and the end of any ball."""
     (start, _), (end, _) = parse(floor)
@@ -116,9 +122,14 @@ def drain(floor, height=140):
 
 
 def pit(x, y, bore=BORE):
-    """An upright tube, 140 high, that is open at its lower end."""
+    """An upright tube, 150 high, that is open at its lower end."""
     left, right = x - bore / 2, x + bore / 2
-    return Hollow(rectangle(left, y - 60, right, y + 140), rectangle(left - 5, y - 65, right + 5, y))
+    return Hollow(rectangle(left, y - 60, right, y + 150), rectangle(left - 5, y - 65, right + 5, y))
+
+
+def spout(x, bore):
+    """It ends so close over the truck that no ball fits between the two."""
+    return pit(x, -9, bore)
 
 
 def island(hollow):

@@ -12,6 +12,9 @@ namespace {
 
 /// A curve whose ends are nearer than this, in pixels, is a loop.
 constexpr float kLoopGap = 3;
+// What the eye does not see of a curve drawn in straight pieces: pixels, and radians from one piece to the next.
+constexpr float kMostStray = 0.2f;
+constexpr float kMostTurn = 0.15f;
 
 bool isPowerOfTwo(int size) {
     return std::has_single_bit(static_cast<unsigned>(size));
@@ -90,8 +93,24 @@ bool TexturedBezier::buildGeometry(const BezierCurve& curve, int samples, const 
 
     const float repeats = std::max(std::round(length / tile.width), 1.0f);
     for (Vertex& vertex : _vertices) vertex.uv.x *= repeats / length;
+    thinOut();
     updateColor();
     return true;
+}
+
+void TexturedBezier::thinOut() {
+    const auto across = [this](size_t left) { return (_vertices[left].position - _vertices[left + 1].position).normalized(); };
+    size_t kept = 0;
+    for (size_t left = 0; left < _vertices.size(); left += 2) {
+        if (const size_t next = left + 2; left > 0 && next < _vertices.size()) {
+            // No more than this would the edge stray if it ran straight on to the next sample.
+            const float turn = across(kept).distance(across(next));
+            const float stray = turn * _vertices[kept].position.distance(_vertices[next].position) / 4;
+            if (stray < kMostStray && turn < kMostTurn) continue;
+        }
+        _drawnVertices.insert(_drawnVertices.end(), {_vertices[left], _vertices[left + 1]});
+        kept = left;
+    }
 }
 
 void TexturedBezier::addCap(const std::string& file, Vec2 cornerA, Vec2 cornerB, bool mirrored) {
@@ -107,9 +126,11 @@ void TexturedBezier::addCap(const std::string& file, Vec2 cornerA, Vec2 cornerB,
 
 void TexturedBezier::updateColor() {
     const uint8_t opacity = getDisplayedOpacity();
-    for (Vertex& vertex : _vertices) vertex.color = {opacity, opacity, opacity, opacity};
+    for (auto* strip : {&_vertices, &_drawnVertices}) {
+        for (Vertex& vertex : *strip) vertex.color = {opacity, opacity, opacity, opacity};
+    }
 }
 
 void TexturedBezier::draw(Renderer& renderer, const Affine& toWorld) {
-    if (_texture) renderer.drawTriangleStrip({_texture, kWhite, _blend}, _vertices, toWorld);
+    if (_texture) renderer.drawTriangleStrip({_texture, kWhite, _blend}, _drawnVertices, toWorld);
 }

@@ -40,9 +40,12 @@ private:
 
     bool buildGeometry(const BezierCurve& curve, int samples, const std::string& capFile);
     void addCap(const std::string& file, engine::Vec2 cornerA, engine::Vec2 cornerB, bool mirrored);
+    void thinOut();
     void updateColor();
 
     engine::RefPtr<engine::Texture> _texture;
     engine::BlendFunc _blend;
     std::vector<engine::Vertex> _vertices;
+    /// The same strip without the samples that add nothing to its outline, which on a straight run is nearly all.
+    std::vector<engine::Vertex> _drawnVertices;
 };

@@ -1,0 +1,68 @@
+"""Long levels. The view follows the highest ball down, so no move may lie above it."""
+
+from machine import Bar, Machine
+from shapes import *
+
+m = Machine("gourds", disc(-70, 1190, 110), disc(85, 880, 115), disc(-80, 590, 115), disc(60, 300, 115),
+            tube("-70,1190 -70,1020 85,930 85,720 -80,640 -80,430 60,350 60,100"),
+            truck=60, top=1300,
+            a="-70,1075<", b="85,770>", c="-80,480<", n="60,140>",
+            A=(-70, 1190), B=(90, 860), C=(-85, 570), N=(60, 270))
+m.level("A Long Way Down", "A:c28 B:g C:g N:g", "a b c n")
+
+
+def leaf(y):
+    return pod(f"20,{y - 15} 235,{y + 70}")
+
+
+m = Machine("beanstalk", tube("0,100 0,1340"), leaf(330), mirrored(leaf(610)), leaf(850), mirrored(leaf(1110)), top=1400,
+            t="0,1280>", a="-104,1200^", m="0,1040<", b="104,940^", c="-104,700^", k="0,540<", d="104,420^", n="0,80<",
+            T=(0, 1340), A=(-170, 1240), M=(0, 1100), B=(170, 980), C=(-170, 740), K=(0, 600), D=(170, 460), N=(0, 160))
+m.level("Jack", "T:c A:bomb M:g B:g D:bomb N:g", "t m b k n", omit="c")
+m.level("Fee Fi Fo Fum", "T:c A:bomb M:g B:g C:bomb K:bomb D:g", "c t m b k d n", mirror=True)
+m.level("Golden Goose", "T:c A:g M:bomb B:g C:g D:bomb", "m k d t a b c n")
+
+m = Machine("silo", *(oval(0, y, 115, 85) for y in (740, 890, 1040)), disc(0, 1185, 105), tube("0,400 0,1150", 130),
+            vase("60,80 150,165~70 150,390~50 65,450"), drain("60,500 -235,388"), top=1290,
+            a="0,1112>", b="0,965<", c="0,815>", d="0,630<", r="-160,415_>65,505", n="0,50>",
+            A=(0, 1190), B=(0, 1030), C=(0, 880), D=(0, 720), N=(0, 170))
+m.level("Grain Store", "A:c B:g C:bomb D:bomb", "c r a b d n")
+m.level("Wheat and Chaff", "A:c B:bomb C:g D:bomb", "d r c r b r a n", shut="r", mirror=True)
+m.level("Threshing Floor", "A:c B:bomb C:bomb D:bomb N:g", "c r a b d n", shut="r", steps=6)
+
+RING = "0,{0}~25 62,{1} 62,{2}~40 0,{3}~20"
+m = Machine("eight", vase("60,90 185,220~100 185,500~80 80,610~40 80,650~40 185,760~100 185,1040~80 80,1150~40 80,1340~70"),
+            island(vase(RING.format(215, 275, 430, 490))), island(vase(RING.format(755, 815, 970, 1030))), top=1340,
+            u="0,1232>", p="-8,1030_>82,1112", q="8,1030_>-82,1112", j="-125,850<", k="125,850>",
+            v="-8,490_>82,580", w="8,490_>-82,580", l="-125,310<", r="125,310>", n="0,50<",
+            U=(0, 1290), T=(0, 1160), J=(-125, 920), K=(125, 920), M=(0, 640), L=(-125, 380), R=(125, 380), N=(0, 130))
+m.level("Figure of Eight", "T:c J:g K:bomb L:bomb R:g", "q j v r", omit="un")
+m.level("Infinity", "U:c T:bomb J:bomb K:g L:g R:bomb", "q u j k w l", omit="n")
+m.level("Lemniscate", "U:c T:g J:bomb K:g L:bomb R:g", "j w u p k l r n", mirror=True)
+
+m = Machine("skyscraper", vase("60,80 185,200~70 185,680~30 165,720~30 165,1060~30 140,1100~30 140,1400~50"),
+            partitions=["0,1400 0,430"], top=1400,
+            a="-70,1260<", b="70,1260>", s="-165,1040>165,1040", c="-80,850<", d="80,850>", t="185,640>-185,640",
+            e="-90,445<", n="0,50>",
+            A=(-70, 1330), B=(70, 1330), C=(-80, 1120), D=(80, 1120), E=(-82, 920), F=(82, 920), G=(-90, 710), H=(90, 710),
+            I=(-90, 520), N=(0, 160))
+m.level("Going Down", "A:c D:g F:bomb I:bomb", "d t e a s c n", omit="b")
+m.level("Penthouse", "A:c B:g E:bomb H:bomb", "c t e a b s d n", mirror=True)
+m.level("Fire Drill", "A:c B:bomb C:g D:bomb G:g H:g I:g", "a s c t e n", steps=6)
+
+m = Machine("waterfall", poly("-60,560 -60,640 -180,750~80 -180,1370~60 -45,1370~60 -45,1200~30 190,1120~130 190,760~110 60,650 60,560"),
+            island(poly("-50,1030~22 62,995~50 62,820~45 -50,820~40")),
+            tube("0,300 0,600"), vase("60,80 150,165~70 150,260~50 60,320"), drain("55,372 -270,250"), top=1370,
+            a="-112,1235<", r="-45,1025_>-180,1090", m="-115,870<", h="125,870>", b="0,490>", s="-160,290_>60,376", n="0,45>",
+            A=(-112, 1300), M=(-115, 940), H=(125, 940), B=(0, 560), N=(0, 140), S=(70, 1078))
+m.level("Rapids", "A:c M:bomb H:g B:bomb", "b s a h", omit="n")
+m.level("Plunge Pool", "A:c M:g H:bomb N:g", "h b s r a m n", mirror=True)
+m.level("Cataract", "A:big M:bomb H:g B:bomb S:spike", "s b s a h", ajar="s", omit="n", mirror=True)
+m.level("Weir", "A:c M:bomb H:g N:g", "s a h b n", shut="s", steps=5)
+
+m = Machine("totem", vase("60,90 160,190~70 160,330~70 70,420~40 70,500~40 185,620~70 185,780~60 128,850~60 128,1010~50 72,1050~30 72,1300~70"),
+            partitions=["0,825 0,655"], top=1300,
+            u="0,1185>", t="0,1065<", l="-95,670<", r="95,670>", s="0,460>", n="0,50<", m=Bar(162, 942, "<", 215),
+            U=(0, 1245), T=(0, 1120), L=(-95, 730), R=(95, 730), M=(0, 530), N=(0, 160), S=(0, 330))
+m.level("Totem Pole", "U:c T:bomb L:g R:bomb N:g", "t m u l s n", blue="m")
+m.level("Thunderbird", "U:c T:bomb L:bomb R:g N:g", "m t m u r s n", blue="m", shut="s", mirror=True)

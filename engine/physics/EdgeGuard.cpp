@@ -69,16 +69,22 @@ void EdgeGuard::stopAtFirstEdge(cpSpace* space, const PhysicsBody& body, double 
     const double safeMove = body._innerRadius + kThinEdgeRadius;
     if (cpvlengthsq(move) < safeMove * safeMove) return;
 
-    // An edge that the centre is inside already is one that the listener lets it through. One with a speed of its own
-    // may be carrying the body, and is left to `holdOff`.
-    const auto keepNearest = [](cpShape* piece, cpVect, cpVect, cpFloat fraction, void* nearest) {
-        if (!isEdge(piece) || piece->sensor || fraction < kTolerance || !cpveql(piece->body->v, cpvzero)) return;
-        *static_cast<double*>(nearest) = std::min(*static_cast<double*>(nearest), fraction);
+    // An edge that the body touches already is either watched or one that the listener lets it through. One with a
+    // speed of its own may be carrying the body, and is left to `holdOff` as well.
+    struct Search {
+        cpVect start;
+        double radius;
+        double fraction = 1;
+    } search{handle->p, body._innerRadius};
+    const auto keepNearest = [](cpShape* piece, cpVect, cpVect, cpFloat fraction, void* data) {
+        Search& found = *static_cast<Search*>(data);
+        if (!isEdge(piece) || piece->sensor || !cpveql(piece->body->v, cpvzero)) return;
+        if (cpShapePointQuery(piece, found.start, nullptr) < found.radius) return;
+        found.fraction = std::min(found.fraction, fraction);
     };
-    double fraction = 1;
     const cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, body._category, body._collisionMask);
-    cpSpaceSegmentQuery(space, handle->p, handle->p + move, 0, filter, keepNearest, &fraction);
-    handle->v_bias = handle->v_bias - move * ((1 - fraction) / seconds);
+    cpSpaceSegmentQuery(space, handle->p, handle->p + move, 0, filter, keepNearest, &search);
+    handle->v_bias = handle->v_bias - move * ((1 - search.fraction) / seconds);
 }
 
 }  // namespace engine

@@ -187,6 +187,8 @@ class Level:
         head, tail = self.machine.ends(name)
         if self.mirror and name in self.magnets:
             head, tail = tail, head
+        if name in self.press_pins:
+            head = head + (tail - head) / np.linalg.norm(tail - head) * RING  # A button is centred on its end.
         return {"h": self.to_level(head), "t": self.to_level(tail)}
 
     def _contents(self):

@@ -75,7 +75,7 @@ def vase(profile, x=0):
     """A symmetric hollow from its right half, bottom to top. It reaches down into the spout if it starts at its width."""
     right = parse(profile)
     if right[0][0][1] <= 200 and 0 < right[0][0][0] <= 75:
-        right.insert(0, (np.array([right[0][0][0], 0.0]), 1))
+        right.insert(0, (np.array([right[0][0][0], 20.0]), 1))
     left = [(place * (-1, 1), radius) for place, radius in reversed(right) if place[0] != 0]
     return Hollow(affinity.translate(Polygon(rounded(right + left, closed=True)).buffer(0), x))
 
@@ -128,8 +128,8 @@ def pit(x, y, bore=BORE):
 
 
 def spout(x, bore):
-    """It ends so close over the truck that no ball fits between the two."""
-    return pit(x, -9, bore)
+    """It flares out so close over the truck that not even a ball that has shrunk into the load can bounce out."""
+    return Hollow(vase(f"115,-71 {bore / 2},12~50 {bore / 2},150", x).area, rectangle(x - 130, -90, x + 130, -12))
 
 
 def island(hollow):

@@ -99,7 +99,9 @@ bool TexturedBezier::buildGeometry(const BezierCurve& curve, int samples, const 
 }
 
 void TexturedBezier::thinOut() {
-    const auto across = [this](size_t left) { return (_vertices[left].position - _vertices[left + 1].position).normalized(); };
+    const auto across = [this](size_t left) {
+        return (_vertices[left].position - _vertices[left + 1].position).normalized();
+    };
     size_t kept = 0;
     for (size_t left = 0; left < _vertices.size(); left += 2) {
         if (const size_t next = left + 2; left > 0 && next < _vertices.size()) {

@@ -143,6 +143,18 @@ TEST_F(PhysicsWorldTest, ARefusedContactIsSilentUntilTheShapesPart) {
     EXPECT_EQ(preSolves, 0);
 }
 
+TEST_F(PhysicsWorldTest, AFastBallPassesARefusedEdgeThatIsSinkingAway) {
+    PhysicsBody* ball = addBall({0, 40}, 3);
+    ball->setVelocity({0, -600});
+    Node* lid = addFloor(0)->getBody()->getNode();
+    world->setContactListener({[](const PhysicsContact&) { return false; }, nullptr});
+    for (int frame = 0; frame < 15; ++frame) {
+        lid->setPositionY(lid->getPositionY() - 0.3f);
+        test::runFrames();
+    }
+    EXPECT_LT(heightOf(ball), -50);
+}
+
 TEST_F(PhysicsWorldTest, ASensorHearsPreSolveEveryStepAndCanPush) {
     PhysicsBody* ball = addBall({0, 0});
     addBody(Type::kKinematic)->addPolygon({{-50, -50}, {50, 50}, {50, -50}, {-50, 50}}, {})->setSensor(true);

@@ -7,10 +7,10 @@ m = Machine("bell", vase("60,70 215,180~70 215,300~60 128,370~60 128,530~50 70,5
             u="0,700>", t="0,585<", l="-110,215<", r="110,215>", n="0,40<", m=Bar(165, 462, "<", 215),
             U=(0, 760), T=(0, 640), L=(-110, 280), R=(110, 280), N=(0, 120), S=(-65, 370))
 m.level("Opposites Attract", "T:c26 L:g R:bomb", "m t l", omit="un", blue="m")
-m.level("Ding Dong", "U:c T:bomb L:g R:bomb", "m t m u l", omit="n", red="m", mirror=True)
+m.level("Ding Dong", "U:c T:bomb L:g R:bomb", "m t m u l r", omit="n", red="m", mirror=True)
 m.level("Change Ringing", "U:c T:bomb L:g R:g", "r r t m u l n", shut="r", blue="m")
 
-m = Machine("alcove", poly("-10,0 110,0 110,560 180,640~70 180,815~60 -80,815~60 -80,640~70 -10,560 -10,490~18 -175,490~50 -175,270~35 -10,270~18"),
+m = Machine("alcove", poly("-10,20~1 110,20~1 110,560 180,640~70 180,815~60 -80,815~60 -80,640~70 -10,560 -10,490~18 -175,490~50 -175,270~35 -10,270~18"),
             truck=50, a="50,685<", b="50,535>", n="50,70>", m=Bar(-205, 380, ">", 230),
             A=(50, 750), B=(50, 600), P=(-110, 340), N=(50, 140))
 m.level("Lay-by", "A:c P:g", "a m n", omit="b", blue="m")
@@ -23,14 +23,14 @@ m = Machine("hammer", tube("100,100 100,400"), box(-110, 380, 160, 530), drain("
 m.level("Conveyor", "T:c26 N:g", "m t n", omit="u", red="m")
 m.level("Quality Control", "U:c T:bomb N:g", "m t m u n", blue="m", mirror=True)
 
-m = Machine("crane", poly("-150,0 -30,0 -30,90 175,210~80 175,690~50 -185,690~50 -185,200~80 -150,90"), drain("120,355 300,295"),
+m = Machine("crane", poly("-150,20~1 -30,20~1 -30,90 175,210~80 175,690~50 -185,690~50 -185,200~80 -150,90"), drain("120,355 300,295"),
             partitions=["0,690 0,515"], truck=-90,
             f="-185,530>175,530", r="185,330_>-185,445", n="-90,50<", m=Bar(-92, 722, "v", 165),
             A=(-92, 600), B=(88, 600), N=(-80, 160))
 m.level("Hold Tight", "A:c B:bomb", "m f r m", omit="n", red="m")
 m.level("Sky Hook", "A:bomb B:c N:g", "m r f n", red="m", mirror=True)
 
-m = Machine("saxophone", poly("-235,800~60 -235,285~90 60,190~1 60,0 190,0 190,545~95 -60,365~30 -110,385~25 -110,800~60"),
+m = Machine("saxophone", poly("-235,800~60 -235,285~90 60,190~1 60,20~1 190,20~1 190,545~95 -60,365~30 -110,385~25 -110,800~60"),
             partitions=["60,190 60,312"], truck=125, bore=130,
             a="-175,660>", b="-175,490<", n="125,60>", m=Bar(10, 160, "^", 130),
             A=(-172, 730), B=(-172, 560), P=(0, 260), N=(125, 130))
@@ -38,17 +38,17 @@ m.level("Uphill", "A:c14 P:g10 N:g12", "a m n", omit="b", blue="m")
 m.level("Blow Your Horn", "A:c B:bomb N:bomb", "b m a n", blue="m", mirror=True)
 m.level("Jam Session", "A:c B:g P:bomb N:bomb", "m b a n", blue="m", steps=4)
 
-m = Machine("geyser", poly("-130,290~60 110,170~40 110,0 230,0 230,280~80 30,370~18 30,560 110,640~60 110,815~55 -190,815~55 -190,640~60 -130,560"),
+m = Machine("geyser", poly("-130,290~60 110,170~40 110,20~1 230,20~1 230,280~80 30,370~18 30,560 110,640~60 110,815~55 -190,815~55 -190,640~60 -130,560"),
             partitions=["-40,815 -40,665"], truck=170,
             a="-115,680<", b="35,680>", n="170,60>", m=Bar(-50, 178, "^", 160),
             A=(-115, 750), B=(35, 750), P=(-50, 510), N=(170, 130))
 m.level("Thin Air", "A:g B:c", "m a b m", omit="n", blue="m")
 m.level("Old Faithful", "A:c B:bomb P:g N:g", "a m n", red="m", mirror=True)
 
-m = Machine("snail", poly("-60,0 -60,70 -215,220~150 -215,745~95 275,490~170 275,230~170 60,70 60,0"),
-            partitions=["145,555 145,400~70 -5,400~70 -5,490", "-5,460 -5,265"],
-            l="-110,280<", r="210,350>", n="0,45<", m=Bar(-35, 708, "v", 360),
-            C=(70, 470), L=(-110, 330), R=(208, 420), N=(0, 140))
+m = Machine("snail", poly("-60,20~1 -60,70 -215,220~150 -215,745~40 275,490~170 275,230~170 60,70 60,20~1"),
+            partitions=["145,555 145,422~65 5,422~65 5,500", "5,470 5,265"],
+            l="-110,280<", r="210,350>", n="0,45<", m=Bar(-35, 730, "v", 360),
+            C=(75, 490), L=(-110, 330), R=(208, 420), N=(0, 140))
 m.level("Out of Its Shell", "C:c14 L:g14", "m m l", omit="rn", red="m")
 m.level("Slow and Steady", "C:c14 L:bomb R:bomb", "l r m m n", red="m", mirror=True)
 m.level("Escargot", "C:c14 L:bomb R:g N:bomb", "l m m r n", red="m", steps=5)

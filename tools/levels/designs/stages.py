@@ -23,7 +23,7 @@ m = Machine("tulip", vase("60,200~60 200,310~120 215,690~25 105,590~20 0,710~25"
 m.level("Petals", "L:bomb C:c R:g N:g", "r n")
 m.level("Late Bloomer", "L:c C:bomb R:bomb", "r l n", mirror=True)
 
-m = Machine("boot", poly("-10,0 110,0 110,240 190,300~60 190,720~50 30,720~50 30,520~60 -250,520~80 -250,370~60 -10,290~25"), truck=50,
+m = Machine("boot", poly("-10,20~1 110,20~1 110,240 190,300~60 190,720~50 30,720~50 30,520~60 -250,520~80 -250,370~60 -10,290~25"), truck=50,
             a="110,570>", t="-110,430^", n="50,110>", A=(110, 650), T=(-180, 440), N=(50, 190))
 m.level("Pebble", "A:g T:c", "n a t n", ajar="n")
 m.level("Stubbed Toe", "A:c T:bomb N:g", "a n", steps=2, mirror=True)
@@ -37,7 +37,7 @@ m = Machine("acorn", vase("60,130~70 190,260~130 190,470~30 100,560~60 100,740~9
             p="-5,470_>100,570", q="5,470_>-100,570", f="-180,270>180,270", l="-95,270<", r="95,270>",
             T=(0, 640), L=(-95, 340), R=(95, 340))
 m.level("Squirrel", "T:c L:bomb R:g", "p r", omit="f")
-m.level("Oak", "T:c L:g R:c", "q f", omit="lr")
+m.level("Oak", "T:bomb L:c R:bomb", "p f", omit="lr")
 
 m = Machine("briar", box(-70, 330, 70, 770, 70), vase("60,100 140,180~70 140,330~40 70,380"), drain("65,420 -260,300"),
             a="0,620>", r="-150,340_>70,428", v="-125,335>-125,490", n="0,50>", A=(0, 690), B=(-20, 460), N=(0, 160))
@@ -45,16 +45,17 @@ m.level("Smoke Out", "A:c B:bomb", "v r a", omit="n")
 m.level("Pipe Down", "A:c N:g", "r a n", omit="v", mirror=True)
 
 m = Machine("raindrop", vase("60,150~60 260,280~190 150,560~300 0,750~25"),
-            v="0,330>0,735", f="0,330>", n="0,80<", L=(-95, 420), R=(95, 420), N=(0, 190))
-m.level("Drizzle", "L:g R:c N:g", "v f n")
-m.level("Downpour", "L:g R:c", "v f", omit="n", steps=2)
+            v="0,330>0,735", f="0,330>", l="0,330>-235,330", r="0,330>235,330", n="0,80<",
+            L=(-95, 420), R=(95, 420), N=(0, 190))
+m.level("Drizzle", "L:g R:c N:g", "f n", omit="lr")
+m.level("Downpour", "L:g R:c", "v l r", omit="fn", steps=3)
 
 m = Machine("wishbone", vase("60,80 200,190~70 200,290~60 125,360~60 125,520~50 80,560~30 80,740~80"), partitions=["0,335 0,200"],
             t="0,580<", l="-100,215<", r="100,215>", m=Bar(160, 452, "<", 210), T=(0, 660), L=(-100, 275), R=(100, 275))
 m.level("Make a Wish", "T:c L:bomb R:g", "m t r", red="m")
 m.level("Lucky Break", "T:c L:g R:c", "m t l r", blue="m", mirror=True)
 
-m = Machine("sock", poly("0,0 120,0 120,730~60 0,730~60 0,470~18 -165,470~50 -165,260~35 0,260~18"), truck=60,
+m = Machine("sock", poly("0,20~1 120,20~1 120,730~60 0,730~60 0,470~18 -165,470~50 -165,260~35 0,260~18"), truck=60,
             a="60,560>", n="60,70>", m=Bar(-197, 365, ">", 220), A=(60, 650), P=(-100, 330), N=(60, 140))
 m.level("Odd Sock", "A:c P:g", "a m n", blue="m", mirror=True)
 m.level("Darning", "A:c P:bomb N:bomb", "m a n", blue="m")

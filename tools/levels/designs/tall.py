@@ -16,14 +16,14 @@ def leaf(y):
 
 
 m = Machine("beanstalk", tube("0,100 0,1340"), leaf(330), mirrored(leaf(610)), leaf(850), mirrored(leaf(1110)), top=1400,
-            t="0,1280>", a="-104,1200^", m="0,1040<", b="104,940^", c="-104,700^", k="0,540<", d="104,420^", n="0,80<",
+            t="0,1280>", a="-104,1200^", m="0,1040<", b="104,940v", c="-104,700^", k="0,540<", d="104,420^", n="0,80<",
             T=(0, 1340), A=(-170, 1240), M=(0, 1100), B=(170, 980), C=(-170, 740), K=(0, 600), D=(170, 460), N=(0, 160))
 m.level("Jack", "T:c A:bomb M:g B:g D:bomb N:g", "t m b k n", omit="c")
 m.level("Fee Fi Fo Fum", "T:c A:bomb M:g B:g C:bomb K:bomb D:g", "c t m b k d n", mirror=True)
 m.level("Golden Goose", "T:c A:g M:bomb B:g C:g D:bomb", "m k d t a b c n")
 
 m = Machine("silo", *(oval(0, y, 115, 85) for y in (740, 890, 1040)), disc(0, 1185, 105), tube("0,400 0,1150", 130),
-            vase("60,80 150,165~70 150,390~50 65,450"), drain("60,500 -235,388"), top=1290,
+            vase("60,80 150,165~70 150,390~50 65,450"), drain("60,500 -224,392"), top=1290,
             a="0,1112>", b="0,965<", c="0,815>", d="0,630<", r="-160,415_>65,505", n="0,50>",
             A=(0, 1190), B=(0, 1030), C=(0, 880), D=(0, 720), N=(0, 170))
 m.level("Grain Store", "A:c B:g C:bomb D:bomb", "c r a b d n")
@@ -64,5 +64,5 @@ m = Machine("totem", vase("60,90 160,190~70 160,330~70 70,420~40 70,500~40 185,6
             partitions=["0,825 0,655"], top=1300,
             u="0,1185>", t="0,1065<", l="-95,670<", r="95,670>", s="0,460>", n="0,50<", m=Bar(162, 942, "<", 215),
             U=(0, 1245), T=(0, 1120), L=(-95, 730), R=(95, 730), M=(0, 530), N=(0, 160), S=(0, 330))
-m.level("Totem Pole", "U:c T:bomb L:g R:bomb N:g", "t m u l s n", blue="m")
-m.level("Thunderbird", "U:c T:bomb L:bomb R:g N:g", "m t m u r s n", blue="m", shut="s", mirror=True)
+m.level("Totem Pole", "U:c T:bomb L:g R:bomb N:g", "t m u l r s n", blue="m")
+m.level("Thunderbird", "U:c T:bomb L:bomb R:g N:g", "m t m u r l s n", blue="m", shut="s", mirror=True)

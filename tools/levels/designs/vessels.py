@@ -137,7 +137,7 @@ m.level("Counterweight", "A:g B:c C:bomb D:bomb", "s l b a n", mirror=True)
 
 m = Machine("grapes", *pair(disc(160, 690, 86)), disc(0, 560, 90), *pair(disc(190, 330, 92)),
             *pair(tube("175,668 0,545 0,100")), *pair(tube("205,305 0,175")),
-            a="-92,640^", b="92,640^", m="0,465>", c="-112,280v", d="112,280v", n="0,55<",
+            a="-92,640^", b="92,640^", m="0,465>", c="-112,280v", d="112,280v", n="0,25<",
             A=(-165, 700), B=(165, 700), M=(0, 530), C=(-200, 340), D=(200, 340), N=(0, 130))
 m.level("Sour Grapes", "A:c B:bomb M:g C:bomb D:g N:bomb", "c a m d n")
 m.level("Vintage", "A:bomb B:c M:bomb C:g D:g N:bomb", "m b c d n", steps=5)
@@ -152,7 +152,7 @@ m = Machine("lattice", vase("60,200~50 310,450~45 0,760~45"),
             p="-207,347>103,657", q="207,347>-103,657", r="207,553>-103,243", s="-207,553>103,243", n="0,70<",
             T=(0, 657), A=(-103, 553), B=(103, 553), C=(-207, 450), D=(0, 450), E=(207, 450), F=(-103, 347),
             G=(103, 347), N=(0, 200))
-m.level("Argyle", "T:bomb B:bomb C:c G:g", "s r n")
+m.level("Argyle", "T:bomb C:bomb D:c F:g G:g", "r s n")
 m.level("Harlequin", "C:bomb D:bomb B:c E:g G:g N:g", "p s r q n")
 m.level("Tartan", "F:bomb E:bomb T:c A:g C:g", "r q s p n", mirror=True)
 m.level("Trellis", "B:bomb G:bomb A:c C:g F:g N:g", "r q p s n")
@@ -177,7 +177,7 @@ m.level("Anchors Aweigh", "A:c B:g P:bomb C:bomb D:g", "p c a b m d n")
 m.level("Depth Charge", "A:c B:bomb M:bomb P:g C:bomb D:g N:bomb", "c b a m p d n")
 m.level("Davy Jones", "A:g B:c M:bomb C:g D:bomb", "m p d b a c n")
 
-m = Machine("zigzag", tube("-120,755 -120,640 125,520 125,400 -150,290 -150,190 0,120 0,100", 126),
-            a="-120,690<", b="125,455>", c="-150,240<", n="0,40>", A=(-120, 750), B=(105, 515), C=(-135, 300), N=(-10, 110))
+m = Machine("zigzag", tube("-110,755 -110,640 125,520 125,400 -150,290 -150,190 0,120 0,100", 126),
+            a="-110,690<", b="125,455>", c="-150,240<", n="0,40>", A=(-110, 750), B=(105, 515), C=(-135, 300), N=(-10, 110))
 m.level("Hairpins", "A:c B:bomb C:bomb N:g", "b a c n")
 m.level("Switchback", "A:c B:g C:bomb N:bomb", "c a b n", shut="c", steps=4, mirror=True)

@@ -4,6 +4,7 @@ import random
 
 from art.kit import *
 from art.kit.skeleton import Skeleton
+from art.travel.scenery import balloon
 
 PIECE = "#8FC4F5"
 BLEED = 2  # How far the game pushes the outer pieces beyond the postcard.
@@ -11,10 +12,11 @@ BLEED = 2  # How far the game pushes the outer pieces beyond the postcard.
 
 def diary():
     """112 x 118, with room below for the progress bar."""
-    globe = clip(circle(0, 0, 19), rect(-20, -20, 40, 40, "#7FD0FF"),
-                 path("M-20-8Q-10-17-3-10Q-1-3-8-1Q-4 8-10 13Q-13 2-20 0ZM6-19Q2-9 9-7Q3 1 8 5Q10 15 15 8L21-8Z", GREEN))
-    photo = group(rect(-19, -16, 38, 32, WHITE, 3), rect(-15.5, -12.5, 31, 25, "#7FD0FF", 1.5),
-                  circle(8, -6, 4, GOLD), x=72, y=21, rotate=14)
+    globe = clip(
+        circle(0, 0, 19), rect(-20, -20, 40, 40, "#7FD0FF"),
+        path("M-20-8Q-10-17-3-10Q-1-3-8-1Q-4 8-10 13Q-13 2-20 0ZM6-19Q2-9 9-7Q3 1 8 5Q10 15 15 8L21-8Z", GREEN))
+    photo = group(rect(-19, -16, 38, 32, WHITE, 3), rect(-15.5, -12.5, 31, 25, "#7FD0FF", 1.5), circle(8, -6, 4, GOLD),
+                  x=72, y=21, rotate=14)
     book = [
         rect(20, 22, 72, 76, darken(RED, 0.3), 11),
         rect(24, 24, 65, 68, CREAM, 7),
@@ -36,14 +38,22 @@ def edge(length, knob, size):
 
 def piece_outline(side, knobs):
     """A square from the origin, with the `knobs` of its top, right, bottom and left edges."""
-    turns = (lambda x, y: (x, y), lambda x, y: (side - y, x), lambda x, y: (side - x, side - y), lambda x, y: (y, side - x))
-    return ["M", 0, 0, [[command, [turn(*point) for point in points]] for turn, knob in zip(turns, knobs)
-                        for command, points in edge(side, knob, side * 0.22)], "Z"]
+    turns = (lambda x, y: (x, y), lambda x, y: (side - y, x), lambda x, y: (side - x, side - y), lambda x, y:
+             (y, side - x))
+    return [
+        "M", 0, 0,
+        [[command, [turn(*point) for point in points]] for turn, knob in zip(turns, knobs)
+         for command, points in edge(side, knob, side * 0.22)], "Z"
+    ]
 
 
 def compass(size):
     points = [polygon([(0, -size), (size * 0.2, -size * 0.2), (0, 0), (-size * 0.2, -size * 0.2)])]
-    return [ring(0, 0, size * 0.68, width=size * 0.07), around(4, points), group(around(4, points, start=45), scale=0.58)]
+    return [
+        ring(0, 0, size * 0.68, width=size * 0.07),
+        around(4, points),
+        group(around(4, points, start=45), scale=0.58)
+    ]
 
 
 def piece(side, knobs):
@@ -51,13 +61,17 @@ def piece(side, knobs):
     outline = piece_outline(side, knobs)
     room = [BLEED if knob == 0 else round(side * 0.24) for knob in knobs]
     top, right, bottom, left = room
-    border = [line(points, PIECE, 2 * BLEED, stroke_linecap="square") for knob, points in zip(knobs, (
-        [(0, 0), (side, 0)], [(side, 0), (side, side)], [(0, side), (side, side)], [(0, 0), (0, side)])) if knob == 0]
-    face = clip(path(outline),
-                rect(-side, -side, 3 * side, 3 * side,
-                     radial("#C6E5FF", PIECE, centre=(side / 2, side / 2), r=side * 0.75, absolute=True)),
-                blur(1.5, line(outline, WHITE, 11, opacity=0.6)),
-                paint(WHITE, compass(side * 0.2), x=side / 2, y=side / 2, opacity=0.7))
+    border = [
+        line(points, PIECE, 2 * BLEED, stroke_linecap="square")
+        for knob, points in zip(knobs, ([(0, 0), (side, 0)], [(side, 0), (side, side)], [(0, side), (side, side)],
+                                        [(0, 0), (0, side)])) if knob == 0
+    ]
+    face = clip(
+        path(outline),
+        rect(-side, -side, 3 * side, 3 * side,
+             radial("#C6E5FF", PIECE, centre=(side / 2, side / 2), r=side * 0.75, absolute=True)),
+        blur(1.5, line(outline, WHITE, 11, opacity=0.6)),
+        paint(WHITE, compass(side * 0.2), x=side / 2, y=side / 2, opacity=0.7))
     return svg(left + side + right, top + side + bottom,
                group(border, face, line(outline, "#5C97DB", 3.5), x=left, y=top))
 
@@ -65,14 +79,16 @@ def piece(side, knobs):
 def frame():
     """For the cap insets (40, 36, 2, 2). The window is a little smaller than the picture, whose hard edge it hides."""
     window = rect(19, 17, 44, 40, r=19)
-    return svg(82, 78, cut(window, rect(1, 5, 80, 73, darken(GOLD, 0.3), 36),
-                           rect(1, 0, 80, 73, GOLD, 36),
-                           rect(3.5, 2.5, 75, 68, "none", 33.5, stroke=lighten(GOLD, 0.5), stroke_width=2),
-                           rect(10, 9, 62, 56, darken(GOLD, 0.14), 27), rect(11.5, 10.5, 59, 53, WHITE, 26)))
+    return svg(
+        82, 78,
+        cut(window, rect(1, 5, 80, 73, darken(GOLD, 0.3), 36), rect(1, 0, 80, 73, GOLD, 36),
+            rect(3.5, 2.5, 75, 68, "none", 33.5, stroke=lighten(GOLD, 0.5), stroke_width=2),
+            rect(10, 9, 62, 56, darken(GOLD, 0.14), 27), rect(11.5, 10.5, 59, 53, WHITE, 26)))
 
 
 def aeroplane(x, y, size, turn):
-    wings = polygon([(6, 0), (-8, -27), (-15, -27), (-9, 0)], r=3) + polygon([(-19, 0), (-26, -12), (-30, -12), (-27, 0)], r=2)
+    wings = polygon([(6, 0), (-8, -27), (-15, -27), (-9, 0)], r=3) + polygon([(-19, 0), (-26, -12), (-30, -12),
+                                                                              (-27, 0)], r=2)
     return group(paint(RED, wings, group(wings, scale=(1, -1))), toy(rect(-30, -6, 60, 12, r=6), WHITE, depth=2),
                  rect(18, -3.5, 5, 7, BLUE, 2), x=x, y=y, scale=size / 60, rotate=turn)
 
@@ -84,32 +100,41 @@ def map_pin(x, y, colour):
 
 def route():
     trail = line("M40 66C120 96 150 20 230 42S350 92 420 66", LIP, 6, stroke_dasharray="1 14")
-    return svg(460, 90, trail, map_pin(34, 68, BLUE), map_pin(426, 68, RED), shadowed(aeroplane(232, 42, 64, 16), dy=3, softness=2))
-
-
-def balloon(x, y, r, colour):
-    skin = path("M0 34C-10 22-24 12-24-4A24 24 0 0 1 24-4C24 12 10 22 0 34Z")
-    return group(line("M-6 27L-4 39M6 27L4 39", WOOD, 1.2), rect(-5.5, 37, 11, 9, WOOD, 2),
-                 toy(skin, colour, ellipse(0, 2, 14, 32, WHITE), ellipse(0, 2, 6, 32, colour), depth=3), x=x, y=y, scale=r / 24)
+    return svg(460, 90, trail, map_pin(34, 68, BLUE), map_pin(426, 68, RED),
+               shadowed(aeroplane(232, 42, 64, 16), dy=3, softness=2))
 
 
 def header():
     """As wide as the widest screen. Its lower edge is an air-mail border."""
-    stripes = [polygon([(x, 172), (x + 12, 158), (x + 42, 158), (x + 30, 172)], (RED, BLUE)[i % 2])
-               for i, x in enumerate(range(-20, 1000, 54))]
-    return svg(1000, 172, rect(0, 0, 1000, 172, linear("#8FD3FF", "#DDF3FF")),
-               [cloud(x, y, width, opacity=0.85) for x, y, width in ((60, 110, 120), (290, 166, 170), (690, 166, 140), (930, 150, 150), (700, 36, 80))],
-               line("M200 150C300 110 380 156 500 138S680 150 762 98", WHITE, 5, stroke_dasharray="1 12"),
-               shadowed(aeroplane(806, 68, 76, -36), dy=5, opacity=0.14), balloon(936, 52, 24, ORANGE), balloon(78, 44, 17, PURPLE),
-               rect(0, 158, 1000, 14, WHITE), stripes)
+    stripes = [
+        polygon([(x, 172), (x + 12, 158), (x + 42, 158), (x + 30, 172)], (RED, BLUE)[i % 2])
+        for i, x in enumerate(range(-20, 1000, 54))
+    ]
+    return svg(
+        1000,
+        172,
+        rect(0, 0, 1000, 172, linear("#8FD3FF", "#DDF3FF")),
+        [
+            cloud(x, y, width, opacity=0.85)
+            for x, y, width in ((60, 110, 120), (290, 166, 170), (690, 166, 140), (930, 150, 150), (700, 36, 80))
+        ],
+        line("M200 150C300 110 380 156 500 138S680 150 762 98", WHITE, 5, stroke_dasharray="1 12"),
+        shadowed(aeroplane(806, 68, 76, -36), dy=5, opacity=0.14),
+        balloon(936, 52, 24, ORANGE),
+        balloon(78, 44, 17, PURPLE),
+        rect(0, 158, 1000, 14, WHITE),
+        stripes,
+    )
 
 
 def no_network():
     waves = [line(["M", polar(r, -45), "A", r, r, 0, 0, 1, polar(r, 45)], WHITE, 11) for r in (26, 48)]
     blank = [rect(-96, -72, 192, 144, WHITE, 14), rect(-84, -60, 168, 120, MIST, 8)]
-    return svg(320, 260, shadowed(group(blank, rotate=-14, x=-18), opacity=0.12),
-               shadowed(group(blank, rect(-84, -60, 168, 120, LIP, 8), group(waves, circle(0, 0, 8, WHITE), y=26), rotate=6, x=10), opacity=0.14),
-               badge(96, 70, 32, RED, icon("close", 30, WHITE, 0, 0)), centred=True)
+    return svg(
+        320, 260, shadowed(group(blank, rotate=-14, x=-18), opacity=0.12),
+        shadowed(
+            group(blank, rect(-84, -60, 168, 120, LIP, 8), group(waves, circle(0, 0, 8, WHITE), y=26), rotate=6, x=10),
+            opacity=0.14), badge(96, 70, 32, RED, icon("close", 30, WHITE, 0, 0)), centred=True)
 
 
 def bake_cell_ring(out):
@@ -122,16 +147,19 @@ def bake_cell_ring(out):
     play["ring"].hold(0.3).to(0.6, opacity=0)
     for i in range(8):
         rig.part(f"spark{i}", svg(36, 36, sparkle(18, 18, 17, GOLD if i % 2 else WHITE)), opacity=0)
-        play[f"spark{i}"].set(0.1, opacity=1).to(0.7, "cubicOut", at=polar(150 - 30 * (i % 2), 45 * i + 20), rotation=120)
+        play[f"spark{i}"].set(0.1, opacity=1).to(0.7, "cubicOut", at=polar(150 - 30 * (i % 2), 45 * i + 20),
+                                                 rotation=120)
         play[f"spark{i}"].hold(0.4).to(0.7, scale=0)
     rig.bake(out, "spine/circle_g")
 
 
 def bake_rainbow(out):
     """It bursts out from behind a frame 532 across. Soft, so it is drawn small and scaled up."""
-    beams = [polygon([(0, 0), polar(150, 18 * i - 6), polar(150, 18 * i + 6)],
-                     radial((0.5, colour, 0.8), (1, colour, 0), centre=(0, 0), r=150, absolute=True))
-             for i, colour in enumerate(BALL_COLOURS * 4)]
+    beams = [
+        polygon([(0, 0), polar(150, 18 * i - 6), polar(150, 18 * i + 6)],
+                radial((0.5, colour, 0.8), (1, colour, 0), centre=(0, 0), r=150, absolute=True))
+        for i, colour in enumerate(BALL_COLOURS * 4)
+    ]
     rig = Skeleton()
     rig.part("beams", svg(300, 300, blur(0.8, beams), centred=True), opacity=0)
     play = rig.animation("medal_light")
@@ -147,8 +175,9 @@ def bake_sparks(out):
         colour, angle, start = BALL_COLOURS[i % 5], 18 * i + chance.uniform(-6, 6), chance.uniform(0, 0.18)
         shape = star(28, 28, 24, GOLD) if i % 3 == 0 else sparkle(28, 28, 22, colour)
         rig.part(f"spark{i}", svg(56, 56, shape), opacity=0)
-        play[f"spark{i}"].set(start, opacity=1, at=polar(220, angle)).to(
-            start + 1, "cubicOut", at=polar(chance.uniform(370, 450), angle), rotation=chance.uniform(-200, 200))
+        play[f"spark{i}"].set(start, opacity=1,
+                              at=polar(220, angle)).to(start + 1, "cubicOut", at=polar(chance.uniform(370, 450), angle),
+                                                       rotation=chance.uniform(-200, 200))
         play[f"spark{i}"].hold(start + 0.6).to(start + 1, scale=0)
     rig.bake(out, "spine/star")
 
@@ -166,7 +195,8 @@ def bake(out):
     add_icon_button(main, "travel/btn_download", "download", 112, GO)
 
     out.picture("travel/img_route.png", route())
-    sheen = linear((WHITE, 0), (0.42, WHITE, 0.75), (0.6, WHITE, 0.75), (0.68, WHITE, 0.1), (0.78, WHITE, 0.5), (WHITE, 0), end=(1, 0))
+    sheen = linear((WHITE, 0), (0.42, WHITE, 0.75), (0.6, WHITE, 0.75), (0.68, WHITE, 0.1), (0.78, WHITE, 0.5),
+                   (WHITE, 0), end=(1, 0))
     out.picture("travel/light.png", svg(231, 21, rect(0, 0, 231, 21, sheen)), density=1)
 
     out.picture("res/travel/img_puzzle_piece.png", piece(252, (-1, 1, 0, 0)))
@@ -175,7 +205,8 @@ def bake(out):
     out.picture("res/travel/img_diary_header.png", header())
     out.picture("res/travel/icon_no_network.png", no_network())
     out.picture("res/travel/img_light_2.png", svg(300, 300, rays(150, 150, 150, GOLD, 16)))
-    out.picture("res/travel/white.png", svg(400, 400, circle(200, 200, 200, radial((0.45, WHITE, 1), (1, WHITE, 0)))), density=1)
+    out.picture("res/travel/white.png", svg(400, 400, circle(200, 200, 200, radial((0.45, WHITE, 1), (1, WHITE, 0)))),
+                density=1)
 
     bake_cell_ring(out)
     bake_rainbow(out)

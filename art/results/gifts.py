@@ -53,16 +53,16 @@ def slider():
     return rig
 
 
-def flare(colour, y=0):
+def flare(colour, y=0, glare=1):
     """Rings, rays and sparks that burst from `y` above the origin."""
     rig = Skeleton()
     rig.bone("middle", y=y)
     rig.part("rays", svg(260, 260, rays(130, 130, 128, colour, 10, 1)), "middle", opacity=0)
     rig.part("glow", svg(128, 128, glow(64, 64, 64)), "middle", opacity=0)
     play = rig.animation("animation")
-    play["rays"].set(opacity=1, scale=0.5).to(0.45, "cubicOut", scale=3.2).to(1.1, opacity=0)
+    play["rays"].set(opacity=glare, scale=0.5).to(0.45, "cubicOut", scale=3.2).to(1.1, opacity=0)
     play["rays"].to(1.1, "linear", rotation=40)
-    play["glow"].set(opacity=1, scale=1).to(0.2, "quadOut", scale=5).to(0.5, opacity=0)
+    play["glow"].set(opacity=glare, scale=1).to(0.2, "quadOut", scale=5).to(0.5, opacity=0)
     for i, tint in enumerate((colour, WHITE)):
         rig.part(f"ring{i}", svg(260, 260, ring(130, 130, 122, tint, 7 - 3 * i)), "middle", opacity=0)
         play[f"ring{i}"].set(0.1 * i, opacity=1, scale=0.3).to(0.6 + 0.1 * i, "cubicOut", scale=2.5 - 0.4 * i, opacity=0)
@@ -95,7 +95,7 @@ def settings_sheet():
 def bake(out):
     slider().bake(out, "spine/2345")
     flare("#5CC8FF", y=100).bake(out, "spine/light_blue")
-    flare(GOLD).bake(out, "spine/bonus_coin_light")
+    flare(GOLD, glare=0.5).bake(out, "spine/bonus_coin_light")
     out.picture("res/bonus/bonus_coin_circle.png",
                 svg(520, 520, circle(260, 260, 256, radial((0.6, GOLD, 0), (0.92, GOLD, 0.8), (0.96, CREAM), (1, GOLD, 0)))),
                 density=1)

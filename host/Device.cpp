@@ -1,7 +1,9 @@
 #include "host/Device.h"
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "Velko/Classes/feedback/FeedbackService.h"
 #include "Velko/Classes/net/BaseUrl.h"
 #include "Velko/Classes/net/PageUrls.h"
 #include "engine/audio/AudioEngine.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
+#include "game/dialogs/FeedbackHelper.h"
 #include "host/StartupError.h"
 #include "host/java/DesktopJava.h"
 #include "server/LocalServer.h"
@@ -40,13 +43,27 @@ std::unique_ptr<server::LocalServer> startServer(const std::string& folder) {
     }
 }
 
+std::string fromEnvironment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+/// The feedback service is looked for beside the game server, unless the environment says otherwise. Keys do not belong
+/// on a command line, where other users could read them.
+void pointFeedbackAt(const std::string& site) {
+    orrin::setFeedbackSites(fromEnvironment("TRUNDLE_FEEDBACK_SITE", site), fromEnvironment("TRUNDLE_FILE_SITE", site));
+    orrin::kMd5Key = fromEnvironment("TRUNDLE_FEEDBACK_KEY", orrin::kMd5Key);
+    kFeedbackApiKey = fromEnvironment("TRUNDLE_FILE_KEY", kFeedbackApiKey);
+}
+
 /// An empty address leaves the game without a server.
 void pointGameAt(const std::string& apiUrl) {
     kBaseUrl = apiUrl;
-    if (apiUrl.empty()) return;
+    if (apiUrl.empty()) return orrin::setFeedbackSites("", "");
     const std::string site = apiUrl.substr(0, apiUrl.rfind("/api/"));
     orrin::kPrivacyUrl = site + "/privacy.html";
     orrin::kTermsUrl = site + "/useragreement.html";
+    pointFeedbackAt(site);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     // Account
     /// The session token; empty while there is no account.
     virtual std::string getAccountToken() const { return {}; }
+    /// 0 while there is no account.
+    virtual int getAccountId() const { return 0; }
     /// The server no longer accepts the token.
     virtual void signOut() {}
 

@@ -22,4 +22,11 @@ inline char32_t decodeUtf8(std::string_view text, size_t& at) {
     return character <= kLastCharacter ? character : kReplacement;
 }
 
+/// As much of the text's beginning as fits in `maxBytes` without splitting a character.
+inline std::string_view truncateUtf8(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    while (maxBytes > 0 && std::countl_one(uint8_t(text[maxBytes])) == 1) --maxBytes;
+    return text.substr(0, maxBytes);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "game/app/LayoutElements.h"
 #include "game/app/Sounds.h"
+#include "game/dialogs/PushUpdateDialog.h"
 #include "game/player/Settings.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/RedeemStore.h"
@@ -23,6 +24,10 @@ std::string TrundleDelegate::getAccountToken() const {
     return AccountStore::shared()->getToken();
 }
 
+int TrundleDelegate::getAccountId() const {
+    return AccountStore::shared()->getAccountId();
+}
+
 void TrundleDelegate::signOut() {
     AccountStore::shared()->signOut();
 }
@@ -37,6 +42,10 @@ bool TrundleDelegate::isBannerOnTop() const {
 
 void TrundleDelegate::redeemToken(const std::string& code) {
     RedeemStore::shared()->redeemToken(code);
+}
+
+void TrundleDelegate::showPushUpdateDialog() {
+    if (auto* dialog = orrin::show<PushUpdateDialog>()) dialog->setKeepDuringTransition();
 }
 
 engine::Node* TrundleDelegate::makeCustomNode(orrin::NodeMaker& maker, const engine::Json& element) {

@@ -10,12 +10,14 @@ public:
     bool isVibrateOn() const override;
 
     std::string getAccountToken() const override;
+    int getAccountId() const override;
     void signOut() override;
 
     float getBannerAdHeight() const override;
     bool isBannerOnTop() const override;
 
     void redeemToken(const std::string& code) override;
+    void showPushUpdateDialog() override;
 
     engine::Node* makeCustomNode(orrin::NodeMaker& maker, const engine::Json& element) override;
 };

@@ -48,6 +48,12 @@ void addRewardCodeRoutes(Router& router, Backend& backend) {
         return Response::json({{"status", kValid}, {"content", reward}});
     });
 
+    router.get("bonus/consume/{}/multiple", Access::kAnyone, [&](const Request& request) {
+        const Json reward = findReward(backend, request);
+        if (reward.is_null()) return Response::json({{"payload", {{"status", kExpired}}}});
+        return Response::json({{"payload", {{"status", kValid}, {"rewards", Json::array({reward})}}}});
+    });
+
     router.post("bonus/consume/{}", Access::kAccount, [&](const Request& request) {
         if (findReward(backend, request).is_null()) return Response::json({{"status", kExpired}});
         backend.db.exec("INSERT INTO consumed_codes VALUES (?, ?)", {request.captures[0], request.accountId});

@@ -11,6 +11,7 @@ void addActivityRoutes(Router& router, Backend& backend);
 void addAnalyticsRoutes(Router& router, Backend& backend);
 void addCloudSaveRoutes(Router& router, Backend& backend);
 void addExperimentRoutes(Router& router, Backend& backend);
+void addFeedbackRoutes(Router& router, Backend& backend);
 void addLevelPackageRoutes(Router& router, Backend& backend);
 void addQuantileRoutes(Router& router, Backend& backend);
 void addRewardCodeRoutes(Router& router, Backend& backend);
@@ -23,6 +24,7 @@ inline void addAllRoutes(Router& router, Backend& backend) {
     addAnalyticsRoutes(router, backend);
     addCloudSaveRoutes(router, backend);
     addExperimentRoutes(router, backend);
+    addFeedbackRoutes(router, backend);
     addLevelPackageRoutes(router, backend);
     addQuantileRoutes(router, backend);
     addRewardCodeRoutes(router, backend);

@@ -20,6 +20,13 @@ void addUserRoutes(Router& router, Backend& backend) {
         return Response::json({{"id", id}, {"token", token}, {"name", ""}, {"avatar", ""}, {"type", 0}, {"ts", now}});
     });
 
+    router.del("user", Access::kAccount, [&](const Request& request) {
+        // The identity first: it is found through the account.
+        backend.identities.forget(request.accountId);
+        backend.accounts.remove(request.accountId);
+        return Response();
+    });
+
     for (const std::string kind : {"installRef", "extInfo"}) {
         router.post("user/" + kind, Access::kAccount, [&backend, kind](const Request& request) {
             const Json details = request.json();

@@ -4,6 +4,7 @@
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "engine/actions/Actions.h"
+#include "game/dialogs/SettingDialog.h"
 #include "game/level/dialogs/DialogHome.h"
 #include "game/level/scene/Level.h"
 #include "game/player/shop/ThemeDialog.h"
@@ -27,9 +28,22 @@ void LevelControls::onBtnHomeClicked() {
 
 void LevelControls::onHomeChoice(int choice) {
     switch (choice) {
+        case DialogHome::kSettings: return showSettings();
         case DialogHome::kBackToLevel:
         default: return _level.scene.resumeGame();
     }
+}
+
+void LevelControls::showSettings() {
+    auto* settings = orrin::show<SettingDialog>();
+    if (!settings) return _level.scene.resumeGame();
+    afterClosing(settings, [this] { _level.scene.resumeGame(); });
+}
+
+void LevelControls::afterClosing(Node* dialog, std::function<void()> action) {
+    // By way of an action, which never runs if the dialog leaves only because the whole scene does.
+    dialog->setOnExitCallback(
+        guarded(&_level.scene, [this, action = std::move(action)] { _level.scene.runAction(call(action)); }));
 }
 
 void LevelControls::onBtnRestartClicked() {
@@ -63,7 +77,5 @@ void LevelControls::onBtnThemeClicked() {
         buttons->runAction(sequence(showSelf(), fadeIn(kButtonFadeSeconds)));
         _level.hud.updateThemeNewIcon();
     };
-    // By way of an action, which never runs if the shop leaves only because the whole scene does.
-    shop->setOnExitCallback(
-        guarded(&_level.scene, [this, returnToLevel] { _level.scene.runAction(call(returnToLevel)); }));
+    afterClosing(shop, returnToLevel);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/scene/Node.h"
 #include "game/level/scene/LevelRole.h"
 
 /// What the level's buttons do. They act only while the level is being played, and it rests while their dialog is open.
@@ -14,4 +17,6 @@ public:
 
 private:
     void onHomeChoice(int choice);
+    void showSettings();
+    void afterClosing(engine::Node* dialog, std::function<void()> action);
 };

@@ -1,7 +1,9 @@
 #include "game/level/scene/StartUpChain.h"
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/services/UpdateChecker.h"
 #include "Velko/Classes/util/Make.h"
+#include "game/dialogs/UpdateDialog.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogTutorial.h"
 #include "game/level/objects/Bowl.h"
@@ -31,6 +33,7 @@ bool takeTutorialTurn(const char* key) {
 }  // namespace
 
 void StartUpChain::run() {
+    orrin::UpdateChecker::showUpdateIfAny([] { return create<UpdateDialog>(); });
     _level.shake.setAccelerometerEnabled(true);
     AdManager::shared()->showBanner();
     if (_level.shouldShowAd()) AdManager::shared()->show(AdPlacement::kGameEnter);

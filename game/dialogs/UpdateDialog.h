@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Velko/Classes/services/BaseUpdateDialog.h"
+
+/// The server's update message under the logo. The panel grows with the text; a third button hangs below it as a link.
+class UpdateDialog : public orrin::BaseUpdateDialog {
+public:
+    UpdateDialog();
+
+    engine::Label* getTitleLabel() override;
+    engine::Label* getMessageLabel() override;
+    /// Makes the button, and tags it with its index.
+    orrin::FlatButton* getButton(int index) override;
+    void updateLayout() override;
+    void onExit() override;
+
+protected:
+    void makeContent() override;
+};

@@ -1,0 +1,133 @@
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "server/Backend.h"
+#include "server/Router.h"
+#include "server/routes/Routes.h"
+
+using namespace engine;
+
+namespace server {
+namespace {
+
+// The keys that the game is built with, unless "feedback.json" names others.
+constexpr const char* kSigningKey = "trundle_localKey";
+constexpr const char* kApiKey = "0123456789abcdef";
+
+constexpr std::time_t kTokenSeconds = 60 * 60;
+
+// The file store's "ret" values.
+constexpr int kDone = 0;
+constexpr int kFileUnknown = 41104;
+
+std::string getKey(const Backend& backend, const char* name, const char* builtIn) {
+    return opt(backend.readOverride("feedback.json"), name, builtIn);
+}
+
+void checkSignature(const Json& body, const std::string& signedText) {
+    if (opt(body, "signature", "") != md5Hex(signedText)) throw HttpError(kUnauthorized, "wrong signature");
+}
+
+void checkUploadToken(Backend& backend, const std::string& token) {
+    if (!backend.db.queryInt("SELECT 1 FROM upload_tokens WHERE digest = ? AND expires >= ?",
+                             {digestOf(token), backend.now()})) {
+        throw HttpError(kUnauthorized, "unknown upload token");
+    }
+}
+
+/// Without the line break that the game adds to each text value.
+std::string formText(const Request& request, const std::string& name) {
+    const auto part = request.form.find(name);
+    std::string text = part == request.form.end() ? "" : part->second.content;
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return text;
+}
+
+std::string uploadPath(const Backend& backend, const std::string& name) {
+    return backend.stateFolder + "uploads/" + name;
+}
+
+std::optional<std::string> findUpload(Backend& backend, const std::string& md5) {
+    return backend.db.queryText("SELECT name FROM uploads WHERE md5 = ?", {md5});
+}
+
+Response storedAs(const Backend& backend, const std::string& name) {
+    return Response::json({{"ret", kDone}, {"data", {{"url", backend.origin + "/api/v1/files/" + name}}}});
+}
+
+void addFileStoreRoutes(Router& router, Backend& backend) {
+    backend.db.execScript(R"(
+        CREATE TABLE IF NOT EXISTS upload_tokens (digest TEXT PRIMARY KEY, expires INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS uploads (md5 TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE))");
+
+    router.post("v1/token", Access::kIgnoreToken, [&](const Request& request) {
+        const Json body = request.json();
+        checkSignature(body, opt(body, "uid", "") + getKey(backend, "apiKey", kApiKey) + opt(body, "pkg", ""));
+        const std::string token = randomToken();
+        backend.db.exec("DELETE FROM upload_tokens WHERE expires < ?", {backend.now()});
+        backend.db.exec("INSERT INTO upload_tokens VALUES (?, ?)", {digestOf(token), backend.now() + kTokenSeconds});
+        return Response::json({{"ret", kDone}, {"data", {{"token", token}}}});
+    });
+
+    router.post("v1/preUpload", Access::kIgnoreToken, [&](const Request& request) {
+        const Json body = request.json();
+        checkUploadToken(backend, opt(body, "token", ""));
+        const auto name = findUpload(backend, opt(body, "md5", ""));
+        return name ? storedAs(backend, *name) : Response::json({{"ret", kFileUnknown}});
+    });
+
+    router.post("v1/upload", Access::kIgnoreToken, [&](const Request& request) {
+        checkUploadToken(backend, formText(request, "token"));
+        const auto file = request.form.find("file");
+        require(file != request.form.end() && !file->second.content.empty(), "no file");
+        const std::string md5 = md5Hex(file->second.content);
+        if (const auto known = findUpload(backend, md5)) return storedAs(backend, *known);
+
+        const std::string name = randomToken();
+        backend.db.exec("INSERT INTO uploads VALUES (?, ?)", {md5, name});
+        if (!files::write(uploadPath(backend, name), file->second.content, files::Access::kOwnerOnly)) {
+            throw HttpError(kServerError, "cannot store the file");
+        }
+        return storedAs(backend, name);
+    });
+
+    router.get("v1/files/{}", Access::kIgnoreToken, [&](const Request& request) {
+        const auto name = backend.db.queryText("SELECT name FROM uploads WHERE name = ?", {request.captures[0]});
+        if (!name) throw HttpError(kNotFound, "no such file");
+        return Response::bytes(files::readText(uploadPath(backend, *name)));
+    });
+}
+
+}  // namespace
+
+void addFeedbackRoutes(Router& router, Backend& backend) {
+    backend.db.execScript(R"(
+        CREATE TABLE IF NOT EXISTS ratings (
+            account INTEGER REFERENCES accounts ON DELETE CASCADE,
+            stars INTEGER NOT NULL,
+            comment TEXT NOT NULL,
+            time INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS feedback_messages (message TEXT NOT NULL, time INTEGER NOT NULL))");
+
+    router.post("feedback", Access::kAnyone, [&](const Request& request) {
+        const Json body = request.json();
+        const int stars = opt(body, "star", 0);
+        require(stars >= 1 && stars <= 5 && member(body, "content").is_string(), "not a rating");
+        backend.db.exec("INSERT INTO ratings VALUES (NULLIF(?, 0), ?, ?, ?)",
+                        {request.accountId, stars, opt(body, "content", ""), backend.now()});
+        return Response();
+    });
+
+    router.post("v2/feedbackinsert", Access::kIgnoreToken, [&](const Request& request) {
+        const Json message = request.json();
+        const auto time = tryGet<std::int64_t>(message, "time");
+        require(time.has_value(), "no time");
+        checkSignature(message, std::to_string(*time) + getKey(backend, "signingKey", kSigningKey));
+        backend.db.exec("INSERT INTO feedback_messages VALUES (?, ?)", {dumpJson(message), backend.now()});
+        return Response::json({{"ret", kDone}});
+    });
+
+    addFileStoreRoutes(router, backend);
+}
+
+}  // namespace server

@@ -198,6 +198,7 @@ void DoneDialog::showProgressTo() {
     after(0.3f, [this] {
         if (canShowDialog()) return showDialogs();
         showTapToContinue();
+        checkRateUsDialog();
     });
 }
 

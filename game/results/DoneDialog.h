@@ -23,6 +23,7 @@ public:
 
     /// Whether the player stands at one of the levels at which they are asked for a rating, and has yet to give one.
     static bool rateUsReady();
+    static void checkRateUsDialog();
 
     void onExit() override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/feedback/RateUsDialog.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
@@ -9,6 +10,7 @@
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Json.h"
+#include "game/dialogs/FeedbackHelper.h"
 #include "game/level/objects/Effects.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
@@ -141,6 +143,8 @@ void DoneDialog::offerCoins(const CoinGift& gift, Node* coins, std::function<voi
 
 void DoneDialog::showDialogs() {
     runSteps(this, this, {&DoneDialog::checkGift, &DoneDialog::checkLuckyDraw}, [this] { leave(false); });
+    // A gift asks for the rating itself, once it has been revealed.
+    if (!_dialogState.gift) checkRateUsDialog();
 }
 
 void DoneDialog::checkGift(const NextStep& next) {
@@ -181,6 +185,7 @@ void DoneDialog::revealGift(Vec2 cardPosition, const NextStep& next) {
         } else {
             showThemeApplyButtons(next);
         }
+        checkRateUsDialog();
     };
     reward->runAction(sequence(delay(0.2f), spawn(scaleTo(0.15f, 1.5f), fadeIn(0.1f)), call(comeToFront),
                                scaleTo(0.1f, 1), delay(0.3f), call(offer)));
@@ -220,4 +225,19 @@ void DoneDialog::checkLuckyDraw(const NextStep& next) {
 bool DoneDialog::rateUsReady() {
     return !Settings::getBool(Settings::kRateUsClicked, false) &&
            listsNumber(velko::getStringConfig("rate_interval"), UserData::shared()->getClassicIndex());
+}
+
+void DoneDialog::checkRateUsDialog() {
+    if (!rateUsReady()) return;
+    const orrin::RateUsDialogOption look{.bgOpacity = 154,
+                                         .starSelectedImage = "rateus/img_star.png",
+                                         .starUnselectedImage = "rateus/img_star_gray.png",
+                                         .greetLayout = "layout/rate_us_dialog.xml",
+                                         .commentLayout = "layout/rate_us_dialog_feedback.xml",
+                                         .thankLayout = "layout/rate_us_dialog_thanks.xml"};
+    if (auto* dialog = orrin::show<orrin::RateUsDialog>(FeedbackHelper::shared(), look, 0.4f)) {
+        dialog->setCallback([](int result) {
+            if (result == orrin::RateUsDialog::kRated) Settings::set(Settings::kRateUsClicked, true);
+        });
+    }
 }

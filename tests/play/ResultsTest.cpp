@@ -31,3 +31,20 @@ TEST(Results, TheFirstWinOfALaterDayOffersItsGiftOnce) {
     EXPECT_THAT(win(kDay), ElementsAre("DialogFirstWin", "DoneDialog"));
     EXPECT_THAT(win(kDay + 60), ElementsAre("DoneDialog"));
 }
+
+TEST(Results, ARatingIsAskedForAgainUntilOneIsGiven) {
+    Drive game({.config = {{"rate_interval", "1,2,3"}, {"lucky_draw_start_index", 1}, {"lucky_draw_interval", 0}}});
+    game.run("solve");
+    game.until("RateUsDialog");
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("DoneDialog", "DialogLuckyDraw", "RateUsDialog"));
+    goOnToNextLevel(game);
+
+    game.run("solve");
+    game.press("star_5");
+    game.run("wait 2");
+    goOnToNextLevel(game);
+
+    game.run("solve");
+    EXPECT_THAT(goOnToNextLevel(game), ElementsAre("DoneDialog"));
+    EXPECT_THAT(game.run("events")["missing"], testing::IsEmpty());
+}

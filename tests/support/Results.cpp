@@ -20,6 +20,7 @@ const std::map<std::string, std::vector<std::string>> kWaysOn = {
     {"DialogFirstWin", {"btn_no"}},
     {"DialogLuckyDraw", {"btn_prize", "btn_close", "FREE SPIN"}},
     {"DoneDialog", {"btn_plain", "FlatButton1"}},
+    {"RateUsDialog", {"btn_close"}},
     {"TravelCollectDialog", {"btn_continue"}},
 };
 

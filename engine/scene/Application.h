@@ -13,6 +13,10 @@ public:
     /// The newest one alive, or null.
     static Application* getCurrent() { return _current; }
 
+    /// Asks the host to end the program after this frame, as if the player had closed it.
+    static void requestQuit() { _quitRequested = true; }
+    static bool isQuitRequested() { return _quitRequested; }
+
     Application() { _current = this; }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -30,6 +34,7 @@ public:
 
 private:
     static inline Application* _current = nullptr;
+    static inline bool _quitRequested = false;
 };
 
 }  // namespace engine

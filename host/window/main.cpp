@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
@@ -22,7 +23,7 @@ bool nextEvent(SDL_Event& event, const Device& device) {
 void playUntilClosed(Window& window, Device& device) {
     DesktopInput input(window);
     FramePacer pacer(window.getRefreshRate(), clock::steadySeconds());
-    for (;;) {
+    while (!Application::isQuitRequested()) {
         for (SDL_Event event; nextEvent(event, device);) {
             if (event.type == SDL_QUIT) return;
             if (event.type != SDL_WINDOWEVENT) {

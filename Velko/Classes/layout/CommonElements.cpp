@@ -19,6 +19,7 @@
 #include "Velko/Classes/widgets/ShallowTouches.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "Velko/Classes/widgets/TextField.h"
+#include "Velko/Classes/widgets/calendar/CalendarView.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/io/Json.h"
 #include "engine/render/ClippingNode.h"
@@ -109,6 +110,13 @@ Node* createLayout(const Json& element) {
     return layout;
 }
 
+Node* createCalendar(const Json& element) {
+    auto* calendar = create<CalendarView>();
+    const Rect margin = getRect(element, "margin");
+    calendar->setMargin({margin.origin.x, margin.origin.y, margin.size.width, margin.size.height});
+    return calendar;
+}
+
 using Factory = std::function<Node*(const Json&)>;
 
 const std::map<std::string, Factory>& getFactories() {
@@ -121,6 +129,7 @@ const std::map<std::string, Factory>& getFactories() {
         {"Padding", createPadding},
         {"ScrollView", [](const Json& e) { return create<EmbedScrollView>(e); }},
         {"ListView", createListView},
+        {"Calendar", createCalendar},
         {"ShallowTouches", createPlain<ShallowTouches>},
 
         {"Color", [](const Json& e) { return LayerColor::create(getColor(e, "color")); }},

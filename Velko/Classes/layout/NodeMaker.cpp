@@ -9,6 +9,7 @@
 #include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
+#include "Velko/Classes/voui/Elements.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/Padding.h"
 #include "engine/io/Json.h"
@@ -98,6 +99,7 @@ bool isPaintedInItsColor(const Json& element) {
 
 Node* NodeMaker::makeNode(Node* parent, const Json& element) {
     Node* node = makeCustomNode(element);
+    if (!node) node = voui::makeNode(parent, element);
     if (!node) node = makeCommonNode(element);
     if (!node) return nullptr;
 

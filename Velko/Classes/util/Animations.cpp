@@ -23,6 +23,13 @@ ActionInterval* shakeAction(float duration, float angle) {
     return repeatForever(sequence(rotateBy(duration, angle), rotateBy(duration, -angle)));
 }
 
+ActionInterval* doubleBeatAction(float scale, float pause) {
+    const auto beat = [scale](float peak) {
+        return sequence(scaleTo(0.16f, peak * scale), scaleTo(0.16f, 0.98f * scale), scaleTo(0.08f, scale));
+    };
+    return sequence(beat(1.2f), beat(1.18f), delay(pause));
+}
+
 void shakeScreen(float delaySeconds, int repeatCount, Vec2 offset) {
     Scene* scene = Director::get().getRunningScene();
     if (!scene) return;

@@ -23,6 +23,9 @@ engine::ActionInterval* repeatTimes(engine::Action* action, int times);
 engine::ActionInterval* flutterAction(float duration, engine::Vec2 distance);
 engine::ActionInterval* shakeAction(float duration, float angle);
 
+/// Two heartbeats of a node whose scale at rest is `scale`, then a pause.
+engine::ActionInterval* doubleBeatAction(float scale, float pause);
+
 /// Shakes the running scene, 0.12 s a time. A new shake replaces the one under way.
 void shakeScreen(float delay, int repeatCount, engine::Vec2 offset);
 

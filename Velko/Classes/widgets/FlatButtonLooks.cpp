@@ -135,11 +135,8 @@ void FlatButton::enableAnimate() {
 }
 
 void FlatButton::runBeatAnim(float pause, int times) {
-    const auto beat = [rest = getScale()](float peak) {
-        return sequence(scaleTo(0.16f, peak * rest), scaleTo(0.16f, 0.98f * rest), scaleTo(0.08f, rest));
-    };
     stopActionByTag(kBeatTag);
-    runAction(repeatTimes(sequence(beat(1.2f), beat(1.18f), delay(pause)), times), kBeatTag);
+    runAction(repeatTimes(doubleBeatAction(getScale(), pause), times), kBeatTag);
 }
 
 void FlatButton::runFlashAnim(const std::string& image, float pause, int times) {

@@ -1,5 +1,6 @@
 #include "Velko/Classes/widgets/TextField.h"
 
+#include "Velko/Classes/text/Fonts.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawNode.h"
@@ -22,6 +23,7 @@ bool TextField::init(Size size, float fontSize) {
 
     _editBox = make<ui::EditBox>(this, size - kRoomAroundText);
     _editBox->setPosition(size.center());
+    _editBox->setFontName(defaultFontName());
     _editBox->setFontColor(kInk);
     _editBox->setFontSize(std::trunc(fontSize));
     _editBox->setDelegate(this);

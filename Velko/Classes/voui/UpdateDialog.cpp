@@ -1,0 +1,88 @@
+#include "Velko/Classes/voui/UpdateDialog.h"
+
+#include "Velko/Classes/layout/Layout.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/voui/DialogParts.h"
+#include "Velko/Classes/voui/UnifiedButton.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
+using namespace orrin;
+
+namespace voui {
+namespace {
+
+constexpr float kColumnWidth = 530;
+constexpr float kTitleWidth = 480;
+constexpr float kRoomForTitle = 128;
+constexpr float kGapBelowLogo = 30;
+constexpr int kButtonsOnPanel = 2;
+
+/// From the panel's lower edge up to that of a button; negative for those that hang below the panel.
+float buttonBottom(int index, int count) {
+    if (count == 1) return 80;
+    const float bottom = 216 - 166.0f * index;
+    return bottom > 0 ? bottom : bottom - 40;
+}
+
+}  // namespace
+
+void UpdateDialog::makeContent() {
+    _bgOpacity = 128;
+    _content = makeNodeWithXml(nullptr, "layout/dialog/update_dialog.xml");
+}
+
+Label* UpdateDialog::getTitleLabel() {
+    return findChildById<Label>(_content, "label_title");
+}
+
+Label* UpdateDialog::getMessageLabel() {
+    return findChildById<Label>(_content, "label_msg");
+}
+
+FlatButton* UpdateDialog::getButton(int index) {
+    using Style = UnifiedButton::ColorStyle;
+    FlatButton* button = nullptr;
+    if (index < kButtonsOnPanel) {
+        button = make<UnifiedButton>(_content, index == 0 ? Style::kGreen : Style::kBlue,
+                                     Size(kColumnWidth, UnifiedButton::HEIGHT_BIG));
+    } else {
+        button = make<FlatButton>(_content);
+        button->setFontSize(38);
+        button->enableUnderline();
+        button->setContentSize({200, 100});
+    }
+    button->setTag(index);
+    return button;
+}
+
+void UpdateDialog::updateLayout() {
+    Label* title = getTitleLabel();
+    Label* message = getMessageLabel();
+    if (!title || !message) return;
+    auto* logo = findChildById<Sprite>(_content, "logo");
+    const int count = getButtonCount();
+
+    message->setDimensions(kColumnWidth, message->getDimensions().height);
+    const float roomForButtons = count == 1 ? 270 : 410;
+    const float roomForLogo = logo ? getScaledSize(logo).height + kGapBelowLogo : 0;
+    _content->setContentSize(
+        {getScaledSize(_content).width, kRoomForTitle + roomForLogo + getScaledSize(message).height + roomForButtons});
+
+    shrinkToWidth(title, kTitleWidth);
+    Align(title).centerX().topMargin(40);
+    Align(logo).centerX().topMargin(kRoomForTitle);
+    Align(message).centerX().topMargin(kRoomForTitle + roomForLogo);
+    placeButtons();
+    _content->setPositionY(_content->getPositionY() + 50.0f * (count - kButtonsOnPanel));
+}
+
+void UpdateDialog::placeButtons() {
+    for (int index = 0; index < getButtonCount(); ++index) {
+        Align(_content->getChildByTag(index)).centerX().bottomMargin(buttonBottom(index, getButtonCount()));
+    }
+}
+
+}  // namespace voui

@@ -18,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/LoadingLayer.h"
+#include "game/events/mini/MiniEventManager.h"
 #include "game/level/model/Puzzle.h"
 #include "game/level/scene/GameScene.h"
 #include "game/level/store/PuzzleStore.h"
@@ -106,6 +107,7 @@ void SplashScene::createPrivacyTermsBtns(Node* parent) {
 }
 
 void SplashScene::loadRes() {
+    MiniEventManager::shared()->checkActiveEventTimeUp();
     AccountStore::shared()->signInAnonymously(onSignedIn);
     for (const char* sheet : kSheets) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::kSoftScale);

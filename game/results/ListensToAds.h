@@ -7,6 +7,8 @@
 template <class NodeType>
 class ListensToAds : public NodeType, public orrin::exp::AdListener {
 public:
+    using NodeType::NodeType;
+
     void onEnter() override {
         NodeType::onEnter();
         AdManager::shared()->addAdListener(this);

@@ -17,6 +17,7 @@ constexpr int kMaxLooks = 240;
 
 /// By dialog: the buttons that lead on without a video. The first of them that shows is tapped.
 const std::map<std::string, std::vector<std::string>> kWaysOn = {
+    {"ChampionDialog", {"btn_ok"}},
     {"DialogFirstWin", {"btn_no"}},
     {"DialogLuckyDraw", {"btn_prize", "btn_close", "FREE SPIN"}},
     {"DoneDialog", {"btn_plain", "FlatButton1"}},

@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "Velko/Classes/analytics/Stats.h"
-#include "Velko/Classes/cache/OrrinCache.h"
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/OrrinProgressTimer.h"
-#include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Scale9Sprite.h"
-#include "game/app/Sounds.h"
 #include "game/events/travel/TravelCollectDialog.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Effects.h"
@@ -110,52 +106,21 @@ void TravelEntry::updateProgress() {
 
 void TravelEntry::runCollectAnimation(int index) {
     if (!_bar->isVisible()) return fadeOutTree(this);
-    Scene* scene = getScene();
-    Sprite* star = scene ? Sprite::create("bubblecup/img_star.png") : nullptr;
-    if (!star) return onStarLanded();
-
-    _star = star;
-    scene->addChild(star, 100);
-    Align(star).center({index > 0 ? 100.f : 0.f, 0});
-    star->setScale(0);
-    if (auto* tail = ParticleSystem::create("particle/star_tail.plist")) {
-        star->addChild(tail, -1);
-        Align(tail).center();
-    }
     orrin::enableCascadeOpacityRecursively(this);
-
-    const Vec2 target = convertToWorldSpace(kSize.center());
-    const BezierConfig swoop{.endPosition = target,
-                             .controlPoint1 = star->getPosition() + Vec2(150, -10),
-                             .controlPoint2 = orrin::getVisibleSize().center() - Vec2(index > 0 ? 220 : 420, 420)};
-    const auto flash = [scene, target] {
-        orrin::SpineAnimation* ring = OrrinCache::getSpineAnimation("spine/circle.json");
-        if (!ring) return;
-        ring->setScale(1);
-        ring->setPosition(target);
-        scene->addChild(ring, 200);
-        playOnceAndRemove(ring, 1, "animation");
-    };
-
-    auto* appear = sequence(call([] { Sounds::playEffect(Sounds::EffectType::kEventStarAppear); }),
-                            scaleTo(0.16f, 1.5f), scaleTo(0.1f, 0.75f), scaleTo(0.1f, 1));
-    auto* fly =
-        spawn(rotateBy(0.3f, 40), bezierTo(0.6f, swoop), sequence(delay(0.3f), scaleTo(0.3f, 0.3f)),
-              sequence(delay(0.4f), call(flash), delay(0.17f), call(guarded(this, [this] { onStarLanded(); }))));
-    star->runAction(sequence(delay(static_cast<float>(index) * kStarGapSeconds), appear, delay(0.1f), fly,
-                             fadeOut(0.04f), hideSelf()));
+    const StarFlight::Path path{.start = {index > 0 ? 100.f : 0.f, 0},
+                                .pull = {150, -10},
+                                .swing = {index > 0 ? -220.f : -420.f, -420},
+                                .wait = static_cast<float>(index) * kStarGapSeconds};
+    _star.launch(this, "bubblecup/img_star.png", path, [this] { onStarLanded(); });
 }
 
 void TravelEntry::onStarLanded() {
-    Sounds::playEffect(Sounds::EffectType::kEventStarCollect);
-    runAction(sequence(scaleTo(0.07f, 0.8f), scaleTo(0.07f, 1)));
     TravelEventManager::shared()->addEventStage(1);
     updateProgress();
 }
 
 void TravelEntry::stopCollectAnimtion() {
-    if (_star) _star->removeFromParent();
-    _star.reset();
+    _star.stop();
 }
 
 void TravelEntry::checkToCollectReward(Node* particles, std::function<void()> next) {

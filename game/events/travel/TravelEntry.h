@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velko/Classes/widgets/FlatButton.h"
+#include "game/events/StarFlight.h"
 
 namespace orrin {
 class OrrinProgressTimer;
@@ -37,5 +38,5 @@ private:
     engine::Node* _bar = nullptr;
     orrin::OrrinProgressTimer* _barFill = nullptr;
     engine::Label* _barLabel = nullptr;
-    engine::WeakPtr<engine::Node> _star;
+    StarFlight _star;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Sounds.h"
+#include "game/events/mini/MiniEventManager.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/objects/LevelBody.h"
 #include "game/player/skins/SkinManager.h"
@@ -93,7 +94,7 @@ std::string Ball::getBallResource() const {
 }
 
 Color4F Ball::getParticalColor() const {
-    if (_eventBall) return Color4B(kWhite);
+    if (_eventBall) return MiniEventManager::shared()->getEventBallColor();
     if (_bonus) return Color4B(kBonusParticleColor);
     return orrin::toColor4B(_skin->getString(format("color_%d", _color)));
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Director.h"
 #include "game/app/LoadingLayer.h"
+#include "game/events/mini/MiniEventManager.h"
 #include "game/level/objects/Bomb.h"
 #include "game/level/scene/Fireworks.h"
 #include "game/level/scene/Level.h"
@@ -34,6 +35,7 @@ bool GameScene::init(orrin::SceneState* state, bool suppressBonusIntro) {
     setContent("game_scene");
     _level->suppressBonusIntro = suppressBonusIntro;
     if (!_level->puzzle) _level->puzzle = PuzzleStore::shared()->loadNextGame();
+    MiniEventManager::shared()->checkActiveEventTimeUp();
     _level->build();
     return true;
 }

@@ -5,6 +5,8 @@
 #include "Velko/Classes/util/NodeUtils.h"
 #include "engine/actions/Actions.h"
 #include "game/dialogs/SettingDialog.h"
+#include "game/events/challenge/DialogChallengeList.h"
+#include "game/events/challenge/DialogChallengeQuit.h"
 #include "game/level/dialogs/DialogHome.h"
 #include "game/level/scene/Level.h"
 #include "game/player/shop/ThemeDialog.h"
@@ -29,6 +31,7 @@ void LevelControls::onBtnHomeClicked() {
 void LevelControls::onHomeChoice(int choice) {
     switch (choice) {
         case DialogHome::kSettings: return showSettings();
+        case DialogHome::kChallenges: return openChallenges();
         case DialogHome::kBackToLevel:
         default: return _level.scene.resumeGame();
     }
@@ -46,15 +49,31 @@ void LevelControls::afterClosing(Node* dialog, std::function<void()> action) {
         guarded(&_level.scene, [this, action = std::move(action)] { _level.scene.runAction(call(action)); }));
 }
 
+void LevelControls::openChallenges() {
+    Stats::onEvent("Challenge_entry_click");
+    auto* list = orrin::show<DialogChallengeList>(DialogChallengeList::kNoLevel, DialogChallengeList::kFromMenu, false);
+    if (!list) return _level.scene.resumeGame();
+    list->setCallback(guarded(&_level.scene, [this](int /*result*/) { _level.scene.resumeGame(); }));
+}
+
+void LevelControls::askToQuitChallenge() {
+    Stats::onEvent("Challenge_quit_click");
+    auto* question = orrin::show<DialogChallengeQuit>();
+    if (!question) return;
+    _level.scene.pauseGame();
+    question->setCallback(guarded(&_level.scene, [this](int choice) {
+        if (choice != DialogChallengeQuit::kQuit) return _level.scene.resumeGame();
+        _level.scene.showChallengeList(LevelFlow::kChallengeQuit, false);
+    }));
+}
+
 void LevelControls::onBtnRestartClicked() {
     if (!_level.isPlaying()) return;
     ++GameScene::_restartCount;
     if (_level.isBoss()) {
         _level.flow.skipBonusLevel("game");
     } else if (_level.isChallenge()) {
-        _level.scene.pauseGame();
-        Stats::onEvent("Challenge_quit_click");
-        _level.scene.showChallengeList(LevelFlow::kChallengeQuit, false);
+        askToQuitChallenge();
     } else {
         _level.analytics.reportGameRestartEvent();
         if (_level.shouldShowAd()) AdManager::shared()->show(AdPlacement::kGameRestart);

@@ -19,4 +19,6 @@ private:
     void onHomeChoice(int choice);
     void showSettings();
     void afterClosing(engine::Node* dialog, std::function<void()> action);
+    void openChallenges();
+    void askToQuitChallenge();
 };

@@ -3,6 +3,13 @@
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "engine/text/Label.h"
+#include "game/events/champion/ChampionEntry.h"
+#include "game/events/champion/ChampionManager.h"
+#include "game/events/champion/ChampionWelcome.h"
+#include "game/events/hours/HoursRushDialog.h"
+#include "game/events/hours/HoursRushEntry.h"
+#include "game/events/hours/HoursRushManager.h"
 #include "game/events/travel/TravelDiaryDialog.h"
 #include "game/events/travel/TravelEntry.h"
 #include "game/level/objects/Effects.h"
@@ -11,7 +18,21 @@
 
 using namespace engine;
 
-void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* /*levelLabel*/) {
+void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* levelLabel) {
+    _hours = HoursRushEntry::showIfAny();
+    if (_hours) {
+        buttonGroup->addChild(_hours);
+        orrin::Align(_hours).center({0, 38});
+        _hours->setClickCallback([this] { onHoursEntryClicked(); });
+        levelLabel->setPositionY(levelLabel->getPositionY() + 20);
+        _level.hud.placeStepPanel();
+    }
+    _champion = ChampionEntry::showIfAny();
+    if (_champion) {
+        buttonGroup->addChild(_champion);
+        orrin::Align(_champion).leftMargin(0).topMargin(230);
+        _champion->setCallBack([this] { onChampionEntryClicked(); });
+    }
     _travel = TravelEntry::showIfAny();
     if (_travel) {
         buttonGroup->addChild(_travel);
@@ -23,6 +44,30 @@ void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* /*levelLabel*/) {
         _stageColumn = orrin::make<StageEntry>(buttonGroup, _level.puzzle->stageIndex, _level.puzzle->stageCount);
         orrin::Align(_stageColumn).rightMargin(0).topMargin(_travel ? 252 : 128);
     }
+}
+
+void LevelEntries::onHoursEntryClicked() {
+    auto* dialog = _level.isPlaying() ? orrin::show<HoursRushDialog>() : nullptr;
+    if (!dialog) return;
+    HoursRushManager::shared()->reportProgress("Hour_button_click");
+    _level.scene.pauseGame();
+    dialog->setCallback(guarded(&_level.scene, [this](int /*result*/) { _level.scene.resumeGame(); }));
+}
+
+void LevelEntries::onChampionEntryClicked() {
+    if (!_level.isPlaying() || !_champion) return;
+    const ChampionManager* race = ChampionManager::shared();
+    race->reportStanding("Champion_button_click");
+    _level.scene.pauseGame();
+    const auto returnToLevel = guarded(&_level.scene, [this, race] {
+        if (race->isEnded()) removeChampionEntry();
+        _level.scene.resumeGame();
+    });
+    race->isStarted() ? _champion->showChampionDialog(returnToLevel) : ChampionWelcome::invite(returnToLevel);
+}
+
+void LevelEntries::removeChampionEntry() {
+    fadeAway(_champion);
 }
 
 void LevelEntries::onTravelEntryClicked() {
@@ -38,12 +83,17 @@ void LevelEntries::onTravelEntryClicked() {
 
 void LevelEntries::checkIfCollect() {
     if (!_level.endsOrdinaryLevel()) return;
-    if (_travel && _travel->isVisible()) _travel->runCollectAnimation(0);
+    const bool racing = _champion && ChampionManager::shared()->isPlaying();
+    if (_hours) _hours->runCollectAnimation();
+    if (racing) _champion->runCollectAnimation(_hours);
+    if (_travel && _travel->isVisible()) _travel->runCollectAnimation((_hours ? 1 : 0) + (racing ? 1 : 0));
     _level.hud.fadeOutButtons();
     fadeOutTree(_stageColumn);
 }
 
 void LevelEntries::stopCollecting() {
+    if (_hours) _hours->stopCollectAnimtion();
+    if (_champion) _champion->stopCollectAnimtion();
     if (_travel) _travel->stopCollectAnimtion();
 }
 

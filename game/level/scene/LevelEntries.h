@@ -7,6 +7,8 @@ namespace engine {
 class Label;
 class Node;
 }  // namespace engine
+class ChampionEntry;
+class HoursRushEntry;
 class StageEntry;
 class TravelEntry;
 
@@ -23,12 +25,20 @@ public:
     void stopCollecting();
     void finishStage();
 
+    HoursRushEntry* getHoursRushEntry() const { return _hours; }
+    ChampionEntry* getChampionEntry() const { return _champion; }
+    /// For when its race is over.
+    void removeChampionEntry();
     /// Null also once a finished postcard has taken it away.
     TravelEntry* getTravelEntry() const { return _travel; }
 
 private:
+    void onHoursEntryClicked();
+    void onChampionEntryClicked();
     void onTravelEntryClicked();
 
+    engine::RefPtr<HoursRushEntry> _hours;
+    engine::RefPtr<ChampionEntry> _champion;
     engine::WeakPtr<TravelEntry> _travel;
     engine::RefPtr<StageEntry> _stageColumn;
 };

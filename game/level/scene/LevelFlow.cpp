@@ -14,6 +14,8 @@
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
+#include "game/events/challenge/DialogChallengeList.h"
+#include "game/events/hours/HoursRushManager.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/Effects.h"
@@ -111,6 +113,7 @@ void LevelFlow::showWinDialog() {
         _level.isChallenge() && UserData::shared()->setChallengeState(_level.puzzle->index, UserData::kChallengeWon);
     _level.analytics.reportGameWinEvents();
     updateGamePuzzleIndex();
+    if (!_level.entries.getHoursRushEntry()) HoursRushManager::shared()->addPreFinishCount();
     destroyContainer();
     _level.postWin.run(firstFinish);
 }
@@ -219,10 +222,16 @@ void LevelFlow::skipBonusLevel(const std::string& location) {
     _level.scene.restartGame(false);
 }
 
-void LevelFlow::showChallengeList(int /*mode*/, bool /*firstFinish*/) {
+void LevelFlow::showChallengeList(int mode, bool firstFinish) {
     GameScene::cleanGamePuzzleState();
     _level.shake.setAccelerometerEnabled(false);
-    _level.scene.restartGame(false);
+    auto* list = orrin::show<DialogChallengeList>(_level.puzzle->index, mode, firstFinish);
+    if (!list) return _level.scene.restartGame(false);
+    list->setCallback(guarded(&_level.scene, [this](int result) {
+        if (result != DialogChallengeList::kLeaveChallenges) return;
+        GameScene::cleanGamePuzzleState();
+        _level.scene.restartGame(false);
+    }));
 }
 
 void LevelFlow::leaveFor(SceneFactory makeScene, bool toCity) {

@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kWidestTitle = 500;
+constexpr float kGapBesideTitle = 18;
 constexpr Size kStepPadding{70, 48};
 constexpr const char* kNewIconName = "theme_new_icon";
 
@@ -94,14 +95,26 @@ void LevelHud::updateThemeNewIcon() {
 
 void LevelHud::rebuildStepPanel() {
     discard(_stepPanel);
-    if (_level.puzzle->stepLimit <= 0) return;
+    if (_level.puzzle->stepLimit <= 0) return placeStepPanel();
     _stepPanel = orrin::makeScale9Sprite(_group, "common/img_city_title_bg.png", {21, 21, 1, 1});
     if (!_stepPanel) return;
     _stepPanel->setName("node_steps");
     _stepPanel->setCascadeOpacityEnabled(true);
     _stepLabel = orrin::makeBoldLabel(_stepPanel, "", 34);
     updateLabelSteps();
-    orrin::Align(_stepPanel).belowCenter(_title, 4);
+    placeStepPanel();
+}
+
+void LevelHud::placeStepPanel() {
+    if (!_level.entries.getHoursRushEntry()) {
+        orrin::Align(_stepPanel).belowCenter(_title, 4);
+        return;
+    }
+    // The hours rush has the room below the title, so the two share a line.
+    orrin::Align(_title).centerX(_stepPanel ? -(_stepPanel->getContentSize().width + kGapBesideTitle) / 2 : 0);
+    if (!_stepPanel) return;
+    orrin::Align(_stepPanel).centerX((orrin::getScaledSize(_title).width + kGapBesideTitle) / 2);
+    _stepPanel->setPositionY(_title->getPositionY());
 }
 
 void LevelHud::updateLabelSteps() {

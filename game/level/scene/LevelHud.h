@@ -26,6 +26,8 @@ public:
 
     /// Makes, keeps or removes the step counter, as the stage at hand needs.
     void rebuildStepPanel();
+    /// Below the title, or beside it while the hours rush is there.
+    void placeStepPanel();
     void updateLabelSteps();
     void updateLabelColor();
     void updateThemeNewIcon();

@@ -5,6 +5,8 @@
 #include "Velko/Classes/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/events/champion/ChampionEntry.h"
+#include "game/events/hours/HoursRushEntry.h"
 #include "game/events/travel/TravelEntry.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/scene/Level.h"
@@ -20,8 +22,24 @@ void PostWinChain::scatterFlowers() {
 }
 
 void PostWinChain::run(bool firstFinish) {
-    runSteps(&_level.scene, this, {&PostWinChain::checkToShowTravelReward, &PostWinChain::checkToShowFirstWin},
+    runSteps(&_level.scene, this,
+             {
+                 &PostWinChain::checkToShowWinDialogs,
+                 &PostWinChain::checkToShowChampionReward,
+                 &PostWinChain::checkToShowTravelReward,
+                 &PostWinChain::checkToShowFirstWin,
+             },
              [this, firstFinish] { showResult(firstFinish); });
+}
+
+void PostWinChain::checkToShowWinDialogs(const NextStep& next) {
+    HoursRushEntry* entry = _level.entries.getHoursRushEntry();
+    entry ? entry->checkToCollectReward(next) : next();
+}
+
+void PostWinChain::checkToShowChampionReward(const NextStep& next) {
+    ChampionEntry* entry = _level.entries.getChampionEntry();
+    entry ? entry->checkToCollectReward(next) : next();
 }
 
 void PostWinChain::checkToShowTravelReward(const NextStep& next) {

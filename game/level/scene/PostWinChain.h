@@ -15,6 +15,8 @@ public:
     void run(bool firstFinish);
 
 private:
+    void checkToShowWinDialogs(const NextStep& next);
+    void checkToShowChampionReward(const NextStep& next);
     void checkToShowTravelReward(const NextStep& next);
     void checkToShowFirstWin(const NextStep& next);
     void showResult(bool firstFinish);

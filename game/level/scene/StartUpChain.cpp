@@ -4,6 +4,8 @@
 #include "Velko/Classes/services/UpdateChecker.h"
 #include "Velko/Classes/util/Make.h"
 #include "game/dialogs/UpdateDialog.h"
+#include "game/events/champion/ChampionEntry.h"
+#include "game/events/hours/HoursRushEntry.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogTutorial.h"
 #include "game/level/objects/Bowl.h"
@@ -46,6 +48,8 @@ void StartUpChain::run() {
                  &StartUpChain::checkToShowDialogsOnStartUp,
                  &StartUpChain::checkBossLevelDialog,
                  &StartUpChain::checkToShowDialogTutorial,
+                 &StartUpChain::checkToShowHoursRushWelcome,
+                 &StartUpChain::checkToChampionWelcome,
              },
              [this] {
                  _level.camera.moveLongPuzzleWhenInit();
@@ -95,4 +99,18 @@ void StartUpChain::checkToShowDialogTutorial(const NextStep& next) {
     if (!tutorial) return next();
     if (stepPanel) stepPanel->setOpacity(0);  // The goal page flies up there and reveals it.
     tutorial->setCallback([next](int) { next(); });
+}
+
+void StartUpChain::checkToShowHoursRushWelcome(const NextStep& next) {
+    HoursRushEntry* entry = _level.entries.getHoursRushEntry();
+    entry && entry->shouldShowWelcome() ? entry->showWelcome(next) : next();
+}
+
+void StartUpChain::checkToChampionWelcome(const NextStep& next) {
+    ChampionEntry* entry = _level.entries.getChampionEntry();
+    if (!entry || !entry->shouldShowDialogs()) return next();
+    entry->showDialogs(guarded(&_level.scene, [this, next, raceIsOver = entry->shouldShowCollectDialog()] {
+        if (raceIsOver) _level.entries.removeChampionEntry();
+        next();
+    }));
 }

@@ -17,4 +17,6 @@ private:
     void checkToShowDialogsOnStartUp(const NextStep& next);
     void checkBossLevelDialog(const NextStep& next);
     void checkToShowDialogTutorial(const NextStep& next);
+    void checkToShowHoursRushWelcome(const NextStep& next);
+    void checkToChampionWelcome(const NextStep& next);
 };

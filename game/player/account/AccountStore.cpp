@@ -10,6 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "game/app/LoadingLayer.h"
+#include "game/events/champion/ChampionManager.h"
+#include "game/events/hours/HoursRushManager.h"
+#include "game/events/mini/MiniEventManager.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/player/Settings.h"
 #include "game/player/account/CloudSave.h"
@@ -56,6 +59,9 @@ void clearProgress() {
     UserData::shared()->clearData();
     TravelEventManager::shared()->clearData();
     SkinManager::shared()->clearData();
+    MiniEventManager::shared()->clearData();
+    HoursRushManager::shared()->clearData();
+    ChampionManager::shared()->clearData();
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ if(TRUNDLE_SANITIZERS)
     add_compile_options(-fsanitize=${TRUNDLE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${TRUNDLE_SANITIZERS})
+    # An empty optional, or an index between a vector's size and its capacity, is memory that the sanitizers call good.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+option(TRUNDLE_FUZZING "Trace branches and comparisons for trundle-fuzz, the only program that then links" OFF)
+if(TRUNDLE_FUZZING)
+    add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
 endif()
 
 find_program(CCACHE ccache)

@@ -8,14 +8,14 @@ namespace host {
 namespace {
 
 // Ids of their own, so that a pinch never ends a drag in progress.
-constexpr int kLeftFinger = 1;
-constexpr int kRightFinger = 2;
+constexpr int kLeftFinger = kFingers;
+constexpr int kRightFinger = kFingers + 1;
 constexpr float kPinchReach = 60;
 
 }  // namespace
 
-void touch(TouchPhase phase, Vec2 point) {
-    EventDispatcher::get().dispatchTouches(phase, {{0, point}});
+void touch(TouchPhase phase, Vec2 point, int finger) {
+    EventDispatcher::get().dispatchTouches(phase, {{finger, point}});
 }
 
 void pinch(Vec2 centre, float factor, int moves, const std::function<void()>& afterMove) {

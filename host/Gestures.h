@@ -7,8 +7,9 @@
 /// What a hand does to a phone, for those who have only a mouse or a script. Points are design pixels.
 namespace host {
 
-/// The first finger.
-void touch(engine::TouchPhase phase, engine::Vec2 point);
+constexpr int kFingers = 10;
+
+void touch(engine::TouchPhase phase, engine::Vec2 point, int finger = 0);
 
 /// Two fingers either side of `centre` move apart until their distance is `factor` times what it was. `afterMove`
 /// runs after each of the `moves`.

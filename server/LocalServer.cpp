@@ -141,6 +141,10 @@ Response LocalServer::answer(const Request& request) {
     if (_options.intercept) {
         if (auto response = _options.intercept(request)) return std::move(*response);
     }
+    return handle(request);
+}
+
+Response LocalServer::handle(const Request& request) {
     const std::lock_guard lock(_mutex);
     return _router->handle(request);
 }

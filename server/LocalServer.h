@@ -46,6 +46,9 @@ public:
     /// The game's `kBaseUrl`.
     std::string getApiUrl() const { return getOrigin() + "/api/"; }
 
+    /// The server's own answer, whatever `intercept` would say; that may call this. Safe from any thread.
+    Response handle(const Request& request);
+
     /// Looks at or changes the server's state between two requests.
     void withBackend(const std::function<void(Backend&)>& work);
 

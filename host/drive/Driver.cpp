@@ -13,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr Size kUsualScreen(750, 1334);
-constexpr double kSettleBoundSeconds = 2;
 
 const Command& findCommand(const std::string& name) {
     for (const auto group : {inputCommands(), inspectionCommands(), phoneCommands(), gameCommands()}) {
@@ -51,8 +50,10 @@ Json Driver::execute(std::string_view line) {
             throw CommandError("usage: " + std::string(command.name) + " " + std::string(command.usage));
         }
         command.run(*this, arguments, answer);
-    } catch (const std::exception& error) {
+    } catch (const CommandError& error) {
         answer = {{"ok", false}, {"error", error.what()}};
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}, {"threw", true}};
     }
     letWorkSettle();
     return answer;
@@ -96,7 +97,7 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
 
 /// Results from other threads always arrive in the frame that asked for them, however long they really took.
 void Driver::letWorkSettle() {
-    _stalled = !settle(_stalled ? 0 : kSettleBoundSeconds);
+    _stalled = !settle(_stalled ? 0 : _settleBound);
 }
 
 }  // namespace host

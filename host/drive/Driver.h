@@ -33,6 +33,7 @@ class Driver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr double kUsualPatience = 30;
+    static constexpr double kUsualSettleBound = 2;
 
     /// Launches the game and runs its first frame. Throws `StartupError`.
     explicit Driver(const Options& options);
@@ -41,6 +42,10 @@ public:
 
     /// Runs one command and answers {"ok": true, ...} or {"ok": false, "error": ...}.
     engine::Json execute(std::string_view line);
+
+    /// The real seconds for which a frame waits for background work. At 0 results arrive when they do, as in a window,
+    /// and runs no longer repeat.
+    void setSettleBound(double seconds) { _settleBound = seconds; }
 
     void runFrame();
     void runFor(double seconds);
@@ -54,6 +59,7 @@ private:
     void letWorkSettle();
 
     Device _device;
+    double _settleBound = kUsualSettleBound;
     /// Some work has outlasted our patience during this command, so its further frames don't wait for it.
     bool _stalled = false;
 };

@@ -35,6 +35,16 @@ void drag(Driver& driver, const Arguments& arguments, Json&) {
     driver.drag(arguments.point(0), arguments.point(2), arguments.seconds(4));
 }
 
+void finger(Driver&, const Arguments& arguments, Json&) {
+    static constexpr std::pair<std::string_view, TouchPhase> kPhases[] = {
+        {"down", TouchPhase::kBegan}, {"move", TouchPhase::kMoved}, {"up", TouchPhase::kEnded}};
+    const auto id = static_cast<int>(arguments.number(0, 0, kFingers - 1));
+    for (const auto& [word, phase] : kPhases) {
+        if (word == arguments.word(1)) return touch(phase, arguments.point(2), id);
+    }
+    throw CommandError("usage: finger N down|move|up X Y");
+}
+
 void pinchScreen(Driver& driver, const Arguments& arguments, Json&) {
     const auto factor = static_cast<float>(arguments.number(0, 0.01, 100));
     pinch(Director::get().getVisibleRect().center(), factor, kPinchMoves, [&] { driver.runFrame(); });
@@ -62,6 +72,7 @@ constexpr Command kCommands[] = {
     {"tap", "TARGET | X Y", 1, 2, tap},     {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, drag},
     {"pinch", "FACTOR", 1, 1, pinchScreen}, {"back", "", 0, 0, back},
     {"type", "TEXT", 1, SIZE_MAX, type},    {"shake", "", 0, 0, shakePhone},
+    {"finger", "N down|move|up X Y", 4, 4, finger},
 };
 
 }  // namespace

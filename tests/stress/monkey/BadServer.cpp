@@ -1,0 +1,44 @@
+#include "tests/stress/monkey/BadServer.h"
+
+using namespace std::chrono_literals;
+using server::Request;
+using server::Response;
+
+namespace stress {
+
+BadServer::BadServer(const std::string& dataFolder, Fault fault, uint32_t seed)
+    : _fault(fault),
+      _seed(seed),
+      _server({.dataFolder = dataFolder, .intercept = [this](const Request& request) { return answer(request); }}) {}
+
+void BadServer::setPrompt(bool prompt) {
+    const std::lock_guard lock(_mutex);
+    _prompt = prompt;
+    _changed.notify_all();
+}
+
+Response BadServer::answer(const Request& request) {
+    Response response = _server.handle(request);
+
+    // Requests that race each other meet the same fate whichever comes first, so a run can be repeated.
+    std::unique_lock lock(_mutex);
+    Dice dice(static_cast<uint32_t>(std::hash<std::string>()(request.target)) + _seed * 1000 + _timesAsked[request.target]++);
+    if (_fault == Fault::kSlow) {
+        _changed.wait_for(lock, dice.oneIn(20) ? 1min : 1ms * (1 << dice.below(11)), [this] { return _prompt; });
+    } else if (dice.oneIn(2)) {
+        spoil(response, dice);
+    }
+    return response;
+}
+
+void BadServer::spoil(Response& response, Dice& dice) {
+    static constexpr int kStatuses[] = {204, 302, 400, 403, 404, 500, 503};
+    switch (dice.below(10)) {
+        case 0: response.status = dice.pick(kStatuses); break;
+        case 1: response.body.resize(dice.below(response.body.size() + 1)); break;
+        case 2: response = Response::bytes(dice.oneIn(2) ? "" : "<html>Welcome to the hotel's network</html>"); break;
+        default: response.body = mangled(std::move(response.body), dice);
+    }
+}
+
+}  // namespace stress

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace host {
+class Driver;
+}
+
+namespace stress {
+
+/// Something that the game must never do, whatever is done to it.
+class Find : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Prints one line at once, so that it is out before a crash or a kill.
+void say(const std::string& line);
+
+/// Looks the game over between two commands for the faults that don't crash it. It also says, as "# " lines, which
+/// screens have shown and what progress the player has.
+class Watchdog {
+public:
+    /// An intact game has all its assets; one with spoilt files or replies may ask for any.
+    explicit Watchdog(bool expectsAllAssets);
+    ~Watchdog();
+
+    /// Throws `Find`.
+    void check(host::Driver& driver);
+
+private:
+    void checkScene();
+    void reportProgress();
+
+    const bool _expectsAllAssets;
+    std::set<std::string> _screens;
+    std::string _progress;
+};
+
+}  // namespace stress

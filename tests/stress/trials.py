@@ -1,0 +1,206 @@
+"""The trials that play the whole game. Each takes a Bench and answers a line about what it did."""
+
+import json
+import random
+import re
+
+from bench import ROOT, Find
+
+START = 1_799_236_800
+DAY = 24 * 60 * 60
+LANGUAGES = ["en_US", "de_DE", "ru_RU", "ja_JP", "fr_FR", "pt_BR", "es_ES", "zh_CN", "zh_TW", "ko_KR"]
+LAST_LEVEL = 130
+
+# With these in the server's folder, links and update messages lead somewhere.
+SERVER_FILES = {
+    "codes.json": {
+        "RICH": {"type": "COIN", "count": 20000},
+        "JUMP": {"type": "PUZZLEINDEX", "count": 33},
+        "CARD": {"type": "EVENTINDEX", "count": 3},
+        "PIECE": {"type": "EVENTPROGRESS", "count": 2},
+    },
+    "update.json": {
+        "en": {"id": 1, "title": "News", "msg": "A new version is out.",
+               "buttons": [{"title": "Get it", "action": "update"}, {"title": "Never", "action": "skip"}]},
+    },
+}
+
+
+def furnish(save):
+    (save / "server").mkdir(exist_ok=True)
+    for name, content in SERVER_FILES.items():
+        (save / "server" / name).write_text(json.dumps(content))
+    return save
+
+
+def somebody(dice):
+    """The monkey's options for a player at some point of the game, on some day of the week."""
+    level = dice.choice([0, dice.randint(2, 35), dice.randint(20, 35), dice.randint(20, LAST_LEVEL)])
+    return ["--seed", dice.randrange(1_000_000), "--time", START + dice.randrange(7 * DAY), "--level", level,
+            "--coins", dice.choice([0, 400, 5000, 100_000])]
+
+
+def romp(bench, runs, inputs, troubles=([],)):
+    """Different players, each making `inputs` in all over two launches, and meeting the `troubles` in turn."""
+
+    def play(seed, trouble):
+        dice = random.Random(seed)
+        language = dice.choice(LANGUAGES)
+        common = ["--inputs", inputs // 2, "--win", *trouble]
+        with bench.save() as save:
+            bench.monkey(furnish(save), *somebody(dice), *common, language=language).require_success()
+            later = START + dice.randrange(7 * DAY, 9 * DAY)
+            bench.monkey(save, "--seed", seed, "--time", later, *common, language=language).require_success()
+
+    bench.each([(bench.seed(), troubles[run % len(troubles)]) for run in range(runs)], play)
+    return f"{bench.inputs} inputs in {2 * runs} launches"
+
+
+def game_screens():
+    """The names of the game's dialogs and scenes that nothing derives from."""
+    bases = {}
+    for header in [*ROOT.glob("game/**/*.h"), *ROOT.glob("Velko/**/*.h")]:
+        bases.update(re.findall(r"^class (\w+)(?: final)? : public (?:\w+::)*(\w+)", header.read_text(), re.MULTILINE))
+
+    def is_screen(name):
+        return name in ("DialogBase", "StatefulScene") or (name in bases and is_screen(bases[name]))
+
+    return {name for name in bases if is_screen(name)} - set(bases.values())
+
+
+def random_input(bench):
+    summary = romp(bench, bench.amount(2, 125), 8000 if bench.options.long else 1000, [["--draw"]])
+    screens = game_screens()
+    summary += f", {len(screens & set(bench.screens))} of {len(screens)} screens"
+    return summary + (f" (not {', '.join(sorted(screens - set(bench.screens)))})" if bench.options.long else "")
+
+
+def bad_network(bench):
+    servers = ["nonsense", "slow", "absent"] + bench.options.long * ["nonsense", "nonsense", "slow", "offline"]
+    troubles = [["--server", server] for server in servers]
+    return romp(bench, bench.amount(3, 70), 1000 if bench.options.long else 300, troubles)
+
+
+def threads(bench):
+    # Only frames that don't wait for the other threads can race with them, and a slow server's don't.
+    bench.build = bench.build.parent / "thread"
+    return romp(bench, bench.amount(1, 20), 2000, [["--server", "slow"]])
+
+
+def losses(before, after):
+    """What `after` lacks of `before`. Coins may have gone, but only for something."""
+    lost = [f"{key} levels" for key in ("classic", "bonus") if after[key] < before[key]]
+    lost += [str(thing) for thing in before["owned"] if thing not in after["owned"]]
+    if after["coins"] < before["coins"] and all(thing in before["owned"] for thing in after["owned"]):
+        lost.append(f"{before['coins'] - after['coins']} coins")
+    return lost
+
+
+def stored_progress(bench, save, *words):
+    """What the next launch finds, before any server has had its say."""
+    run = bench.monkey(save, "--server", "offline", *words).require_success()
+    if not words and run.log:
+        raise Find(f"the next launch complains: {run.log.splitlines()[0]}", run)
+    return run.progress()[0]
+
+
+def kills(bench):
+    """Each player is killed again and again: by the clock, or at some change to a file."""
+    lives, inputs = 5, 150
+
+    def life(save, seed, by_clock):
+        dice = random.Random(seed)
+        before = stored_progress(bench, save)
+        words = ["--seed", seed, "--time", START + dice.randrange(7 * DAY)]
+        with bench.save(save) as twin:
+            if by_clock:
+                run = bench.monkey(save, *words, "--inputs", 10**9, lifetime=dice.uniform(0, 3) ** 2 / 3)
+            else:
+                run = bench.monkey(save, *words, "--inputs", 10**9, "--die-at-change", dice.randint(1, 2500))
+            if not run.killed:
+                run.require_success()
+            before = (run.progress() or [before])[-1]
+            after = stored_progress(bench, save)
+            if not losses(before, after):
+                return
+            # The command that was cut short may have been giving things up, as signing out does. A twin that is left
+            # to finish it tells.
+            commands = sum(not line.startswith("#") for line in run.script.splitlines())
+            whole = bench.monkey(twin, *words, "--inputs", commands + inputs).require_success().progress()
+            finished = whole[min(len(run.progress()), len(whole) - 1)]
+            if losses(finished, after) or not losses(before, finished):
+                raise Find(f"a kill lost {', '.join(losses(before, after))}", run)
+
+    def player(seed):
+        dice = random.Random(seed)
+        with bench.save() as save:
+            bench.monkey(furnish(save), *somebody(dice)).require_success()
+            for turn in range(lives):
+                life(save, dice.randrange(1_000_000), by_clock=turn % 2 == 1)
+            bench.monkey(save, "--win").require_success()
+
+    players = bench.amount(2, 100)
+    bench.each([(bench.seed(),) for _ in range(players)], player)
+    return f"{players * lives} kills"
+
+
+def require_win_is_kept(bench, save, run):
+    lost = losses(run.require_success().progress()[-1], stored_progress(bench, save, "--damaged"))
+    if lost:
+        raise Find(f"the game no longer saves: the next launch lacks {', '.join(lost)}", run)
+
+
+def full_disk(bench):
+    """Writes fail for spells. No file is the worse for it, and saving works again afterwards."""
+
+    def play(seed):
+        with bench.save() as save:
+            bench.monkey(furnish(save), *somebody(random.Random(seed)), "--inputs", 100).require_success()
+            run = bench.monkey(save, "--seed", seed, "--inputs", 1000 if bench.options.long else 300, "--full-disk", "--win")
+            require_win_is_kept(bench, save, run)
+
+    runs = bench.amount(2, 50)
+    bench.each([(bench.seed(),) for _ in range(runs)], play)
+    return f"{bench.inputs} inputs in {runs} runs"
+
+
+DAMAGE = {
+    "empty": lambda content, dice: b"",
+    "truncated": lambda content, dice: content[:dice.randrange(len(content) + 1)],
+    "garbage": lambda content, dice: dice.randbytes(len(content) + 1),
+    "garbage after a sound start": lambda content, dice: content[:len(content) // 2] + dice.randbytes(len(content) // 2),
+    "mangled": None,  # By the monkey, which can read the formats.
+}
+
+
+def damaged_files(bench):
+    """Whatever files a well-played save has. The game starts, keeps what the other files hold, and saves again."""
+    original = bench.scratch / "original"
+    original.mkdir()
+    words = ["--seed", bench.seed(), "--level", 30, "--coins", 5000, "--inputs", bench.amount(600, 4000), "--win"]
+    run = bench.monkey(original, *words).require_success()
+    files = sorted(path.relative_to(original) for path in original.rglob("*") if path.is_file())
+    progress = run.progress()[-1]
+
+    def damage(names, harm, seed):
+        with bench.save(original) as save:
+            words = ["--seed", seed, "--damaged", "--win", "--inputs", 200 if bench.options.long else 30]
+            for name in names:
+                if DAMAGE[harm]:
+                    (save / name).write_bytes(DAMAGE[harm]((save / name).read_bytes(), random.Random(seed)))
+                else:
+                    words += ["--mangle", save / name]
+            try:
+                run = bench.monkey(save, *words).require_success()
+                if all(name.name != "game.db" for name in names) and run.progress()[0]["classic"] != progress["classic"]:
+                    raise Find("the levels won are lost", run)
+                require_win_is_kept(bench, save, run)
+            except Find as find:
+                raise Find(f"{names[0] if len(names) == 1 else 'all'} {harm}: {find}", find.run) from None
+
+    # The short form damages them all at once.
+    victims = [files] + bench.options.long * [[name] for name in files]
+    harms = list(DAMAGE) + bench.options.long * bench.amount(0, 3) * ["mangled"]
+    cases = [(names, harm, bench.seed()) for names in victims for harm in harms]
+    bench.each(cases, damage)
+    return f"{len(cases)} damaged saves of {len(files)} files"

@@ -7,6 +7,7 @@
 #include "Velko/Classes/net/BaseUrl.h"
 #include "Velko/Classes/net/PageUrls.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -35,11 +36,13 @@ Json readConfigOverlay(const std::string& file) {
     return *values;
 }
 
+/// Null when it cannot start, as on a full disk: the game can do without.
 std::unique_ptr<server::LocalServer> startServer(const std::string& folder) {
     try {
         return std::make_unique<server::LocalServer>(server::LocalServer::Options{.dataFolder = folder});
     } catch (const std::runtime_error& error) {
-        throw StartupError(error.what());
+        log::error("Playing without the server: %s", error.what());
+        return nullptr;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
 using engine::Json;
@@ -75,12 +77,31 @@ private:
 };
 
 Database::Database(const std::string& path) : _db(nullptr, sqlite3_close) {
+    connect(path);
+    if (isDamaged()) {
+        engine::log::error("%s is damaged; starting afresh", path.c_str());
+        _db.reset();
+        engine::files::rename(path, path + ".damaged");
+        connect(path);
+    }
+    execScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+}
+
+void Database::connect(const std::string& path) {
     sqlite3* db = nullptr;
     const int result = sqlite3_open(path.c_str(), &db);
     _db.reset(db);
     check(db, result);
     sqlite3_busy_timeout(db, kBusyMilliseconds);
-    execScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+}
+
+bool Database::isDamaged() {
+    try {
+        return queryText("PRAGMA quick_check(1)") != "ok";
+    } catch (const std::runtime_error&) {
+        const int error = sqlite3_errcode(_db.get());
+        return error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
+    }
 }
 
 void Database::execScript(const std::string& sql) {

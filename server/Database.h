@@ -20,6 +20,7 @@ class Database {
 public:
     using Args = std::initializer_list<std::variant<std::int64_t, std::string>>;
 
+    /// A damaged file is set aside, with ".damaged" after its name, for an empty one.
     explicit Database(const std::string& path);
 
     /// Runs any number of statements without arguments.
@@ -37,6 +38,9 @@ public:
 
 private:
     class Statement;
+
+    void connect(const std::string& path);
+    bool isDamaged();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _db;
 };

@@ -14,6 +14,14 @@ TEST_F(LocalServerTest, TokensAndAddressSurviveARestart) {
     EXPECT_EQ(post("user/extInfo", R"({"language": "fr"})").status, 200);
 }
 
+TEST_F(LocalServerTest, StartsAfreshWhenItsDatabaseIsDamaged) {
+    server.stop();
+    files::write(files::getWritablePath() + "server/server.db", std::string(4096, 'x'));
+    server.start();
+    EXPECT_EQ(get("experiment?index=1").status, 403);
+    EXPECT_FALSE(server.registerAccount().empty());
+}
+
 TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
     EXPECT_THROW(
         server::LocalServer({.dataFolder = files::getWritablePath() + "other", .port = server.get().getPort()}),

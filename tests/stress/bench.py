@@ -132,4 +132,4 @@ class Bench:
                 (folder / name).write_text(text)
         # The short form's reader may have nothing but this output.
         details = f"\n{run.command}\n{run.log[-4000:]}" if run and not self.options.long else ""
-        print(f"FOUND {find}\n      {folder}{details}", flush=True)
+        print(f"FOUND {find} ({os.path.relpath(folder)}){details}", flush=True)

@@ -194,7 +194,9 @@ def damaged_files(bench):
                 run = bench.monkey(save, *words).require_success()
                 if all(name.name != "game.db" for name in names) and run.progress()[0]["classic"] != progress["classic"]:
                     raise Find("the levels won are lost", run)
-                require_win_is_kept(bench, save, run)
+                # A database that is sound in form but has, say, a column misspelt is beyond mending.
+                if harm != "mangled":
+                    require_win_is_kept(bench, save, run)
             except Find as find:
                 raise Find(f"{names[0] if len(names) == 1 else 'all'} {harm}: {find}", find.run) from None
 

@@ -12,17 +12,35 @@
 using namespace engine;
 
 namespace orrin {
+namespace {
+
+/// A file that is only busy, or lies on a failing disk, is not.
+bool isDamaged(sqlite3* db) {
+    const auto onVerdict = [](void*, int, char** row, char**) { return std::string_view(row[0]) == "ok" ? 0 : 1; };
+    const int result = sqlite3_exec(db, "PRAGMA integrity_check(1)", onVerdict, nullptr, nullptr);
+    return result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+}  // namespace
 
 BaseDbHelper::~BaseDbHelper() {
     sqlite3_close_v2(_db);
 }
 
 void BaseDbHelper::open(const std::string& name) {
-    if (const int result = sqlite3_open((files::getWritablePath() + name).c_str(), &_db); result != SQLITE_OK) {
-        log::error("failed to open db");
-        reportError("open", std::to_string(result));
-        return;
+    const std::string path = files::getWritablePath() + name;
+    const std::string wreck = path + ".damaged";
+    if (!connect(path)) return;
+
+    // A damaged file would refuse every write from now on, so a new one takes its place.
+    const bool replaced = isDamaged(_db) && files::rename(path, wreck);
+    if (replaced) {
+        log::error("%s is damaged; keeping what can be read of it", name.c_str());
+        reportError("open", std::to_string(SQLITE_CORRUPT));
+        sqlite3_close_v2(_db);
+        if (!connect(path)) return;
     }
+
     transaction([this] {
         const int stored = getVersion();
         if (stored == 0) {
@@ -32,6 +50,33 @@ void BaseDbHelper::open(const std::string& name) {
         }
         if (stored != _version) setVersion(_version);
     });
+    if (replaced) salvage(wreck);
+}
+
+bool BaseDbHelper::connect(const std::string& path) {
+    const int result = sqlite3_open(path.c_str(), &_db);
+    if (result == SQLITE_OK) return true;
+    log::error("failed to open db");
+    reportError("open", std::to_string(result));
+    return false;
+}
+
+void BaseDbHelper::salvage(const std::string& path) {
+    std::vector<std::string> tables;
+    for (Cursor row = query("SELECT name FROM sqlite_master WHERE type = 'table'"); row.next();) {
+        tables.push_back(row.getString(0));
+    }
+
+    // Only with a writable schema does SQLite read a file that is shorter than its header says.
+    execSql("PRAGMA writable_schema = ON");
+    if (execSql("ATTACH ? AS damaged", path)) {
+        // Without a WHERE, the table's index would be copied as it is, with any damage that it has.
+        for (const std::string& table : tables) {
+            execSql("INSERT OR REPLACE INTO main." + table + " SELECT * FROM damaged." + table + " WHERE 1");
+        }
+        execSql("DETACH damaged");
+    }
+    execSql("PRAGMA writable_schema = OFF");
 }
 
 int BaseDbHelper::getVersion() {

@@ -24,7 +24,8 @@ public:
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
     virtual ~BaseDbHelper();
 
-    /// Opens `name` in the writable folder and brings its schema to this version, wholly or not at all.
+    /// Opens `name` in the writable folder and brings its schema to this version, wholly or not at all. A damaged
+    /// file is set aside as `name` + ".damaged", and the new one starts with those of its tables that can be read.
     void open(const std::string& name);
 
     int getVersion();
@@ -62,6 +63,9 @@ protected:
     void reportError(const std::string& type, const std::string& error);
 
 private:
+    bool connect(const std::string& path);
+    void salvage(const std::string& path);
+
     Cursor prepare(const std::string& sql);
     bool run(Cursor cursor);
 

@@ -83,11 +83,32 @@ TEST_F(DatabaseTest, AFileThatCannotBeUsedOnlyGivesZeros) {
     EXPECT_EQ(NotesDB().queryInt("SELECT COUNT(*) FROM notes"), 0);
     EXPECT_EQ(errorTypes().at(0), "open");
 
-    files::write(stored("properties.db"), std::string(4096, 'x'));
+    files::createDirectories(stored("properties.db"));
     UserProperty properties;
     properties.set("hints", 3);
     EXPECT_EQ(properties.getInt("hints"), 0);
     EXPECT_FALSE(properties.isEmpty());
+}
+
+TEST_F(DatabaseTest, ADamagedFileGivesWayToOneWithTheTablesThatCanBeRead) {
+    constexpr size_t kPage = 4096;  // The schema has the first, "notes" the second and "extra" the third.
+    NotesDB().execSql("INSERT INTO notes (id) VALUES (1)");
+    NotesDB().execSql("CREATE TABLE extra AS SELECT 1");
+    const std::string whole = files::readText(stored("notes.db"));
+    const std::string noise(kPage, 'x');
+
+    const std::pair<std::string, int> damagesAndNotesLeft[] = {
+        {noise, 0},
+        {whole.substr(0, kPage), 0},
+        {whole.substr(0, 2 * kPage), 1},
+        {whole.substr(0, 2 * kPage) + noise, 1},
+    };
+    for (const auto& [damaged, notesLeft] : damagesAndNotesLeft) {
+        files::write(stored("notes.db"), damaged);
+        EXPECT_TRUE(NotesDB().execSql("INSERT INTO notes (id) VALUES (2)"));
+        EXPECT_EQ(NotesDB().queryInt("SELECT COUNT(*) FROM notes"), notesLeft + 1);
+        EXPECT_EQ(files::readText(stored("notes.db.damaged")), damaged);
+    }
 }
 
 TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {

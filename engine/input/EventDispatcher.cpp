@@ -116,7 +116,7 @@ void EventDispatcher::continueTouch(TouchPhase phase, const Finger& finger) {
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) {
-    Touches unswallowed;
+    Touches unswallowed, interrupted;
     for (const Touch& touch : touches) {
         // Handlers work on a copy of the finger, as they may cancel every touch.
         Finger finger;
@@ -126,6 +126,10 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) 
         } else {
             const auto known = _fingers.find(touch.id);
             if (known == _fingers.end()) continue;
+            if (known->second.interrupted && phase != TouchPhase::kCancelled) {
+                interrupted.push_back(touch);
+                continue;
+            }
             Touch& tracked = known->second.touch;
             tracked.previousLocation = std::exchange(tracked.location, touch.location);
             finger = known->second;
@@ -134,6 +138,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) 
         }
         if (!finger.swallowed) unswallowed.push_back(finger.touch);
     }
+    if (!interrupted.empty()) dispatchTouches(TouchPhase::kCancelled, interrupted);
     if (unswallowed.empty()) return;
 
     const bool began = phase == TouchPhase::kBegan;
@@ -147,6 +152,10 @@ void EventDispatcher::cancelAllTouches() {
     Touches down;
     for (const auto& [id, finger] : _fingers) down.push_back(finger.touch);
     dispatchTouches(TouchPhase::kCancelled, down);
+}
+
+void EventDispatcher::interruptTouches() {
+    for (auto& [id, finger] : _fingers) finger.interrupted = true;
 }
 
 bool EventDispatcher::dispatchBackKey() {

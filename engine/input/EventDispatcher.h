@@ -26,6 +26,9 @@ public:
     void dispatchTouches(TouchPhase phase, const Touches& touches);
     /// For when the app loses the screen with fingers down.
     void cancelAllTouches();
+    /// For when something modal appears: each finger that is down now is cancelled when it next moves or lifts, so
+    /// that it cannot press what has been covered. Runs no handler.
+    void interruptTouches();
     /// These two answer whether a listener took the event.
     bool dispatchBackKey();
     bool dispatchWheel(Vec2 location, float notches);
@@ -39,6 +42,7 @@ private:
         Touch touch;
         std::vector<WeakPtr<TouchListener>> claimants;
         bool swallowed = false;
+        bool interrupted = false;
     };
 
     using Listeners = std::vector<RefPtr<EventListener>>;

@@ -48,9 +48,7 @@ std::string pickTitle(std::span<const char* const> titles) {
 }
 
 void makeCryingFace(Node* parent) {
-    const Skin* emoji = SkinManager::activeEmoj();
-    const std::string prefix = SkinManager::skinEmoj()->getSkinFrameFormat(emoji->getId(), emoji->getEventId());
-    Sprite* face = orrin::makeSprite(parent, prefix + "done_pic_cry_2.png");
+    Sprite* face = makeEmoji(parent, "done_pic_cry_2.png");
     if (!face) return;
     face->setLocalZOrder(-1);
     Align(face).center({0, 330});

@@ -68,10 +68,14 @@ void shakePhone(Driver& driver, const Arguments&, Json&) {
 }
 
 constexpr Command kCommands[] = {
-    {"wait", "SECONDS", 1, 1, wait},        {"until", "TARGET [SECONDS]", 1, 2, until},
-    {"tap", "TARGET | X Y", 1, 2, tap},     {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, drag},
-    {"pinch", "FACTOR", 1, 1, pinchScreen}, {"back", "", 0, 0, back},
-    {"type", "TEXT", 1, SIZE_MAX, type},    {"shake", "", 0, 0, shakePhone},
+    {"wait", "SECONDS", 1, 1, wait},
+    {"until", "TARGET [SECONDS]", 1, 2, until},
+    {"tap", "TARGET | X Y", 1, 2, tap},
+    {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, drag},
+    {"pinch", "FACTOR", 1, 1, pinchScreen},
+    {"back", "", 0, 0, back},
+    {"type", "TEXT", 1, SIZE_MAX, type},
+    {"shake", "", 0, 0, shakePhone},
     {"finger", "N down|move|up X Y", 4, 4, finger},
 };
 

@@ -9,7 +9,8 @@ namespace stress {
 inline bool tellsOfException(const std::string& line) {
     static constexpr const char* kPlaces[] = {"action",           "background task", "call from Java", "event handler",
                                               "main-thread task", "scene change",    "scene step",     "timer"};
-    return std::ranges::any_of(kPlaces, [&](const char* place) { return line.starts_with(place + std::string(" failed: ")); });
+    return std::ranges::any_of(kPlaces,
+                               [&](const char* place) { return line.starts_with(place + std::string(" failed: ")); });
 }
 
 }  // namespace stress

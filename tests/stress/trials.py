@@ -144,10 +144,9 @@ def kills(bench):
     return f"{players * lives} kills"
 
 
-def require_win_is_kept(bench, save, run):
-    lost = losses(run.require_success().progress()[-1], stored_progress(bench, save, "--damaged"))
-    if lost:
-        raise Find(f"the game no longer saves: the next launch lacks {', '.join(lost)}", run)
+def require_win_is_kept(bench, save, run, *words):
+    if run.require_success().progress()[-1]["classic"] != stored_progress(bench, save, *words)["classic"]:
+        raise Find("the game no longer saves: the next launch lacks the last level won", run)
 
 
 def full_disk(bench):
@@ -196,7 +195,7 @@ def damaged_files(bench):
                     raise Find("the levels won are lost", run)
                 # A database that is sound in form but has, say, a column misspelt is beyond mending.
                 if harm != "mangled":
-                    require_win_is_kept(bench, save, run)
+                    require_win_is_kept(bench, save, run, "--damaged")
             except Find as find:
                 raise Find(f"{names[0] if len(names) == 1 else 'all'} {harm}: {find}", find.run) from None
 

@@ -145,6 +145,7 @@ void DialogBase::transit2NewSceneIfAny(Scene* scene) {
 
 void DialogBase::onEnter() {
     LayerColor::onEnter();
+    EventDispatcher::get().interruptTouches();
     registerTouchEvents(this)->swallowsTouches = true;
     registerKeyboardEvents(this);
 }

@@ -6,6 +6,7 @@ namespace orrin {
 
 void ShallowTouches::onEnter() {
     Node::onEnter();
+    engine::EventDispatcher::get().interruptTouches();
     registerTouchEvents(this)->swallowsTouches = true;
     registerKeyboardEvents(this);
 }

@@ -143,10 +143,8 @@ void Bowl::driveAway(float delay, std::function<void()> done) {
 }
 
 void Bowl::showSmile() {
-    const Skin* emoji = SkinManager::activeEmoj();
-    const std::string folder = SkinManager::skinEmoj()->getSkinFrameFormat(emoji->getId(), emoji->getEventId());
-    _smile = orrin::makeSprite(this,
-                               folder + format("done_pic_smile_%d.png", random::integer(0, emoji->getInt("smileMax"))));
+    const int face = random::integer(0, SkinManager::activeEmoj()->getInt("smileMax"));
+    _smile = makeEmoji(this, format("done_pic_smile_%d.png", face));
     if (!_smile) return;
     _smile->setPosition(getContentSize().center() + kSmileOffset);
     _smile->setScale(0);

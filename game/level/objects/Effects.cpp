@@ -5,6 +5,8 @@
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/player/skins/SkinManager.h"
 
 using namespace engine;
 
@@ -28,6 +30,15 @@ void playOnceAndRemove(orrin::SpineAnimation* skeleton, int track, const std::st
     if (!skeleton) return;
     skeleton->setAnimation(track, animation, false);
     skeleton->setOnCompleteCallback([skeleton](const std::string&) { skeleton->removeFromParent(); });
+}
+
+Sprite* makeEmoji(Node* parent, const std::string& frame) {
+    const SkinType& emojis = *SkinManager::skinEmoj();
+    const Skin& worn = *SkinManager::activeEmoj();
+    const std::string sheet = emojis.getSkinFilePath(worn.getId(), worn.getEventId()) + ".plist";
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+    if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
+    return orrin::makeSprite(parent, emojis.getSkinFrameFormat(worn.getId(), worn.getEventId()) + frame);
 }
 
 void fadeOutTree(Node* node, float seconds) {

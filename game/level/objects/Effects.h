@@ -6,7 +6,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+class Sprite;
+}  // namespace engine
 namespace orrin {
 class SpineAnimation;
 }
@@ -20,6 +21,8 @@ engine::ParticleSystem* playParticles(engine::Node* parent, const std::string& f
 void playColorPuff(engine::Node* parent, engine::Vec2 position, engine::Color4F color);
 /// Plays one pass of an animation, then removes the node. `skeleton` may be null.
 void playOnceAndRemove(orrin::SpineAnimation* skeleton, int track, const std::string& animation);
+/// A face of the emoji skin that is worn now, which need not be the one that the level began with. Null when missing.
+engine::Sprite* makeEmoji(engine::Node* parent, const std::string& frame);
 
 // These take the node's children along, and do nothing for a null node.
 void fadeOutTree(engine::Node* node, float seconds = kFadeSeconds);

@@ -74,6 +74,12 @@ void PuzzlePkg::createPermanentDir() const {
 void PuzzlePkg::loadData() {
     _buildIn = loadMetaFile(Type::kBuildIn);
     _remote = loadMetaFile(Type::kRemote);
+    // From a chunk that was damaged since it came, the remote home counts as not fetched yet.
+    const auto isDamaged = [this](const Resource& chunk) {
+        return !chunk.md5.empty() && !verifyReleaseFile(getDataFile(Type::kRemote, chunk), chunk);
+    };
+    _remote.download.erase(std::ranges::find_if(_remote.download, isDamaged), _remote.download.end());
+
     const bool remoteIsUsable = _remote.cutSize > 0 && !_remote.download.empty() &&
                                 _remote.buildNum >= _buildIn->buildNum &&
                                 _remote.download.size() >= _buildIn->download.size();

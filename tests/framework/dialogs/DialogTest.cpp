@@ -96,6 +96,22 @@ TEST_F(Dialog, ItIsModalUntilItHasGone) {
     EXPECT_FALSE(pressBack());
 }
 
+TEST_F(Dialog, AFingerThatWasAlreadyDownCannotPressWhatHasBeenCovered) {
+    const std::function<void(PanelDialog&)> covers[] = {[](PanelDialog&) { open(); }, &PanelDialog::dismiss};
+    for (const auto& cover : covers) {
+        const auto dialog = open();
+        bool clicked = false;
+        dialog->closeButton->setCallBack([&] { clicked = true; });
+        const Vec2 button = dialog->closeButton->getWorldBoundingBox().center();
+
+        touch(TouchPhase::kBegan, button);
+        cover(*dialog);
+        touch(TouchPhase::kEnded, button);
+        EXPECT_FALSE(clicked);
+        EXPECT_FALSE(dialog->closeButton->isHighlighted());
+    }
+}
+
 TEST_F(Dialog, AnOutsideTouchCountsWhereItEndsAndBackClosesTheTopmostOnly) {
     const auto lower = open();
     const auto upper = open();

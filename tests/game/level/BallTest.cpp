@@ -1,3 +1,4 @@
+#include "engine/core/Missing.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/text/Label.h"
 #include "game/level/objects/Bowl.h"
@@ -123,6 +124,15 @@ TEST_F(BallTest, AShakeTossesTheColouredBallsButNotTwiceAtOnceOrWhilePaused) {
     _scene->resumeGame();
     host::shake();
     EXPECT_EQ(GameScene::_shakeCount, 2);
+}
+
+TEST_F(BallTest, TheTruckSmilesInAnEmojiSkinThatCameDuringTheLevel) {
+    play(onePin(30));
+    SkinManager::activeSkin(kSkinType::kEmoji, 2);  // As a cloud save does.
+    takeMissing();
+    pullShelf(700);
+    ASSERT_TRUE(reaches(PlayState::kPostWin));
+    EXPECT_THAT(takeMissing(), testing::Not(testing::Contains(testing::StartsWith("emoji"))));
 }
 
 TEST_F(BallTest, ChangingEverySkinInMidLevelKeepsTheLoadAndTheLevelWinnable) {

@@ -49,7 +49,8 @@ public:
     }
 
     Rig()
-        : _server({.dataFolder = kSave, .intercept = [this](const server::Request& request) { return answer(request); }}),
+        : _server(
+              {.dataFolder = kSave, .intercept = [this](const server::Request& request) { return answer(request); }}),
           _driver({.dataDir = kSave, .serverUrl = _server.getApiUrl(), .time = 1'799'236'800}) {
         _driver.execute("until Pin");
         AccountStore::shared()->signInGoogle();

@@ -22,7 +22,8 @@ Response BadServer::answer(const Request& request) {
 
     // Requests that race each other meet the same fate whichever comes first, so a run can be repeated.
     std::unique_lock lock(_mutex);
-    Dice dice(static_cast<uint32_t>(std::hash<std::string>()(request.target)) + _seed * 1000 + _timesAsked[request.target]++);
+    Dice dice(static_cast<uint32_t>(std::hash<std::string>()(request.target)) + _seed * 1000 +
+              _timesAsked[request.target]++);
     if (_fault == Fault::kSlow) {
         _changed.wait_for(lock, dice.oneIn(20) ? 1min : 1ms * (1 << dice.below(11)), [this] { return _prompt; });
     } else if (dice.oneIn(2)) {

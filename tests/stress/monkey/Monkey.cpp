@@ -77,12 +77,23 @@ void Monkey::fidget() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {260, &Monkey::tapBlindly},     {330, &Monkey::pressButton},    {50, &Monkey::pressTwice},
-        {70, &Monkey::pressTwoAtOnce},  {80, &Monkey::moveSpareFinger}, {70, &Monkey::drag},
-        {10, &Monkey::pinch},           {35, &Monkey::goBack},          {10, &Monkey::shake},
-        {25, &Monkey::type},            {25, &Monkey::solve},           {12, &Monkey::leaveAndReturn},
-        {3, &Monkey::resize},           {6, &Monkey::moveClock},        {3, &Monkey::openLink},
-        {8, &Monkey::changeAnswers},    {3, &Monkey::draw},
+        {260, &Monkey::tapBlindly},
+        {330, &Monkey::pressButton},
+        {50, &Monkey::pressTwice},
+        {70, &Monkey::pressTwoAtOnce},
+        {80, &Monkey::moveSpareFinger},
+        {70, &Monkey::drag},
+        {10, &Monkey::pinch},
+        {35, &Monkey::goBack},
+        {10, &Monkey::shake},
+        {25, &Monkey::type},
+        {25, &Monkey::solve},
+        {12, &Monkey::leaveAndReturn},
+        {3, &Monkey::resize},
+        {6, &Monkey::moveClock},
+        {3, &Monkey::openLink},
+        {8, &Monkey::changeAnswers},
+        {3, &Monkey::draw},
     };
     size_t roll = _dice.below(1000);
     const Move* move = kMoves;
@@ -201,8 +212,9 @@ void Monkey::shake() {
 }
 
 void Monkey::type() {
-    static const std::string kTexts[] = {"WELCOME", "ada@example.org", "%s %n %d",         "<b>'; --",
-                                         "日本語 🙂", "\"\\n\\n\"",      "\xff\xc3 \xe2\x82", std::string(600, 'W')};
+    static const std::string kTexts[] = {"WELCOME",           "ada@example.org",    "%s %n %d",
+                                         "<b>'; --",          "日本語 🙂",     "\"\\n\\n\"",
+                                         "\xff\xc3 \xe2\x82", std::string(600, 'W')};
     if (TextInput::getFocused()) input("type " + _dice.pick(kTexts));
 }
 
@@ -220,7 +232,8 @@ void Monkey::leaveAndReturn() {
 }
 
 void Monkey::resize() {
-    static constexpr const char* kSizes[] = {"750 1334", "750 1668", "1000 1334", "360 800", "1334 750", "100 100", "100 900"};
+    static constexpr const char* kSizes[] = {"750 1334", "750 1668", "1000 1334", "360 800",
+                                             "1334 750", "100 100",  "100 900"};
     input(format("resize %s", _dice.pick(kSizes)));
 }
 
@@ -235,10 +248,15 @@ void Monkey::openLink() {
 }
 
 void Monkey::changeAnswers() {
-    static const std::string kAnswers[] = {
-        "ads reward", "ads reward", "ads close",     "ads fail",
-        "signin Ada", "signin Bo",  "signin cancel", "pick " + files::getAssetRoot() + "res/logo.png",
-        "pick " + files::getAssetRoot() + "config/skins.json"};
+    static const std::string kAnswers[] = {"ads reward",
+                                           "ads reward",
+                                           "ads close",
+                                           "ads fail",
+                                           "signin Ada",
+                                           "signin Bo",
+                                           "signin cancel",
+                                           "pick " + files::getAssetRoot() + "res/logo.png",
+                                           "pick " + files::getAssetRoot() + "config/skins.json"};
     run(_dice.pick(kAnswers));
 }
 

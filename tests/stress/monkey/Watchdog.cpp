@@ -42,14 +42,18 @@ Json describeProgress() {
     for (const auto& [city, blocks] : player.getBuildingRecords()) {
         for (const auto& [block, buildings] : blocks) {
             for (const auto& [building, level] : buildings) {
-                for (int step = 0; step <= std::min(level, 9); ++step) owned.push_back({"building", city, block, building, step});
+                for (int step = 0; step <= std::min(level, 9); ++step)
+                    owned.push_back({"building", city, block, building, step});
             }
         }
     }
     for (const auto& [level, state] : player.getChallengeStats()) {
         for (int step = 1; step <= std::min(state, 9); ++step) owned.push_back({"challenge", level, step});
     }
-    return {{"classic", player.getClassicIndex()}, {"bonus", player.getBossIndex()}, {"coins", player.getCoins()}, {"owned", owned}};
+    return {{"classic", player.getClassicIndex()},
+            {"bonus", player.getBossIndex()},
+            {"coins", player.getCoins()},
+            {"owned", owned}};
 }
 
 }  // namespace
@@ -69,7 +73,8 @@ Watchdog::~Watchdog() {
 
 void Watchdog::check(Driver& driver) {
     if (exceptionEscaped) throw Find("an exception reached the frame loop");
-    if (const auto missing = takeMissing(); _expectsAllAssets && !missing.empty()) throw Find("missing: " + *missing.begin());
+    if (const auto missing = takeMissing(); _expectsAllAssets && !missing.empty())
+        throw Find("missing: " + *missing.begin());
     for (const auto& [name, params] : driver.getDevice().getJava().takeEvents()) {
         if (name.starts_with("Coin_")) say("# " + name + " " + params);
     }

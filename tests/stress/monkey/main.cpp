@@ -60,9 +60,9 @@ void describe(CLI::App& app, Plan& plan) {
 void play(Plan plan) {
     Dice dice(plan.game.seed);
     for (const std::string& file : plan.filesToMangle) {
-const std::string path = std::filesystem::absolute(file);
-files::write(path, mangled(files::readText(path), dice));
-}
+        const std::string path = std::filesystem::absolute(file);
+        files::write(path, mangled(files::readText(path), dice));
+    }
     if (plan.fatalChange > 0) disk::dieAtChange(plan.game.dataDir, plan.fatalChange);
 
     const bool slow = plan.server == "slow";
@@ -91,7 +91,8 @@ files::write(path, mangled(files::readText(path), dice));
     Monkey monkey(driver, watchdog, plan.game.seed, plan.draws);
     do {
         setLagging(true);
-        for (const long end = std::min(monkey.getInputs() + kInputsBetweenWins, plan.inputs); monkey.getInputs() < end;) {
+        for (const long end = std::min(monkey.getInputs() + kInputsBetweenWins, plan.inputs);
+             monkey.getInputs() < end;) {
             if (plan.fullDisk && dice.oneIn(40)) dice.oneIn(2) ? fillDisk() : disk::recover();
             monkey.fidget();
         }

@@ -92,6 +92,17 @@ TEST_F(PuzzlePkgTest, AnUpdateCopiesWhatItHasDownloadsTheRestAndRetriesABadChunk
     EXPECT_EQ(files::list(remote).size(), 4u);
 }
 
+TEST_F(PuzzlePkgTest, AChunkThatIsDamagedOnDiskIsDoneWithoutAndThenFetchedAgain) {
+    const auto paths = publish(13, {{7, 8}, {9, 10}, {11}});
+    update(*launch());
+    files::write(remote + files::fileName(paths[1]), "");
+
+    const auto package = launch();
+    EXPECT_EQ(idsOf(*package), range(1, 5));
+    update(*package);
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+}
+
 TEST_F(PuzzlePkgTest, AChunkThatMovesToAnotherPlaceIsNotRemovedAsSuperseded) {
     writePackage(remote, 12, {{1, 2}, {3, 4}, {5, 6}, {7}});
     publish(13, {{3, 4}, {1, 2}, {5, 6}});

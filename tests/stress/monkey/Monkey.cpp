@@ -21,6 +21,7 @@ namespace {
 
 /// A player who has had this many goes, a second apart, and has not won a level is stuck.
 constexpr int kMostCalmTurns = 300;
+constexpr int kDrumBeats = 12;
 
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
@@ -40,21 +41,27 @@ struct Button {
     Vec2 middle;
 };
 
-/// Those in the frontmost dialog, or in the scene when there is none.
+/// The frontmost dialog and all that is drawn after it; the whole scene when there is none.
+std::vector<const Node*> frontNodes() {
+    std::vector<const Node*> nodes;
+    for (const auto& [node, depth] : surveyScene()) {
+        if (dynamic_cast<const orrin::DialogBase*>(node)) nodes.clear();
+        nodes.push_back(node);
+    }
+    return nodes;
+}
+
 std::vector<Button> findButtons() {
     const Rect screen = Director::get().getVisibleRect();
+    const std::vector<const Node*> nodes = frontNodes();
     std::vector<Button> buttons;
-    std::string owner;
-    for (const auto& [node, depth] : surveyScene()) {
-        if (dynamic_cast<const orrin::DialogBase*>(node)) {
-            buttons.clear();
-            owner = classNameOf(*node);
-        }
+    for (const Node* node : nodes) {
         const auto* widget = dynamic_cast<const ui::Widget*>(node);
         if (!widget || !widget->isTouchEnabled() || !widget->isEnabled()) continue;
         const Rect box = widget->getWorldBoundingBox();
         if (!screen.intersects(box)) continue;
-        buttons.push_back({owner + classNameOf(*widget) + widget->getName(), box.intersection(screen).center()});
+        const std::string name = classNameOf(*nodes.front()) + classNameOf(*widget) + widget->getName();
+        buttons.push_back({name, box.intersection(screen).center()});
     }
     return buttons;
 }
@@ -77,23 +84,12 @@ void Monkey::fidget() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {260, &Monkey::tapBlindly},
-        {330, &Monkey::pressButton},
-        {50, &Monkey::pressTwice},
-        {70, &Monkey::pressTwoAtOnce},
-        {80, &Monkey::moveSpareFinger},
-        {70, &Monkey::drag},
-        {10, &Monkey::pinch},
-        {35, &Monkey::goBack},
-        {10, &Monkey::shake},
-        {25, &Monkey::type},
-        {25, &Monkey::solve},
-        {12, &Monkey::leaveAndReturn},
-        {3, &Monkey::resize},
-        {6, &Monkey::moveClock},
-        {3, &Monkey::openLink},
-        {8, &Monkey::changeAnswers},
-        {3, &Monkey::draw},
+        {255, &Monkey::tapBlindly},    {5, &Monkey::drumOnText},      {330, &Monkey::pressButton},
+        {50, &Monkey::pressTwice},     {70, &Monkey::pressTwoAtOnce}, {80, &Monkey::moveSpareFinger},
+        {70, &Monkey::drag},           {10, &Monkey::pinch},          {35, &Monkey::goBack},
+        {10, &Monkey::shake},          {25, &Monkey::type},           {25, &Monkey::solve},
+        {12, &Monkey::leaveAndReturn}, {3, &Monkey::resize},          {6, &Monkey::moveClock},
+        {3, &Monkey::openLink},        {8, &Monkey::changeAnswers},   {3, &Monkey::draw},
     };
     size_t roll = _dice.below(1000);
     const Move* move = kMoves;
@@ -171,6 +167,17 @@ void Monkey::pressTwice() {
     input(tap);
     if (_dice.oneIn(2)) wait(_dice.between(0, 0.7f));
     input(tap);
+}
+
+/// This is how hidden dialogs are opened.
+void Monkey::drumOnText() {
+    std::vector<Vec2> texts;
+    for (const Node* node : frontNodes()) {
+        if (!textOf(*node).empty()) texts.push_back(node->getWorldBoundingBox().center());
+    }
+    if (texts.empty()) return;
+    const std::string tap = "tap " + at(_dice.pick(texts));
+    for (int beat = 0; beat < kDrumBeats; ++beat) input(tap);
 }
 
 void Monkey::pressTwoAtOnce() {

@@ -39,12 +39,13 @@ private:
     void wait(float seconds);
 
     engine::Vec2 anywhere();
-    /// On a button or a pin in front, those that it has pressed least being the likeliest; anywhere if there is none.
+    /// On a button in front, those that it has pressed least being the likeliest; anywhere if there is none.
     engine::Vec2 onButton();
 
     void tapBlindly();
     void pressButton();
     void pressTwice();
+    void drumOnText();
     void pressTwoAtOnce();
     void moveSpareFinger();
     void drag();

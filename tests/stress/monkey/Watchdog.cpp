@@ -21,8 +21,8 @@ using namespace host;
 namespace stress {
 namespace {
 
-/// Each link that arrives opens one of its own.
-constexpr std::string_view kStackingDialogs[] = {"BonusConfirmDialog", "PushUpdateDialog"};
+/// Each link that arrives opens its own, and deleting the data asks twice.
+constexpr std::string_view kStackingDialogs[] = {"BonusConfirmDialog", "PushUpdateDialog", "DeleteDataDialog"};
 
 std::atomic<bool> exceptionEscaped = false;
 

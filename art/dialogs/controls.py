@@ -60,7 +60,7 @@ def add_feedback(out):
 
 
 def add_rating(out):
-    stars = {"img_star": star(0, 2, 54), "img_star_gray": star(0, 2, 54, "#D5DDF0")}
+    stars = {"img_star": star(0, 2, 50), "img_star_gray": star(0, 2, 50, "#D5DDF0")}
     pictures = {name: svg(104, 104, drawing, centred=True) for name, drawing in stars.items()}
     for name, picture in pictures.items():
         out.picture(f"rateus/{name}.png", picture)

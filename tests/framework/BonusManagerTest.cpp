@@ -1,5 +1,4 @@
 #include "Velko/Classes/services/BonusManager.h"
-
 #include "Velko/Classes/services/MoreGames.h"
 #include "Velko/Classes/voui/ConfirmDialog.h"
 #include "engine/render/SpriteFrameCache.h"

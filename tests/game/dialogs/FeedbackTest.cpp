@@ -155,11 +155,11 @@ TEST_F(Feedback, TheMessageIsSignedAndDescribesDeviceAndPlayer) {
 
     const std::time_t time = lastMessage()["time"];
     EXPECT_TRUE(time >= before && time <= clock::now());
-    const std::string status = "userId:1;max_lv:9;bonuslevel_info:3,2;lt_lv_count:13;coins_count:30;lt_coins_use:20;"
-                               "lt_theme_info:0," +
-                               std::to_string(defaultSkinId(kSkinType::kBall)) + "," +
-                               std::to_string(defaultSkinId(kSkinType::kPin)) + ";lt_pics_count:0;lt_build_info:1" +
-                               user().getBuildingFeedbackInfo() + ";challenge_info:1,0;";
+    const std::string status =
+        "userId:1;max_lv:9;bonuslevel_info:3,2;lt_lv_count:13;coins_count:30;lt_coins_use:20;"
+        "lt_theme_info:0," +
+        std::to_string(defaultSkinId(kSkinType::kBall)) + "," + std::to_string(defaultSkinId(kSkinType::kPin)) +
+        ";lt_pics_count:0;lt_build_info:1" + user().getBuildingFeedbackInfo() + ";challenge_info:1,0;";
     const Json expected{
         {"appversion", "Version"},
         {"content", {{{"answer", {std::string(989, 'x')}}, {"title", "1"}}}},

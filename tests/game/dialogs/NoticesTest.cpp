@@ -36,15 +36,15 @@ TEST_F(Notices, TheAboutPageOpensItsLinksAndOffersConsentOnlyWhereItApplies) {
 
 TEST_F(Notices, TheUpdateButtonsOpenTheStoreUnlessOfflineAndStayOpen) {
     const auto check = [this](const RefPtr<orrin::DialogBase>& dialog, const char* event) {
-        const int opened = java.count("openMarket");
+        const int opened = java.count("openLink");
         java.answer("getNetworkStatus", std::string("offline"));
         press("btn_update");
         EXPECT_EQ(toast(), "No internet!");
-        EXPECT_EQ(java.count("openMarket"), opened);
+        EXPECT_EQ(java.count("openLink"), opened);
 
         java.answer("getNetworkStatus", std::string());
         press("btn_update");
-        EXPECT_EQ(java.count("openMarket"), opened + 1);
+        EXPECT_EQ(java.count("openLink"), opened + 1);
         EXPECT_EQ(eventCount(event), 2u);
         EXPECT_TRUE(dialog->isRunning());
     };
@@ -57,7 +57,8 @@ TEST_F(Notices, TheUpdateMessageShapesItsPanel) {
         std::string title;
         float roomForButtons, lift;
         std::vector<float> buttonBottoms;
-    } cases[] = {{"Hi", 270, -50, {100}}, {"Hi", 440, 0, {276, 100}}, {std::string(40, 'W'), 440, 50, {276, 100, -116}}};
+    } cases[] = {
+        {"Hi", 270, -50, {100}}, {"Hi", 440, 0, {276, 100}}, {std::string(40, 'W'), 440, 50, {276, 100, -116}}};
 
     for (const auto& [title, roomForButtons, lift, buttonBottoms] : cases) {
         const auto dialog = showDialog<UpdateDialog>();

@@ -27,9 +27,11 @@ protected:
                TextureCache::get().addImage("setting/switch_on.png");
     }
 
+    static bool musicPlays() { return AudioEngine::get().findPlay(Sounds::DEFAULT_MUSIC) != kNoAudio; }
+
     std::vector<int> tickedRows() const {
         std::vector<int> ticked;
-        for (int row = 0; ui::Widget* item : find<ui::ListView>("list")->getItems()) {
+        for (int row = 0; ui::Widget * item : find<ui::ListView>("list")->getItems()) {
             if (static_cast<LanguageItem*>(item)->isTicked()) ticked.push_back(row);
             ++row;
         }
@@ -62,7 +64,7 @@ TEST_F(SettingsPage, EachSwitchChangesItsSettingItsPictureAndTheDevice) {
             EXPECT_EQ(showsOn(button.c_str()), on);
             EXPECT_EQ(eventCount("Setting_" + name + (on ? "_on" : "_off")), 1u);
             EXPECT_EQ(java.count("vibrate") > 0, name == "vibrate" && on);
-            EXPECT_EQ(AudioEngine::get().findPlay(Sounds::DEFAULT_MUSIC).has_value(), name != "music" || on);
+            EXPECT_EQ(musicPlays(), name != "music" || on);
         }
     }
 }
@@ -127,7 +129,7 @@ TEST_F(SettingsPage, DataGoesOnlyWhenTheServerHasAgreed) {
     pressEach({"btn_delete", "btn_yes", "btn_yes"});
     EXPECT_TRUE(dynamic_cast<SplashScene*>(Director::get().getRunningScene()));
     EXPECT_EQ(user().getCoins(), UserData::kStartingCoins);
-    EXPECT_TRUE(Settings::isMusicOn() && AudioEngine::get().findPlay(Sounds::DEFAULT_MUSIC));
+    EXPECT_TRUE(Settings::isMusicOn() && musicPlays());
     EXPECT_EQ(server.query("SELECT id FROM accounts"), Json::array({{{"id", account + 1}}}));
     EXPECT_EQ(AccountStore::shared()->getAccountId(), account + 1);
 }

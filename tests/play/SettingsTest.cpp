@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "tests/support/Drive.h"
+#include "tests/support/TestServer.h"
+
+using namespace engine;
+using test::Drive;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SettingsInPlay : public testing::Test {
+protected:
+    Drive::Options phone() { return {.arguments = {"--server", server.get().getApiUrl()}}; }
+
+    /// Presses each in turn, and waits out whatever the last one starts.
+    static void press(Drive& game, std::initializer_list<const char*> targets) {
+        for (const char* target : targets) game.press(target);
+        game.run("wait 4");
+    }
+
+    /// Its levels have no home button.
+    void skipTutorial(Drive& game, int toLevel = 4) {
+        const std::string code = "SKIP" + std::to_string(++codesUsed);
+        server.writeOverride("codes.json", {{code, {{"type", "PUZZLEINDEX"}, {"count", toLevel}}}});
+        game.run("link zozeduvid://b/" + code);
+        game.run("wait 4");
+        press(game, {"btn_ok"});
+    }
+
+    static void openSettings(Drive& game) { press(game, {"btn_home", "btn_setting"}); }
+
+    /// The names of the analytics events since the last call.
+    static std::vector<std::string> takeEvents(Drive& game) {
+        const Json report = game.run("events");
+        EXPECT_THAT(report["missing"], IsEmpty());
+        std::vector<std::string> names;
+        for (const Json& event : report["events"]) names.push_back(event["name"]);
+        return names;
+    }
+
+    test::TestServer server;
+    int codesUsed = 0;
+};
+
+TEST_F(SettingsInPlay, SwitchesAndLanguageSurviveAKill) {
+    {
+        Drive game(phone());
+        skipTutorial(game);
+        const Json playing = game.state();
+        openSettings(game);
+        press(game, {"btn_sound", "btn_music", "btn_vibrate", "btn_lang"});
+        game.run("drag 375 300 375 1100 0.5");
+        press(game, {"한국어"});
+        EXPECT_EQ(game.state(), playing);
+        game.kill();
+    }
+    Drive game(phone());
+    game.run("wait 6");
+    openSettings(game);
+    press(game, {"효과음", "음악", "진동"});
+    EXPECT_THAT(takeEvents(game),
+                testing::IsSupersetOf({"Setting_sound_on", "Setting_music_on", "Setting_vibrate_on"}));
+
+    for (int touch = 0; touch < 10; ++touch) game.press("version");
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog", "EasterEggDialog"));
+
+    press(game, {"BACK", "btn_back"});
+    game.run("solve");  // The level runs again.
+}
+
+TEST_F(SettingsInPlay, ProgressLeavesWithTheAccountAndComesBackUnlessItWasDeleted) {
+    Drive game(phone());
+    game.run("signin Ada");
+    const auto signIn = [&] {
+        openSettings(game);
+        press(game, {"Sign in", "btn_sign_google"});
+        press(game, {"btn_ok"});
+    };
+    const auto signInFromLevelOne = [&] {
+        game.run("wait 4");
+        EXPECT_EQ(game.state()["classicIndex"], 0);
+        skipTutorial(game);
+        signIn();
+    };
+    skipTutorial(game, 6);
+    signIn();
+    EXPECT_THAT(game.state()["dialogs"], IsEmpty());
+
+    openSettings(game);
+    press(game, {"Signed in", "btn_sign_out"});
+    signInFromLevelOne();
+    EXPECT_EQ(game.state()["classicIndex"], 5);
+
+    openSettings(game);
+    server.stop();
+    press(game, {"btn_delete", "btn_yes", "btn_yes"});
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog"));
+    EXPECT_EQ(game.state()["classicIndex"], 5);
+
+    server.start();
+    press(game, {"btn_delete", "btn_yes", "btn_yes"});
+    signInFromLevelOne();
+    EXPECT_EQ(game.state()["classicIndex"], 3);
+    EXPECT_THAT(takeEvents(game), Contains("Setting_signout_click"));
+}
+
+TEST_F(SettingsInPlay, FeedbackArrivesWithItsPicturesAndLeavesTheOriginals) {
+    Drive game(phone());
+    skipTutorial(game);
+    openSettings(game);
+    press(game, {"btn_feedback", "Difficult to play", "edit_content"});
+    game.run("type Größer, 大きく, больше!");
+    press(game, {"edit_email"});
+    game.run("type ada@example.org");
+
+    std::vector<std::string> originals;
+    for (const char* picture : {"res/logo.png", "res/app_icon.png"}) {
+        originals.push_back(Drive::dataFolder() + files::fileName(picture));
+        files::write(originals.back(), files::read(picture));
+        game.run("pick " + originals.back());
+        press(game, {"btn_add_picture"});
+    }
+    press(game, {"btn_submit"});
+
+    std::vector<std::string> steps;
+    for (const server::Request& request : server.requests("v")) steps.push_back(files::fileName(request.target));
+    ASSERT_THAT(steps, ElementsAre("token", "preUpload", "upload", "preUpload", "upload", "feedbackinsert"));
+    const Json message = server.requests("v2/")[0].json();
+    EXPECT_EQ(message["content"][0]["answer"][0], "Größer, 大きく, больше!");
+    EXPECT_THAT(message["status"].get<std::string>(), testing::HasSubstr(";PuzzleId:"));
+    EXPECT_THAT(takeEvents(game), Contains("Feedback_dialog_submit_success"));
+
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog"));
+    EXPECT_THAT(files::list(Drive::dataFolder() + "picked"), IsEmpty());
+    for (const std::string& original : originals) EXPECT_TRUE(files::exists(original));
+}
+
+TEST_F(SettingsInPlay, AnUpdateMessageAndAnUpdateLinkEachOpenTheirDialog) {
+    const Json skip{{"title", "Skip"}, {"action", "skip"}};
+    server.writeOverride("update.json", {{"en", {{"id", 3}, {"title", "News"}, {"buttons", Json::array({skip})}}}});
+    {
+        Drive game(phone());
+        game.until("UpdateDialog");
+        game.run("wait 1");
+        press(game, {"Skip"});
+    }
+    Drive game(phone());
+    game.run("link zozeduvid://trundle/openMarket");  // It opens over the splash, and rides along into the level.
+    game.run("wait 6");
+    EXPECT_EQ(game.state()["scene"], "GameScene");
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("PushUpdateDialog"));
+    press(game, {"btn_close"});
+    EXPECT_THAT(takeEvents(game), Contains("Push_popup_close"));
+}
+
+}  // namespace

@@ -37,8 +37,11 @@ def _cocktail():
 
 
 def _bread():
-    return join([group(ellipse(0, -34, rx, ry, lit(darken(BUN, shade)), stroke="#C9772A", stroke_width=2), y=36, rotate=turn)
-                 for turn, rx, ry, shade in ((-76, 13, 11, 0.1), (76, 13, 11, 0.1), (-42, 16, 20, 0.04), (42, 16, 20, 0.04), (0, 18, 28, 0))])
+    def loaf(length, girth, colour):
+        slashes = [line([x - 4, girth * 0.15, x + 4, -girth * 0.6], CREAM, 5) for x in (-length * 0.48, 0, length * 0.48)]
+        return join(rect(-length, -girth, 2 * length, 2 * girth, linear(lighten(colour, 0.25), colour, darken(colour, 0.2)), girth), slashes)
+
+    return group(loaf(46, 11, "#E8923C"), x=6, y=-6, rotate=-52) + group(loaf(42, 21, BUN), y=23)
 
 
 def _book():

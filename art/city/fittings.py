@@ -31,7 +31,7 @@ def window(width=3.4, height=4, frame=WHITE, bars=True):
 
 
 def flower_box(colour=RED):
-    return join(rect(-2.2, 1.9, 4.4, 1.3, TIMBER, 0.3), rect(-2.3, 1.1, 4.6, 1.2, "#4DB66E", 0.6),
+    return join(rect(-2.2, 1.9, 4.4, 1.2, "#F2A477", 0.3), rect(-2.3, 1.1, 4.6, 1.2, "#4DB66E", 0.6),
                 [circle(x, 1.2, 0.55, colour) for x in (-1.4, 0, 1.4)])
 
 

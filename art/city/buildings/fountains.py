@@ -41,7 +41,6 @@ def round_fountain(m, level):
     if level == 2:
         for x, y in ((5, 33), (33, 5)):
             lamp(m, x, y, arms=(-2, 2))
-        tree(m, 7, 7, 0.9, PINK)
 
 
 def tiled_fountain(m, level):
@@ -59,7 +58,7 @@ def tiled_fountain(m, level):
         for dx, dy in ((-1, 1), (1, -1), (1, 1)):
             m.figure(25 + 11.5 * dx, 25 + 11.5 * dy, 3, 8, group(emblem("fish", 8), y=-3.6, rotate=70), z=basin.peak, shadow=False)
     _bowl(m, 3.4, foot, spout, GOLD)
-    for x, y in ((5, 45), (45, 5), (45, 45), (5, 5))[:2 + level]:
+    for x, y in ((5, 45), (45, 5), (45, 45))[:2 + level]:
         pot(m, x, y, 1.4, "#4472DD", PINK)
 
 

@@ -256,7 +256,7 @@ def barber(m, level):
     shop.left.door(door(RED), u=24).shopfront(None, end=19).awning(RED, WHITE, BLUE, WHITE)
     shop.right.shopfront(None)
     shop.windows(shuttered(NAVY)).flat(NAVY, WHITE)
-    top = m.house(7, 7, 20, 17, 1, WHITE, z=shop.peak).planks().windows(arched(NAVY), pitch=6).hip(RED, 4, inset=4) if level == 2 else shop
+    top = m.house(7, 7, 20, 17, 1, WHITE, z=shop.peak).planks().windows(arched(NAVY), pitch=6).flat(RED, WHITE) if level == 2 else shop
     top.mascot("scissors", 17 + level)
     for x, y in ((42, 34), (5, 42))[:1 + (level == 2)]:
         stripes = [polygon([(-2, -v), (2, -v - 2.4), (2, -v - 4), (-2, -v - 1.6)], (RED, BLUE)[i % 2]) for i, v in enumerate((2, 5.2, 8.4, 11.6))]

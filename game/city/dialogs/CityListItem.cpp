@@ -1,0 +1,98 @@
+#include "game/city/dialogs/CityListItem.h"
+
+#include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Language.h"
+#include "Velko/Classes/text/Strings.h"
+#include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/ColorUtils.h"
+#include "Velko/Classes/util/NodeUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "game/city/BuildingManager.h"
+#include "game/results/ResultStyle.h"
+
+using namespace engine;
+using orrin::Align;
+using results::makePanel;
+
+namespace {
+
+/// The frame has a hole, and all that fills it lies behind.
+constexpr int kPictureZ = -2;
+constexpr int kCoverZ = -1;
+constexpr Vec2 kHoleOffset{0, 10};
+
+Label* makeCaption(Node* parent, const char* key, float fontSize, float y) {
+    Label* label = orrin::makeBoldLabel(parent, orrin::L_STR(key), fontSize);
+    label->setHorizontalAlignment(TextHAlignment::kCenter);
+    Align(label).center({0, y});
+    return label;
+}
+
+void shrinkTo(float width, Label* label) {
+    label->setScale(std::min(width / label->getContentSize().width, 1.0f));
+}
+
+Node* makeCover(Node* frame, const char* picture, float corner, Size size) {
+    Node* cover = makePanel(frame, picture, {corner, corner, 1, 1}, size);
+    cover->setLocalZOrder(kCoverZ);
+    Align(cover).center(kHoleOffset);
+    return cover;
+}
+
+}  // namespace
+
+bool CityListItem::init() {
+    setContentSize({240, 388});
+    setTouchEnabled(true);
+    setClickCallback([this] {
+        if (callback) callback(_info);
+    });
+    return true;
+}
+
+void CityListItem::setInfo(const CityInfo& info, bool locked) {
+    _info = info;
+    removeChild(_frame);
+    const bool current = info.name == BuildingManager::getCurrentCityName();
+    _frame = makePanel(this, current ? "city/img_city_click.png" : "city/img_city_frame.png", {57, 57, 1, 1}, {253, 293});
+    Align(_frame).centerY(-36);
+    if (info.name.empty()) return showComingSoon();
+    showCity();
+    if (locked) {
+        showLock();
+    } else {
+        showContinue();
+    }
+}
+
+void CityListItem::showCity() {
+    Label* title = orrin::makeBoldLabel(_frame, orrin::L_STR("CITY") + " " + _info.name, 32, orrin::toColor4B("#FF565D62"));
+    Align(title).centerX().topMargin(-46);
+    Sprite* picture = Sprite::create(_info.getPath("img_city.png"));
+    _frame->addChild(picture, kPictureZ);
+    Align(picture).center(kHoleOffset);
+}
+
+void CityListItem::showLock() {
+    Node* cover = makeCover(_frame, "city/img_lock_bg.png", 50, {212, 244});
+    Align(orrin::makeSprite(cover, "city/icon_lock_city.png")).center({0, 44});
+
+    const int language = orrin::getLang();
+    const bool terse = language == orrin::kEnglish || language == orrin::kChinese || language == orrin::kTraditionalChinese;
+    Label* tip = makeCaption(cover, "CITY_UNLOCK_TIP", 28, -47);
+    tip->setMaxLineWidth(terse ? 204 : 300);
+    tip->setScale(terse ? 1 : 0.66f);
+}
+
+void CityListItem::showContinue() {
+    Node* strip = makePanel(_frame, "city/img_continue_bg.png", {30, 24, 1, 1}, {209, 66});
+    Align(strip).bottomMargin(34);
+    shrinkTo(150, makeCaption(strip, "CONTINUE", 29, -3));
+}
+
+void CityListItem::showComingSoon() {
+    makeCover(_frame, "city/img_coming_bg.png", 30, {211, 242});
+    Align(orrin::makeSprite(_frame, "city/icon_coming_soon.png")).centerX().topMargin(62);
+    shrinkTo(140, makeCaption(_frame, "CITY_COMING_SOON", 29, -48));
+}

@@ -1,0 +1,51 @@
+#include "game/city/dialogs/CityRewardDialog.h"
+
+#include "Velko/Classes/util/Screen.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "game/city/City.h"
+#include "game/level/objects/Effects.h"
+#include "game/player/coins/ClaimButton.h"
+#include "game/player/coins/CoinAnimation.h"
+#include "game/results/ResultStyle.h"
+
+using namespace engine;
+
+bool CityRewardDialog::init(int coins, float delay) {
+    _coins = coins;
+    return DialogBase::init(delay);
+}
+
+void CityRewardDialog::makeStage() {
+    _content = Node::create();
+    addChild(_content, 1);
+}
+
+void CityRewardDialog::scatterFlowers() {
+    const Size screen = orrin::getVisibleSize();
+    playParticles(this, "particle/done_flower.plist", {screen.width / 2, screen.height + 30});
+}
+
+void CityRewardDialog::showFireworks() {
+    if (auto* city = dynamic_cast<City*>(Director::get().getRunningScene())) city->showFireworks();
+}
+
+ClaimButton* CityRewardDialog::makeClaimButton(float y, std::function<void()> onClaim) {
+    ClaimButton* button = results::makeMainButton(_content, "CLAIM", 420, y);
+    button->setName("FlatButton1");
+    button->setCallBack([this, button, onClaim = std::move(onClaim)] {
+        onClaim();
+        results::retire(button);
+        CoinAnimation::show(_coins, results::kCoinsFrom, "build");
+        runAction(sequence(delay(results::kPayoutSeconds), call([this] {
+                               notifyCallback(0);
+                               dismiss();
+                           })));
+    });
+    return button;
+}
+
+void CityRewardDialog::showExitAnimation() {
+    stopAllActions();
+    fadeOutAndRemove(this);
+}

@@ -65,8 +65,9 @@ def dune(m, u, v, width, colour):
     m.decals.append(group(path("M-50 0Q-24-4-4-17Q-12-6 6 2Q-24 7-50 0Z", lighten(colour, 0.3)), path("M-4-17Q20-4 50 0Q26 6 6 2Q-12-6-4-17Z", darken(colour, 0.07)), x=x, y=y, scale=width / 100))
 
 
-def mesa(m, u, v, radius, height):
-    m.turned(u * CELL, v * CELL, [(radius * share, height * i / 5) for i, share in enumerate((1.35, 1.05, 1, 0.94, 0.92, 0.88))], "#E8A06A", "#E08A5C", "#F0B07A", cap="#F7C992")
+def outcrop(m, u, v):
+    for dx, dy, scale, colour in ((0, 0, 5.5, "#E8A06A"), (22, -10, 3.4, "#E08A5C"), (-4, 22, 2.6, "#F0B07A"), (20, 14, 1.6, "#E08A5C")):
+        rock(m, u * CELL + dx, v * CELL + dy, scale, colour)
 
 
 def camp(m, u, v, colour):

@@ -118,6 +118,9 @@ class Plan:
     def sites(self):
         return [site for block in self.blocks for site in block.sites]
 
+    def is_in_block(self, u, v):
+        return any(0 < u - block.u < BLOCK and 0 < v - block.v < BLOCK for block in self.blocks)
+
     def put(self, name, u, v, z=None, owner=None):
         self.things.append(Thing(name, u, v, z or depth_order(u, v), owner))
 
@@ -137,7 +140,7 @@ class Plan:
                     self.put(name, u + x, v + y)
 
     def furnish_streets(self, lamp_name, *furniture):
-        """Lamps at the blocks' corners, and the furniture in turn along their far sides."""
+        """Lamps at the blocks' corners, and the furniture in turn along their sides."""
         turn = itertools.cycle(furniture)
         for block in self.blocks:
             for u, v in block.around(0.5, -0.4)[2:] + block.around(0.5, BLOCK + 0.4)[2:3]:

@@ -1,5 +1,6 @@
 #include "game/app/LoadingLayer.h"
 
+#include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "game/app/Sounds.h"
 
 using namespace engine;
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kIrisSeconds = 0.5f;
 constexpr float kIndicatorSeconds = 0.2f;
+constexpr float kSecondsBeforeLeaving = 0.8f;
 /// The open iris's radius, as a share of the screen's diagonal: a little more than is needed to clear the corners.
 constexpr float kIrisReach = 0.6f;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
@@ -32,6 +35,19 @@ LoadingLayer* LoadingLayer::show(bool withIndicator, bool cityStyle) {
     auto* layer = orrin::show<LoadingLayer>(withIndicator, cityStyle);
     if (layer) layer->setLocalZOrder(orrin::kLoadingZOrder);
     return gCurrent = layer;
+}
+
+void LoadingLayer::leaveScene(Node& scene, std::function<Scene*()> makeScene, bool cityStyle, std::string transition) {
+    show(true, cityStyle);
+    const auto replace = [makeScene = std::move(makeScene), transition = std::move(transition)] {
+        if (Scene* next = makeScene()) {
+            Director::get().replaceScene(orrin::TransitionCustom::create(next, transition));
+        } else {
+            disappear();
+        }
+    };
+    // A timer, unlike an action, survives a cancelled win; and of two requests only the later builds a scene.
+    scene.scheduleOnce(replace, kSecondsBeforeLeaving, "replaceScene");
 }
 
 void LoadingLayer::disappear() {

@@ -18,6 +18,10 @@ public:
     /// Without the indicator the cover is complete at once. Answers the current layer unchanged when there is one, and
     /// null without a scene.
     static LoadingLayer* show(bool withIndicator = true, bool cityStyle = false);
+    /// Covers `scene`, and once the cover has closed replaces it with what `makeScene` answers. When that is null, the
+    /// cover opens again.
+    static void leaveScene(engine::Node& scene, std::function<engine::Scene*()> makeScene, bool cityStyle,
+                           std::string transition);
     static void disappear();
     /// Null from `disappear` on, though the iris is still opening.
     static LoadingLayer* getCurrent();

@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "Velko/Classes/layout/Layout.h"
-#include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/ColorUtils.h"
@@ -18,7 +17,6 @@
 #include "engine/core/Format.h"
 #include "engine/effects/TileMap.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
@@ -41,7 +39,6 @@ namespace {
 constexpr const char* kBlockerName = "blocker";
 constexpr float kIntroScale = 0.35f;
 constexpr float kIntroSeconds = 0.4f;
-constexpr float kLoadingLayerSeconds = 0.8f;
 constexpr int kFingerZ = 9999;
 constexpr int kBelowDialogsZ = 10;
 
@@ -103,7 +100,7 @@ void City::createToolBox() {
             Sounds::playBackgroundMusic(Sounds::DEFAULT_MUSIC);
             return orrin::create<GameScene>();
         };
-        leaveFor(backToLevels, false);
+        LoadingLayer::leaveScene(*this, backToLevels, false, kTransition);
     });
 
     if (auto* title = orrin::findChildById<Label>(orrin::findChildById(layout, "cityNameBg"), "cityName")) {
@@ -194,13 +191,7 @@ void City::update(float) {
 }
 
 void City::travelTo(const CityInfo& info) {
-    leaveFor([info] { return orrin::create<City>(info); }, true);
-}
-
-void City::leaveFor(std::function<Scene*()> makeScene, bool toCity) {
-    LoadingLayer::show(true, toCity);
-    scheduleOnce([makeScene = std::move(makeScene)] { LoadingLayer::handOver(makeScene(), "trans/trans_loading_buidling"); },
-                 kLoadingLayerSeconds, "leave");
+    LoadingLayer::leaveScene(*this, [info] { return orrin::create<City>(info); }, true, kTransition);
 }
 
 void City::showCityList() {
@@ -308,7 +299,7 @@ void City::startTutorial() {
     _finger = finger;
     _map->addChild(finger, kFingerZ);
     finger->setPosition(_blocks.get(0).front()->getPosition() + Vec2(10, -10));
-    finger->setScale(1 / kIntroScale);
+    finger->setScale(SceneObject::kSurfaceScale);
     finger->setCascadeOpacityEnabled(true);
     finger->setOpacity(0);
     finger->runAction(repeatForever(sequence(

@@ -18,6 +18,9 @@ class TileMap;
 /// The scene of one city: its map with buildings and scenery, under a title and a few buttons (docs/city.md).
 class City : public orrin::StatefulScene, public BuildingListener {
 public:
+    /// For every way in and out.
+    static constexpr const char* kTransition = "trans/trans_loading_buidling";
+
     /// While there is a city that the player has not seen, the first unfinished one is shown instead of `info`.
     bool init(const CityInfo& info);
     /// The current city.
@@ -86,7 +89,6 @@ private:
     void createBackgrounds(const engine::Json& mapData);
     void recordVisit() const;
     void showCityList();
-    void leaveFor(std::function<engine::Scene*()> makeScene, bool toCity);
     void bringToCenter(const Building& building);
     void getFireworks(int set);
 

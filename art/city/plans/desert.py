@@ -11,10 +11,10 @@ def _surroundings(city):
         dune(city.ground, *on_screen(*place), 380 + i % 3 * 90, SAND)
     for across, down, cells in ((8, -33, 9), (17.5, -29, 6), (-1, -39, 5)):
         pyramid(city.ground, *on_screen(across, down), cells)
-    for across, down, radius, height in ((-24, -30, 13, 26), (-19.5, -28.5, 7, 15), (31, 28, 14, 24), (27, 30.5, 7, 12), (-33, -46, 12, 20)):
-        mesa(city.ground, *on_screen(across, down), radius, height)
+    for place in ((-18, -28), (30, 28), (-33, -46)):
+        outcrop(city.ground, *on_screen(*place))
     lakes = [blob(*on_screen(across, down), radius, i, wobble=0.13) for i, (across, down, radius) in enumerate(((-13, 27, 4.8), (-6, 31.5, 3.2), (25, -11, 2.6)))]
-    trail = winding((9, 24), (9, 34), (0, 39), (-14, 39), (-24, 44), (-46, 42))
+    trail = winding((9, 24), (9, 34), (0, 39), (-14, 39), (-24, 41), (-46, 38))
     city.paint(grown(trail, 0.9, STREET), grown(lakes, 3.1, "#D5E08A"), grown(lakes, 2.4, OASIS), grown(lakes, 0.4, STREET), grown(lakes, 0, "#7FE3EA"),
                [grown(blob(*on_screen(-13, 27), 3.3, 0, wobble=0.13), 0, "#45CBE6")])
     camp(city.ground, *on_screen(15, 31), "#E5485F")
@@ -32,7 +32,7 @@ def plan():
                ("desert_store", 0, 10), ("desert_dwellings1", 10, 0), ("dining_room", 3.5, 0))
     city.block(-9, 6, ("stall", 10, 5), ("desert_dwellings2", 10, 0), ("desert_dwellings1", 5.5, 10),
                ("desert_store", 5.5, 0), ("hospital", 0, 9), ("desert_hotel", 0, 2))
-    city.block(9, -3, ("stall", 5, 10), ("desert_dwellings2", 0, 10), ("desert_store", 10, 5),
+    city.block(9, -3, ("stall", 5, 10), ("desert_dwellings2", 0, 10), ("desert_store", 10, 10),
                ("desert_dwellings1", 0, 5), ("temple", 10, 0), ("desert_dwellings2", 5, 0), ("build_fountain_2", 4.5, 4.5))
     city.block(-9, -12, ("desert_dwellings1", 10, 0), ("dining_room", 0, 9), ("temple", 10, 5), ("shrine", 1.5, 1.5), ("build_fountain_2", 6, 9))
     _surroundings(city)
@@ -48,7 +48,7 @@ def plan():
                (None, ("carpet_0", -0.9, -0.8), ("carpet_1", 0.8, -0.8), ("carpet_3", -0.9, 0.5), ("men_7_front", 0.4, 0.3), ("potted_plant_0", 1.3, 1)),
                (rect(-1.5, -1.5, 3, 3, STREET, 0.3) + rect(-1.2, -1.2, 2.4, 2.4, "#45CBE6", 0.2), ("palm_tree_1", -1.7, -1.7), ("potted_plant_1", 1.7, -1.5), ("potted_plant_1", -1.5, 1.7)),
                (circle(0, 0, 1.7, STREET), ("stone_pillar_2", -0.3, -0.3), ("carpet_2", 0, 1.1), ("animal_2", 1.4, -0.6)))
-    city.furnish_streets("light_4", "palm_tree_1", "billboard_4", "potted_plant_0", "cactus_4", "palm_tree_0", "palm_tree_1", "potted_plant_1", "cactus_5", "palm_tree_1")
+    city.furnish_streets("light_4", "billboard_4", "palm_tree_1", "potted_plant_0", "cactus_4", "cactus_5", "potted_plant_0", "cactus_4", "light_4")
     city.populate((6, 7), ("potted_plant_0", "potted_plant_1", "cactus_3"))
     for block in city.blocks:
         city.put("animal_1", *block.around(2, 6)[3])

@@ -11,12 +11,12 @@ def _countryside(city):
         (-26, -44, 11), (-31, 1, 8), (33, 20, 8), (-25, 50, 10), (28, -48, 9), (24, 52, 8), (-2, -52, 7), (35, -20, 6)))]
     river = winding((-46, 22), (-28, 28), (-16, 38), (2, 44), (22, 41), (46, 46))
     city.paint(grown(woods, 0, WOODS), grown(river, 2.9, "#F3EBC4"), grown(river, 2.3, "#8FDFFA"), grown(river, 1.6, WATER))
-    for (across, down), size, soil, crop in (((21, -27), (8, 6), "#F7D774", "#FFE793"), ((28, -23.5), (7, 6), "#C99A6B", "#6FD07F"),
-                                             ((14, -23.5), (6, 4), "#8FD68A", "#FF8FA8"), ((-29, 15), (6, 6), "#F7D774", "#FFE793"),
+    for (across, down), size, soil, crop in (((17, -26), (7, 5), "#F7D774", "#FFE793"), ((25, -22), (6, 5), "#C99A6B", "#6FD07F"),
+                                             ((-4, 35.5), (6, 3), "#8FD68A", "#FF8FA8"), ((-12, 30.5), (6, 4), "#F7D774", "#FFE793"),
                                              ((31, -5), (7, 6), "#C99A6B", "#FFA94D"), ((-31, -15), (6, 5), "#8FD68A", "#C9A4FF")):
         field(city.ground, *on_screen(across, down), *size, soil, crop, dotted=soil != "#F7D774")
-    barn(city.ground, *on_screen(12, -30))
-    windmill(city.ground, *on_screen(-19, 32))
+    barn(city.ground, *on_screen(9, -30))
+    windmill(city.ground, *on_screen(-19, 29))
 
     track = -43
     city.paint(rect(-90, track - 0.9, 140, 1.8, "#DDD3C6"), line([-90, track, "h140"], BARK, 1.3, stroke_dasharray="0.22 0.28", stroke_linecap="butt"),
@@ -61,9 +61,9 @@ def plan():
                ("villa", 0, 9), ("residential_green", 10, 0), ("residential_orange", 0, 0), ("build_fountain", 4.5, 4))
     city.block(-9.5, -2, ("house_yellow", 10, 5), ("community_yellow", 10, 10), ("residential_red", 10, 0),
                ("residential_blue", 0, 3), ("apartment", 4.5, 0), ("supermarket", 1, 8))
-    city.block(9.5, -11.5, ("hamburg", 0, 10), ("community_red", 10, 2.5), ("residential_blue", 5, 0),
+    city.block(9.5, -11.5, ("hamburg", 0, 10), ("community_red", 10, 0), ("residential_blue", 5, 0),
                ("apartment_2", 0, 4.5), ("football", 7.5, 8))
-    city.block(-9.5, -21, ("shop", 10, 4.5), ("office", 10, 0), ("hotel", 0, 8), ("office", 0, 3), ("tower", 4.5, 0), ("build_fountain_2", 8, 9))
+    city.block(-9.5, -21, ("shop", 10, 10), ("office", 10, 0), ("hotel", 0, 8), ("office", 5, 0), ("tower", 0, 0), ("build_fountain_2", 6.5, 4.5))
     park = city.block(9.5, 26.5)
 
     _countryside(city)

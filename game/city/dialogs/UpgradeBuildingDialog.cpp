@@ -42,6 +42,7 @@ void UpgradeBuildingDialog::makeContent() {
     _closeButton = orrin::onClick(_content, "btn_close", [this] { dismiss(); });
 
     _buyButton = orrin::make<ClaimButton>(_content);
+    _buyButton->setName("btn_buy");
     _buyButton->setStyle(ClaimButton::kBlue);
     _buyButton->setCallBack([this] { buy(); });
     Align(_buyButton).centerX().bottomMargin(49);

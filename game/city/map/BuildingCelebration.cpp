@@ -56,7 +56,7 @@ void Building::showMaxLevelAnimations() {
     City* city = BuildingManager::shared()->getCity();
     const bool cleared = BuildingManager::shared()->blockCleared(*this) && city->claimBlockReward(_blockId);
 
-    if (auto* scissors = create<SpineAnimation>("spine/city_scissors.json")) {
+    if (auto* scissors = engine::create<SpineAnimation>("spine/city_scissors.json")) {
         addEffect(scissors, getPosition());
         playOnceAndRemove(scissors, 0, "animation");
         scissors->setOnExitCallback([] { results::releaseTextures({"spine/city_scissors.png"}); });
@@ -66,7 +66,7 @@ void Building::showMaxLevelAnimations() {
     Sounds::playEffect(Sounds::EffectType::kHouseComplete);
     if (!cleared) return;
 
-    auto* shield = create<orrin::ShallowTouches>();
+    auto* shield = engine::create<orrin::ShallowTouches>();
     city->addChild(shield, kShieldZ);
     shield->runAction(
         sequence(delay(kSecondsToReward), call(guarded(this, [this] { showBlockClearDialogs(); })), removeSelf()));
@@ -103,7 +103,7 @@ void Building::setOffFireworks(bool overBlock) const {
 }
 
 SpineAnimation* Building::getBalloon(const std::string& colour, bool fromLeft) {
-    auto* balloon = create<SpineAnimation>("spine/city_balloons.json");
+    auto* balloon = engine::create<SpineAnimation>("spine/city_balloons.json");
     if (!balloon) return nullptr;
     playOnceAndRemove(balloon, 0, fromLeft ? "right" : "left");
     balloon->setAttachment("img_balloon_yellow", colour);
@@ -111,7 +111,7 @@ SpineAnimation* Building::getBalloon(const std::string& colour, bool fromLeft) {
 }
 
 SpineAnimation* Building::getRandomFireworks(float wait) {
-    auto* rocket = create<SpineAnimation>(kFireworkSkeletons[random::integer(0, kFireworkSkeletons.size() - 1)]);
+    auto* rocket = engine::create<SpineAnimation>(kFireworkSkeletons[random::integer(0, kFireworkSkeletons.size() - 1)]);
     if (!rocket) return nullptr;
     rocket->setVisible(false);
     rocket->runAction(sequence(delay(wait), showSelf(), call([rocket] { playOnceAndRemove(rocket, 0, "animation"); })));

@@ -5,6 +5,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "game/city/BuildingManager.h"
 #include "game/level/dialogs/WhiteVeil.h"
 #include "game/level/objects/Effects.h"
 #include "game/level/store/PuzzleStore.h"
@@ -27,7 +28,7 @@ void DialogHome::makeContent() {
 
     setUpItem("btn_setting", kSettings, true, false);
     setUpItem("btn_building", kCity, levelsPassed >= kFirstIndexWithCity && velko::getIntConfig("building_entry") == 1,
-              Settings::getBool(Settings::kBuildingBtnFirstClick, true));
+              Settings::getBool(Settings::kBuildingBtnFirstClick, true) || BuildingManager::shared()->hasNewCity());
     setUpItem("btn_challenge", kChallenges,
               challenges > 0 && levelsPassed + 1 >= velko::getIntConfig("challenge_entry"),
               Settings::getInt(Settings::kChallengeLevelViewd, 0) < challenges);

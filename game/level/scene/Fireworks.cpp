@@ -20,15 +20,15 @@ ParticleSystem* getFireworks(Node& scene, int set, float x) {
     return playParticles(&scene, format("particle/fireworks%d.plist", set), position, kFireworksZ);
 }
 
-void firePair(Node& scene, int set) {
+}  // namespace
+
+void fireConfettiPair(Node& scene, int set) {
     getFireworks(scene, set, -kOutsideScreen);
     if (Node* right = getFireworks(scene, set, orrin::getVisibleSize().width + kOutsideScreen)) right->setScaleX(-1);
 }
 
-}  // namespace
-
 void launchFireworks(Node& scene) {
-    firePair(scene, 0);
-    scene.runAction(call([&scene] { firePair(scene, 1); }));
+    fireConfettiPair(scene, 0);
+    scene.runAction(call([&scene] { fireConfettiPair(scene, 1); }));
     Sounds::playEffect(Sounds::EffectType::kWin);
 }

@@ -7,7 +7,10 @@
 #include "game/dialogs/SettingDialog.h"
 #include "game/events/challenge/DialogChallengeList.h"
 #include "game/events/challenge/DialogChallengeQuit.h"
+#include "game/city/BuildingManager.h"
+#include "game/city/City.h"
 #include "game/level/dialogs/DialogHome.h"
+#include "game/player/Settings.h"
 #include "game/level/scene/Level.h"
 #include "game/player/shop/ThemeDialog.h"
 #include "game/services/AdManager.h"
@@ -32,6 +35,7 @@ void LevelControls::onHomeChoice(int choice) {
     switch (choice) {
         case DialogHome::kSettings: return showSettings();
         case DialogHome::kChallenges: return openChallenges();
+        case DialogHome::kCity: return enterCity();
         case DialogHome::kBackToLevel:
         default: return _level.scene.resumeGame();
     }
@@ -65,6 +69,12 @@ void LevelControls::askToQuitChallenge() {
         if (choice != DialogChallengeQuit::kQuit) return _level.scene.resumeGame();
         _level.scene.showChallengeList(LevelFlow::kChallengeQuit, false);
     }));
+}
+
+void LevelControls::enterCity() {
+    Settings::set(Settings::kBuildingBtnFirstClick, false);
+    Stats::onEvent("City_enter_click");
+    _level.flow.leaveFor([] { return create<City>(BuildingManager::shared()->getCurrentCityInfo()); }, true);
 }
 
 void LevelControls::onBtnRestartClicked() {

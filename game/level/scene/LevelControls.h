@@ -21,4 +21,5 @@ private:
     void afterClosing(engine::Node* dialog, std::function<void()> action);
     void openChallenges();
     void askToQuitChallenge();
+    void enterCity();
 };

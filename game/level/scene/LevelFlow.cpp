@@ -3,19 +3,18 @@
 #include <array>
 
 #include "Velko/Classes/analytics/Stats.h"
-#include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Vibration.h"
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
 #include "game/events/challenge/DialogChallengeList.h"
 #include "game/events/hours/HoursRushManager.h"
+#include "game/city/City.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/Effects.h"
@@ -45,7 +44,6 @@ constexpr float kTakeOffAt = 1.2f;
 constexpr float kMarkFadesAt = 1.5f;
 
 constexpr float kStageFadeSeconds = 0.5f;
-constexpr float kLoadingLayerSeconds = 0.8f;
 
 Action* after(float seconds, std::function<void()> callback) {
     return sequence(delay(seconds), call(std::move(callback)));
@@ -236,15 +234,5 @@ void LevelFlow::showChallengeList(int mode, bool firstFinish) {
 
 void LevelFlow::leaveFor(SceneFactory makeScene, bool toCity) {
     _level.shake.setAccelerometerEnabled(false);
-    LoadingLayer::show(true, toCity);
-    const char* transition = toCity ? "trans/trans_loading_buidling" : "trans/trans_loading";
-    const auto replace = [makeScene = std::move(makeScene), transition] {
-        if (Scene* next = makeScene()) {
-            Director::get().replaceScene(orrin::TransitionCustom::create(next, transition));
-        } else {
-            LoadingLayer::disappear();
-        }
-    };
-    // A timer, unlike an action, survives a cancelled win; and of two requests only the later builds a scene.
-    _level.scene.scheduleOnce(replace, kLoadingLayerSeconds, "replaceScene");
+    LoadingLayer::leaveScene(_level.scene, std::move(makeScene), toCity, toCity ? City::kTransition : "trans/trans_loading");
 }

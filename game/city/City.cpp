@@ -173,7 +173,8 @@ void City::onEnterTransitionDidFinish() {
     StatefulScene::onEnterTransitionDidFinish();
     LoadingLayer::disappear();
     const Building* next = getFirstNotMaxLevelBuilding();
-    Action* pan = next ? moveTo(kIntroSeconds, _navigator->getPositionCentering(next->getPosition(), kIntroScale)) : nullptr;
+    Action* pan =
+        next ? moveTo(kIntroSeconds, _navigator->getPositionCentering(next->getPosition(), kIntroScale)) : nullptr;
     _map->runAction(sequence(delay(0.5f), spawn(scaleTo(kIntroSeconds, kIntroScale), pan),
                              call([this] { removeChildByName(kBlockerName); })));
 }
@@ -191,7 +192,8 @@ void City::update(float) {
 }
 
 void City::travelTo(const CityInfo& info) {
-    LoadingLayer::leaveScene(*this, [info] { return orrin::create<City>(info); }, true, kTransition);
+    LoadingLayer::leaveScene(
+        *this, [info] { return orrin::create<City>(info); }, true, kTransition);
 }
 
 void City::showCityList() {
@@ -231,7 +233,8 @@ void City::setBuildingLayerVisible(const Building& building, bool visible) {
 Building* City::findBuildingAt(const Touch& touch) const {
     for (Node* node : _map->getChildren() | std::views::reverse) {
         auto* building = dynamic_cast<Building*>(node);
-        if (building && (!_tutorialPopup || building->isFirstBuilding()) && building->onTouchBegan(touch)) return building;
+        if (building && (!_tutorialPopup || building->isFirstBuilding()) && building->onTouchBegan(touch))
+            return building;
     }
     return nullptr;
 }
@@ -242,7 +245,8 @@ bool City::onTouchBegan(const Touch& touch) {
 }
 
 void City::onTouchEnded(const Touch& touch) {
-    if (Building* building = _navigator->release(touch) ? findBuildingAt(touch) : nullptr) building->onTouchEnded(touch);
+    if (Building* building = _navigator->release(touch) ? findBuildingAt(touch) : nullptr)
+        building->onTouchEnded(touch);
 }
 
 void City::onBuildingUpgrade(const Building& building) {

@@ -32,8 +32,8 @@ def plan():
                ("desert_store", 0, 10), ("desert_dwellings1", 10, 0), ("dining_room", 3.5, 0))
     city.block(-9, 6, ("stall", 10, 5), ("desert_dwellings2", 10, 0), ("desert_dwellings1", 5.5, 10),
                ("desert_store", 5.5, 0), ("hospital", 0, 9), ("desert_hotel", 0, 2))
-    city.block(9, -3, ("stall", 5, 10), ("desert_dwellings2", 0, 10), ("desert_store", 10, 10),
-               ("desert_dwellings1", 0, 5), ("temple", 10, 0), ("desert_dwellings2", 5, 0), ("build_fountain_2", 4.5, 4.5))
+    city.block(9, -3, ("stall", 10, 10), ("desert_dwellings2", 0, 10), ("desert_store", 5, 10),
+               ("desert_dwellings1", 0, 2), ("temple", 10, 0), ("desert_dwellings2", 5, 0), ("build_fountain_2", 4.5, 4.5))
     city.block(-9, -12, ("desert_dwellings1", 10, 0), ("dining_room", 0, 9), ("temple", 10, 5), ("shrine", 1.5, 1.5), ("build_fountain_2", 6, 9))
     _surroundings(city)
 

@@ -31,6 +31,7 @@ def plan():
     city.put("wooden_bridge_0", start.u - 6.5, span, FLAT_Z)
     first = city.blocks[0]
     pier(city.ground, first.u + 6, first.v + BLOCK + 1.6, 8)
+    city.put("trolley_1", first.u + 8.4, first.v + BLOCK + 2.6)
     city.put("boat_0", first.u + 8.6, first.v + BLOCK + 8)
     city.put("object_island_12", *on_screen(-16, 34.8))
     for i, (du, dv) in enumerate(((1, 1.5), (1, 7), (7.5, 1), (12.5, 1.5), (1.2, 12.5))):
@@ -38,8 +39,7 @@ def plan():
     whale(city.ground, *on_screen(16, -22))
 
     city.yards((circle(0, 0, 1.7, BEACH), ("island_tree_1", -1, -0.6), ("chair_0", 0.2, 0.8), ("plant_2", 1.3, -1)),
-               (grown(blob(0, 0, 1.4, 1), 0.25, BEACH) + grown(blob(0, 0, 1.4, 1), 0, LAGOON), ("island_tree_2", -1.3, -1.4), ("object_island_7", 0.2, 0.2), ("plant_2", -1.5, 1.2)),
-               (circle(0, 0, 1.6, BOARDS), ("trolley_1", 0, -0.2), ("men_5_left", 0.6, 0.9), ("island_tree_1", -1.5, -1)))
+               (grown(blob(0, 0, 1.4, 1), 0.25, BEACH) + grown(blob(0, 0, 1.4, 1), 0, LAGOON), ("island_tree_2", -1.3, -1.4), ("object_island_7", 0.2, 0.2), ("plant_2", -1.5, 1.2)))
     city.furnish_streets("light_3", "billboard_3", "plant_2", "light_3", "object_island_3", "plant_2", "plant_2", "light_3", "plant_2")
     city.populate((4, 5), ("plant_2", "vending_2", "object_island_6", "plant_2"))
     city.scatter("object_island_5", [BEACH], 2, 2, 0.9, where=lambda across, down: down > 12)

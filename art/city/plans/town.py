@@ -63,7 +63,7 @@ def plan():
                ("residential_blue", 0, 3), ("apartment", 4.5, 0), ("supermarket", 1, 8))
     city.block(9.5, -11.5, ("hamburg", 0, 10), ("community_red", 10, 0), ("residential_blue", 5, 0),
                ("apartment_2", 0, 4.5), ("football", 7.5, 8))
-    city.block(-9.5, -21, ("shop", 10, 10), ("office", 10, 0), ("hotel", 0, 8), ("office", 5, 0), ("tower", 0, 0), ("build_fountain_2", 6.5, 4.5))
+    city.block(-9.5, -21, ("shop", 6.5, 10), ("office", 10, 0), ("hotel", 0, 8), ("office", 5, 0), ("tower", 0, 0), ("build_fountain_2", 6.5, 4.5))
     park = city.block(9.5, 26.5)
 
     _countryside(city)

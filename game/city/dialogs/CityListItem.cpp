@@ -55,7 +55,8 @@ void CityListItem::setInfo(const CityInfo& info, bool locked) {
     _info = info;
     removeChild(_frame);
     const bool current = info.name == BuildingManager::getCurrentCityName();
-    _frame = makePanel(this, current ? "city/img_city_click.png" : "city/img_city_frame.png", {57, 57, 1, 1}, {253, 293});
+    _frame =
+        makePanel(this, current ? "city/img_city_click.png" : "city/img_city_frame.png", {57, 57, 1, 1}, {253, 293});
     Align(_frame).centerY(-36);
     if (info.name.empty()) return showComingSoon();
     showCity();
@@ -67,7 +68,8 @@ void CityListItem::setInfo(const CityInfo& info, bool locked) {
 }
 
 void CityListItem::showCity() {
-    Label* title = orrin::makeBoldLabel(_frame, orrin::L_STR("CITY") + " " + _info.name, 32, orrin::toColor4B("#FF565D62"));
+    Label* title =
+        orrin::makeBoldLabel(_frame, orrin::L_STR("CITY") + " " + _info.name, 32, orrin::toColor4B("#FF565D62"));
     Align(title).centerX().topMargin(-46);
     Sprite* picture = Sprite::create(_info.getPath("img_city.png"));
     _frame->addChild(picture, kPictureZ);
@@ -79,7 +81,8 @@ void CityListItem::showLock() {
     Align(orrin::makeSprite(cover, "city/icon_lock_city.png")).center({0, 44});
 
     const int language = orrin::getLang();
-    const bool terse = language == orrin::kEnglish || language == orrin::kChinese || language == orrin::kTraditionalChinese;
+    const bool terse =
+        language == orrin::kEnglish || language == orrin::kChinese || language == orrin::kTraditionalChinese;
     Label* tip = makeCaption(cover, "CITY_UNLOCK_TIP", 28, -47);
     tip->setMaxLineWidth(terse ? 204 : 300);
     tip->setScale(terse ? 1 : 0.66f);

@@ -10,7 +10,8 @@ ActionInterval* hop(float height, float upSeconds, float downSeconds, std::initi
 }
 
 ActionInterval* bounce(float pace, float restScale) {
-    return hop(88, 0.2267f * pace, 0.4333f * pace,
-               {{0.1f * pace, 1.2f, 0.9f}, {0.2667f * pace, 0.9f, 1.3f}, {0.4333f * pace, 1.2f, 0.9f}, {0.5333f * pace, 1, 1}},
-               restScale);
+    return hop(
+        88, 0.2267f * pace, 0.4333f * pace,
+        {{0.1f * pace, 1.2f, 0.9f}, {0.2667f * pace, 0.9f, 1.3f}, {0.4333f * pace, 1.2f, 0.9f}, {0.5333f * pace, 1, 1}},
+        restScale);
 }

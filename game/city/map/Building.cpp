@@ -209,9 +209,9 @@ void Building::upgradeToMaxLevel(bool animate) {
 
 void Building::runUpgradeBuildingAnimation() {
     if (_sign) {
-        _sign->runAction(spawn(
-            sequence(delay(0.05f), hop(98, 0.135f, 0.165f, {})),
-            sequence(scaleTo(0.05f, 1.1f, 0.8f), scaleTo(0.135f, 0.9f, 1.2f), scaleTo(0.21f, 1.1f, 0.8f), scaleTo(0.265f, 1))));
+        _sign->runAction(spawn(sequence(delay(0.05f), hop(98, 0.135f, 0.165f, {})),
+                               sequence(scaleTo(0.05f, 1.1f, 0.8f), scaleTo(0.135f, 0.9f, 1.2f),
+                                        scaleTo(0.21f, 1.1f, 0.8f), scaleTo(0.265f, 1))));
     } else {
         runClickAnimation();
     }

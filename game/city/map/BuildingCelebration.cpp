@@ -111,7 +111,8 @@ SpineAnimation* Building::getBalloon(const std::string& colour, bool fromLeft) {
 }
 
 SpineAnimation* Building::getRandomFireworks(float wait) {
-    auto* rocket = engine::create<SpineAnimation>(kFireworkSkeletons[random::integer(0, kFireworkSkeletons.size() - 1)]);
+    auto* rocket =
+        engine::create<SpineAnimation>(kFireworkSkeletons[random::integer(0, kFireworkSkeletons.size() - 1)]);
     if (!rocket) return nullptr;
     rocket->setVisible(false);
     rocket->runAction(sequence(delay(wait), showSelf(), call([rocket] { playOnceAndRemove(rocket, 0, "animation"); })));

@@ -52,7 +52,10 @@ void from_json(const Json& json, SceneObject& object) {
 }
 
 void to_json(Json& json, const SceneObject& object) {
-    json = {{"x", toHundredths(object.getPositionX())}, {"y", toHundredths(object.getPositionY())},
-            {"z", object.getLocalZOrder()},             {"type", object._type},
-            {"rotateX", object.getRotationSkewX()},     {"rotateY", object.getRotationSkewY()}};
+    json = {{"x", toHundredths(object.getPositionX())},
+            {"y", toHundredths(object.getPositionY())},
+            {"z", object.getLocalZOrder()},
+            {"type", object._type},
+            {"rotateX", object.getRotationSkewX()},
+            {"rotateY", object.getRotationSkewY()}};
 }

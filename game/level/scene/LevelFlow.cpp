@@ -12,9 +12,9 @@
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
+#include "game/city/City.h"
 #include "game/events/challenge/DialogChallengeList.h"
 #include "game/events/hours/HoursRushManager.h"
-#include "game/city/City.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/Effects.h"
@@ -234,5 +234,6 @@ void LevelFlow::showChallengeList(int mode, bool firstFinish) {
 
 void LevelFlow::leaveFor(SceneFactory makeScene, bool toCity) {
     _level.shake.setAccelerometerEnabled(false);
-    LoadingLayer::leaveScene(_level.scene, std::move(makeScene), toCity, toCity ? City::kTransition : "trans/trans_loading");
+    LoadingLayer::leaveScene(_level.scene, std::move(makeScene), toCity,
+                             toCity ? City::kTransition : "trans/trans_loading");
 }

@@ -21,7 +21,8 @@ TEST_F(Cities, TheCurrentAndTheNextFollowTheStoredName) {
 }
 
 TEST_F(Cities, FaultyEntriesKeepTheirDefaultsAndACityWithoutFilesStillOpens) {
-    replaceAsset("res/building/cities.json", R"({"cities": [{"name": "1", "resDir": "nowhere/", "w": "wide"}, {"name": 7}]})");
+    replaceAsset("res/building/cities.json",
+                 R"({"cities": [{"name": "1", "resDir": "nowhere/", "w": "wide"}, {"name": 7}]})");
     ASSERT_EQ(manager().getCitiesInfo().size(), 2u);
     EXPECT_EQ(manager().getCurrentCityInfo().size, Size(83, 160));
     EXPECT_EQ(manager().getNextCityInfo().name, "");
@@ -42,7 +43,8 @@ TEST_F(Cities, EveryTypeHasItsPicturesAndNoOtherNumberHasAny) {
         for (int level = 0; level <= BuildingManager::getBuildingMaxLevel(type); ++level) {
             const std::string name = BuildingManager::getBuildingSurface(type, level);
             ASSERT_TRUE(frame(name)) << name;
-            EXPECT_EQ(frame(name)->getOriginalSize().width, plot->getOriginalSize().width) << name << " misses its plot";
+            EXPECT_EQ(frame(name)->getOriginalSize().width, plot->getOriginalSize().width)
+                << name << " misses its plot";
         }
     }
     for (int type = static_cast<int>(ObjectType::kFirst); type < static_cast<int>(ObjectType::kEnd); ++type) {

@@ -30,7 +30,8 @@ protected:
     /// Those that are open.
     template <class Dialog>
     static int count() {
-        return std::ranges::count_if(city().getChildren(), [](engine::Node* node) { return dynamic_cast<Dialog*>(node); });
+        return std::ranges::count_if(city().getChildren(),
+                                     [](engine::Node* node) { return dynamic_cast<Dialog*>(node); });
     }
 
     /// Hides a built-in file. The list of cities must be replaced before the manager's first use.

@@ -40,7 +40,8 @@ TEST_F(CityProgress, TheFirstVisitLeadsToOneFreeHouse) {
     EXPECT_EQ(building(0, 0).getLevel(), 0);
     EXPECT_EQ(coins(), UserData::kStartingCoins);
     EXPECT_TRUE(find("coin_hud")->isVisible());
-    EXPECT_THAT(events("City_upgrade_building"), ElementsAre(Json{{"city", 1}, {"block", 1}, {"build", 1}, {"level", 1}}));
+    EXPECT_THAT(events("City_upgrade_building"),
+                ElementsAre(Json{{"city", 1}, {"block", 1}, {"build", 1}, {"level", 1}}));
 
     // Where it stands now is where the next visit finds it.
     const Vec2 foot = building(0, 0).getPosition();

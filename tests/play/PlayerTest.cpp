@@ -9,12 +9,12 @@ using test::Drive;
 
 namespace {
 
-/// Phones that share one server, which has a code for skipping to level 12.
+/// Phones that share one server, which has codes for skipping to levels 12 and 13.
 class Player : public testing::Test {
 protected:
     Player() {
         files::write(files::getWritablePath() + "server/codes.json",
-                     R"({"L12": {"type": "PUZZLEINDEX", "count": 12}})");
+                     R"({"L12": {"type": "PUZZLEINDEX", "count": 12}, "L13": {"type": "PUZZLEINDEX", "count": 13}})");
     }
 
     /// Signing in is suggested at the levels of `guideLevels`.
@@ -72,6 +72,35 @@ TEST_F(Player, ProgressAndPurchasesFollowThePlayerToAnotherPhone) {
     signIn(game);
     EXPECT_EQ(game.state(), saved);
     EXPECT_EQ(Json::parse(files::readText(Drive::dataFolder("new") + "UserDefaults.json"))["skinActive_4"], 2);
+}
+
+TEST_F(Player, TheFirstHouseSurvivesACrashAndFollowsThePlayerToAnotherPhone) {
+    const auto enterCity = [](Drive& game) {
+        for (const char* button : {"btn_home", "btn_building"}) game.press(button);
+        game.run("wait 4");
+        EXPECT_EQ(game.state()["scene"], "City");
+    };
+    {
+        Drive game(phone("old"));
+        redeem(game, "L13");
+        enterCity(game);
+        EXPECT_FALSE(game.sees("btn_cityList"));
+        game.run("tap 375 667");
+        game.press("Free");
+        game.kill();
+    }
+    {
+        Drive game(phone("old", "13"));
+        signIn(game);
+    }
+
+    Drive game(phone("new", "1"));
+    signIn(game);
+    enterCity(game);
+    EXPECT_TRUE(game.sees("btn_cityList")) << "the tutorial began again";
+    game.press("btn_back");
+    game.until("btn_home");
+    EXPECT_EQ(game.run("events")["missing"], Json::array());
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
     /// Buys every level that is left, and waits for the building to show the last.
     static void topOut(const Building& target) {
         tapBuilding(target);
-        ASSERT_TRUE(find("btn_buy")) << Json(target);
+        ASSERT_TRUE(find("btn_buy")) << engine::Json(target);
         for (int left = target.getMaxLevel() - target.getLevel(); left > 0; --left) pressBuy();
         runSeconds(0.6f);
     }

@@ -1,3 +1,4 @@
+#include "engine/render/Frame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/city/dialogs/CityListDialog.h"
@@ -151,6 +152,21 @@ TEST_F(CityProgress, AllFourCitiesCanBeBuiltToTheEnd) {
     EXPECT_EQ(manager().getCityId(), 3);
     EXPECT_EQ(count<orrin::DialogBase>(), 0);
     EXPECT_THAT(takeMissing(), testing::IsEmpty());
+}
+
+TEST_F(CityProgress, AFullCityAtTheWidestZoomTakesFewDrawCalls) {
+    store(0, {0});
+    Settings::set(Settings::kCityViewd, 4);
+    for (const CityInfo& info : manager().getCitiesInfo()) {
+        Settings::set(Settings::kCurrentCity, info.name);
+        visit();
+        city().clearCity();
+        visit();
+        city().scale(MapNavigator::kMinScale);
+        const auto frame = drawFrameOffscreen();
+        ASSERT_TRUE(frame);
+        EXPECT_LT(frame->drawCalls, 60) << "city " << info.name;
+    }
 }
 
 TEST_F(CityProgress, TheListTravelsOnlyToOpenCitiesAndTheWayBackFreesThePictures) {

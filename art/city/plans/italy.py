@@ -49,7 +49,7 @@ def plan():
                ("bakery", 0, 9), ("house_italy_purple", 10, 0), ("house_italy_orange_middle", 5, 0))
     city.block(9.5, 9.5, ("spire_room_1", 10, 10), ("gift_shop", 5, 10), ("house_italy_purple", 0, 10),
                ("bookstore", 9, 4.5), ("house_italy_red_middle", 9, 0), ("house_italy_yellow_middle", 0, 2))
-    city.block(-9.5, 0, ("house_italy_green", 0, 10), ("coffee", 10, 5), ("bank", 5, 10),
+    city.block(-9.5, 0, ("house_italy_green", 0, 10), ("coffee", 10, 6.5), ("bank", 5, 10),
                ("house_italy_yellow_middle", 10, 0), ("house_italy_red_middle", 0, 2.5), ("italy_hotel", 5, 0), ("build_fountain", 4.5, 4.5))
     city.block(9.5, -9.5, ("spire_room_1", 10, 5), ("house_italy_yellow", 0, 10), ("bakery", 5, 9),
                ("house_italy_orange_middle", 0, 4.5), ("spire_room_2", 10, 0), ("spire_room_2", 4.5, 0))

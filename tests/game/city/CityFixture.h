@@ -41,6 +41,12 @@ protected:
         engine::files::addSearchPath(folder, true);
     }
 
+    /// In long frames: building four cities takes minutes of the game's time.
+    static void fastForward(float seconds) {
+        constexpr float kStep = 0.05f;
+        for (float passed = 0; passed < seconds; passed += kStep) engine::Director::get().tick(kStep);
+    }
+
     /// Shows the current city and waits out its opening zoom.
     static void visit() {
         showScene(engine::create<City>(manager().getCurrentCityInfo()));
@@ -64,12 +70,12 @@ protected:
         const auto middle = [&] { return target.getSurface()->getWorldBoundingBox().center(); };
         city().move(city().getContentSize().center() - middle());
         tapAt(middle());
-        runSeconds(0.2f);
+        fastForward(0.2f);
     }
 
     static void pressBuy() {
         tap(find("btn_buy"));
-        runSeconds(0.55f);
+        fastForward(0.6f);
     }
 
     /// Buys every level that is left, and waits for the building to show the last.
@@ -77,11 +83,11 @@ protected:
         tapBuilding(target);
         ASSERT_TRUE(find("btn_buy")) << engine::Json(target);
         for (int left = target.getMaxLevel() - target.getLevel(); left > 0; --left) pressBuy();
-        runSeconds(0.6f);
+        fastForward(0.7f);
     }
 
     static void claimReward() {
-        runSeconds(6.5f);
+        fastForward(6.5f);
         ASSERT_TRUE(find("FlatButton1"));
         tap(find("FlatButton1"));
         runSeconds(0.6f);

@@ -83,8 +83,8 @@ TEST_F(CityTouch, ATapGoesToTheNearestBuildingThatIsOpaqueThere) {
 
     // The shop on the near corner hides a part of the plot behind it, which has the lower id.
     int shared = 0;
-    for (float x = box.minX(); x < box.maxX(); x += 4) {
-        const Touch touch{0, {x, box.minY() + box.size.height * 0.4f}};
+    for (float y = box.minY(); y < box.maxY(); y += 4) {
+        const Touch touch{0, {box.minX() + box.size.width * 0.3f, y}};
         if (!building(0, 0).onTouchBegan(touch) || !building(0, 2).onTouchBegan(touch)) continue;
         EXPECT_EQ(at(touch.location), &building(0, 2));
         ++shared;

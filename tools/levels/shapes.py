@@ -9,7 +9,7 @@ from dataclasses import dataclass
 
 import numpy as np
 from shapely import affinity
-from shapely.geometry import LineString, Point, Polygon
+from shapely.geometry import CAP_STYLE, LineString, Point, Polygon
 from shapely.geometry import box as rectangle
 
 CORNER = 45
@@ -121,6 +121,14 @@ def drain(floor, height=140):
     return Hollow(area, Polygon([end - up * 5, end + across + up * 5, *(beyond + along * 5 + k for k in (across + up * 5, -up * 5))]))
 
 
+def nozzle(path, bore=BORE):
+    """A tube whose far end is open, whichever way it points."""
+    *_, (before, _), (end, _) = parse(path)
+    beyond = end + (end - before) / np.linalg.norm(end - before) * 20
+    mouth = LineString([end, beyond + (beyond - end) * 6]).buffer(bore / 2 + 5, cap_style=CAP_STYLE.flat)
+    return Hollow(tube(f"{path} {beyond[0]},{beyond[1]}", bore).area, mouth)
+
+
 def pit(x, y, bore=BORE):
     """An upright tube, 150 high, that is open at its lower end."""
     left, right = x - bore / 2, x + bore / 2
@@ -129,7 +137,7 @@ def pit(x, y, bore=BORE):
 
 def spout(x, bore):
     """It flares out so close over the truck that not even a ball that has shrunk into the load can bounce out."""
-    return Hollow(vase(f"115,-71 {bore / 2},12~50 {bore / 2},150", x).area, rectangle(x - 130, -90, x + 130, -12))
+    return Hollow(vase(f"115,-71 {bore / 2},12~50 {bore / 2},150", x).area, rectangle(x - 130, -90, x + 130, -16))
 
 
 def island(hollow):

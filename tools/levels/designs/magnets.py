@@ -15,9 +15,8 @@ m = Machine("alcove", poly("-10,20~1 110,20~1 110,560 180,640~70 180,815~60 -80,
             A=(50, 750), B=(50, 600), P=(-110, 340), N=(50, 140))
 m.level("Lay-by", "A:c P:g", "a m n", omit="b", blue="m")
 m.level("Eviction", "A:c B:g P:bomb N:bomb", "m a b n", blue="m", mirror=True)
-m.level("Lodger", "A:c B:bomb P:bomb", "b m a", omit="n", blue="m")
 
-m = Machine("hammer", tube("100,100 100,400"), box(-110, 380, 160, 530), drain("-100,380 -260,320", 150),
+m = Machine("hammer", poly("40,20~1 160,20~1 160,530~40 -110,530~1 -110,380~1 40,380~18"), drain("-100,380 -260,320", 150),
             tube("-40,520 -40,750", 130), truck=100,
             u="-40,690>", t="-40,565>", n="100,100>", m=Bar(192, 455, "<", 160), U=(-40, 750), T=(-40, 625), N=(100, 180))
 m.level("Conveyor", "T:c26 N:g", "m t n", omit="u", red="m")
@@ -32,7 +31,7 @@ m.level("Sky Hook", "A:bomb B:c N:g", "m r f n", red="m", mirror=True)
 
 m = Machine("saxophone", poly("-235,800~60 -235,285~90 60,190~1 60,20~1 190,20~1 190,545~95 -60,365~30 -110,385~25 -110,800~60"),
             partitions=["60,190 60,312"], truck=125, bore=130,
-            a="-175,660>", b="-175,490<", n="125,60>", m=Bar(10, 160, "^", 130),
+            a="-175,660>", b="-175,490<", n="125,60>", m=Bar(-4, 160, "^", 102),
             A=(-172, 730), B=(-172, 560), P=(0, 260), N=(125, 130))
 m.level("Uphill", "A:c14 P:g10 N:g12", "a m n", omit="b", blue="m")
 m.level("Blow Your Horn", "A:c B:bomb N:bomb", "b m a n", blue="m", mirror=True)
@@ -64,3 +63,16 @@ m = Machine("spiral", disc(0, 400, 250), tube("0,100 0,250"), partitions=["-70,6
             r="180,380>", n="0,60<", m=Bar(-282, 452, ">", 160), C=(30, 450), R=(178, 440), N=(0, 140))
 m.level("Whirlpool", "C:c18 R:g10 N:g", "m r n", red="m")
 m.level("Nautilus", "C:c20 R:bomb N:bomb", "r m n", red="m")
+
+m = Machine("trigger", poly("60,20~1 180,20~1 180,815~60 -180,815~60 -180,380~90 60,265~40"), box(-255, 55, -10, 185, 65),
+            partitions=["0,815 0,455"], truck=120,
+            a="-90,660<", b="90,660>", f="-90,470<", n="120,65>", m=Bar(-287, 120, ">", 120),
+            A=(-90, 730), B=(110, 730), F=(-90, 540), N=(120, 130), C=(-190, 120), S=(-55, 120))
+m.level("Hair Trigger", "A:c B:g N:bomb C:bomb S:spike", "m a b n", omit="f", blue="m")
+m.level("One Shot", "A:c B:bomb F:g C:bomb S:spike", "b m a f n", blue="m", steps=5, mirror=True)
+
+m = Machine("shelter", vase("60,80 130,150~60 130,230~60 62,300 62,818~62", 65), box(-170, 335, 60, 520, 35), truck=65,
+            a="65,695>", b="65,570>", v="-50,400^", n="65,45>", m=Bar(-202, 425, ">", 190),
+            A=(65, 755), B=(65, 630), P=(-115, 400), N=(65, 120), S=(65, 225))
+m.level("Under Lock and Key", "A:c P:bomb N:g", "v m a n", omit="b", ajar="v", blue="m")
+m.level("Take Cover", "A:c B:bomb P:g14 S:spike", "v m b a v n", ajar="v", blue="m", mirror=True)

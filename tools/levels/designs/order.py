@@ -11,35 +11,35 @@ ORDER = {
         "Coal for Eyes", "Cherry Bomb", "Scenic Route", "Heads or Tails", "Mind the Step",
         "Cat's Eyes", "Heartbreak", "Short Fuse", "Bank Shot", "Blowhole",
         # 21
-        "Ice Pick", "A Long Way Down", "Heavy Crown", "Busy Bee", "Sky Bridge",
-        "Jettison", "Hold the Door", "Argyle", "Black Run", "Hairpins",
+        "Ice Pick", "A Long Way Down", "Heavy Crown", "Prickly Pear", "Sky Bridge",
+        "Remote Control", "Hold the Door", "Argyle", "Black Run", "Jack",
         # 31
-        "Onion Skin", "Drum Roll", "Titration", "Grand Slam", "Cherry Picking",
-        "Opposites Attract", "Seesaw", "Blow Your Horn", "Sprinkles", "Points",
+        "Onion Skin", "Drum Roll", "Titration", "Points", "Straight Down",
+        "Opposites Attract", "Sprinkles", "Uphill", "Snowball Fight", "Slalom",
         # 41
-        "Out of Its Shell", "Lay-by", "Nutcracker", "Crosswind", "Short Cut",
-        "Old Faithful", "Second Helping", "Neighbours", "Coronation", "Rapids",
+        "Nutcracker", "Out of Its Shell", "Close It First", "Whirlpool", "Short Cut",
+        "Sleight of Hand", "Trapdoor", "Hair Trigger", "Coronation", "Rapids",
         # 51
-        "Glissando", "Whirlpool", "Baleen", "Sleight of Hand", "Snare",
-        "Hold Tight", "Spokes", "Within Range", "Avalanche", "Threshing Floor",
+        "Glissando", "Conveyor", "Crosswind", "Jettison", "Lay-by",
+        "Hairpins", "Seesaw", "Drawbridge", "Sky Hook", "Spring Cleaning",
         # 61
-        "Conveyor", "Queen Bee", "Tea for Two", "Witching Hour", "Uphill",
-        "Fuse Box", "Ball of Wool", "Desert Bloom", "Weir", "Special Delivery",
+        "Cherry Picking", "Painted Lady", "Under Lock and Key", "Cannonball", "Busy Bee",
+        "Witching Hour", "Jam Session", "Brain Freeze", "Flat Tyre", "Grain Store",
         # 71
-        "Thin Air", "Coffee Grinder", "Switchback", "Tears", "Pass the Parcel",
-        "Puffball", "Two Scoops", "Roundabout", "Attic", "Fire Drill",
+        "Thin Air", "Grand Slam", "Crown Jewels", "Tears", "Nautilus",
+        "Big Air", "Nine Lives", "Thaw", "Slow and Steady", "Giant Slalom",
         # 81
-        "Lodger", "Cushion", "Remote Control", "Pipe Organ", "Nautilus",
-        "Long Way Round", "Flat Tyre", "Usurper", "Thaw", "Jack",
+        "Tea for Two", "Coffee Grinder", "Eviction", "Avalanche", "Pass the Parcel",
+        "Attic", "Desert Bloom", "Roundabout", "Ding Dong", "Fire Drill",
         # 91
-        "Sky Hook", "Ten Past Two", "Prickly Pear", "Blast Door", "Jam Session",
-        "Nine Lives", "Trellis", "Drawbridge", "Runner-up", "Grain Store",
+        "Queen Bee", "Ten Past Two", "Blow Your Horn", "Long Way Round", "Human Cannonball",
+        "Two Scoops", "Hold Tight", "Special Delivery", "Trick Drawer", "Threshing Floor",
         # 101
-        "Slow and Steady", "Straight Down", "Close It First", "Snakes and Ladders", "Eviction",
-        "Spring Cleaning", "Brain Freeze", "Turnstile", "Ding Dong", "Going Down",
+        "Quality Control", "Ball of Wool", "Snakes and Ladders", "Plucked", "Old Faithful",
+        "Weir", "Runner-up", "Within Range", "Trellis", "Totem Pole",
         # 111
-        "Trapdoor", "Plucked", "Painted Lady", "Snowball Fight", "Quality Control",
-        "Figure of Eight", "Vintage", "Trick Drawer", "Anchors Aweigh", "Totem Pole",
+        "Pipe Organ", "Blast Door", "Turnstile", "Figure of Eight", "Spokes",
+        "Take Cover", "Vintage", "Going Down", "Anchors Aweigh", "One Shot",
     ],
     "boss": [
         "Balloon Ride", "Shooting Star", "Big Heart", "Pinball", "Rough Diamond", "Gumballs",

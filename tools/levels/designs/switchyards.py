@@ -22,7 +22,6 @@ m = Machine("mug", poly("-60,20~1 -60,80 -172,190~80 -172,810~60 -30,810~60 -30,
             A=(-100, 740), M=(-103, 380), H=(160, 390), N=(0, 150), S=(95, 515))
 m.level("Scenic Route", "A:c M:bomb H:g", "a h", omit="n")
 m.level("Straight Down", "A:c M:g H:bomb N:g12", "r a m n", mirror=True)
-m.level("Second Helping", "A:c M:bomb H:g N:g12", "r a h n", ajar="r", steps=4)
 m.level("Coffee Grinder", "A:big M:g H:g S:spike", "a h m n")
 
 m = Machine("ring", vase("60,90 235,250~110 235,490~90 95,610~40 95,818~70"),
@@ -39,7 +38,7 @@ m = Machine("towers", box(-190, 400, -55, 818, 66), pit(-122, 350, 135),
             a="-120,700<", b="-120,585<", r="-55,440_>-190,485", c="135,570>", m="135,260>", n="135,70>",
             A=(-122, 765), B=(-122, 645), C=(135, 670), M=(135, 330), N=(135, 150))
 m.level("Sky Bridge", "A:bomb B:c M:g", "b m", omit="cn")
-m.level("Drawbridge", "A:c B:bomb C:g N:g", "r b r a c n", shut="r", omit="m", mirror=True)
+m.level("Drawbridge", "A:c B:bomb C:g N:g", "r b r a c n", shut="r", omit="m", steps=6, mirror=True)
 m.level("Special Delivery", "A:c B:bomb M:bomb C:g N:g", "b a c m n")
 
 m = Machine("whale", poly("-240,615~45 -90,570~18 -90,320~90 -60,220 -60,20~1 60,20~1 60,220 150,320~90 150,580~60 -30,730~170 -240,770~70"),
@@ -47,12 +46,10 @@ m = Machine("whale", poly("-240,615~45 -90,570~18 -90,320~90 -60,220 -60,20~1 60
             a="-105,650^", b="150,385>150,570", t="165,400_>-90,480", m="0,270<", n="0,70>",
             A=(-175, 680), B=(70, 530), M=(20, 340), N=(0, 150))
 m.level("Blowhole", "A:c B:bomb M:g", "b t a m", omit="n")
-m.level("Baleen", "A:bomb B:c M:g N:g", "t m n", mirror=True)
 
 m = Machine("cabinet", vase("60,80 172,190~80 172,815~50"), partitions=["-25,815 -25,660", "-25,478 -25,245"],
             a="-110,675<", b="80,675>", r="172,410>-172,570", l="-110,260<", k="80,260>", n="0,50<",
             A=(-110, 745), B=(80, 745), C=(120, 560), L=(-110, 330), R=(125, 330), N=(0, 150), S=(120, 385))
-m.level("Cushion", "A:c14 L:bomb R:g", "r a r k", ajar="r", omit="bn")
 m.level("Bank Shot", "A:c14 L:bomb R:g", "a r k", omit="bn")
 m.level("Sleight of Hand", "A:c B:bomb L:g R:bomb", "r a l", omit="n", mirror=True)
 m.level("Trick Drawer", "A:bomb B:c L:g R:bomb", "a r b k l n")
@@ -69,7 +66,7 @@ m = Machine("stairs", poly("-240,640~40 -95,598~18 -95,420 80,420 80,20~1 200,20
             a="-108,680^", b="80,480>80,685", t="80,470_>-95,530", c="140,400>", n="140,90>",
             A=(-175, 700), B=(0, 580), C=(160, 480), N=(140, 190))
 m.level("Mind the Step", "A:c B:g C:g", "a b c", omit="n")
-m.level("Trapdoor", "A:c B:bomb C:g", "t t a b c", shut="t", omit="n", mirror=True)
+m.level("Trapdoor", "A:c B:bomb C:g", "t t a b c", shut="t", omit="n", steps=5, mirror=True)
 
 m = Machine("rocket", vase("60,100 135,170~70 135,330~60 68,400 68,470 110,540~80 110,700~160 0,830~30"),
             *pair(drain("-40,375 265,255", 135)),
@@ -116,5 +113,5 @@ m = Machine("piste", poly("-250,570~50 -10,490~18 -10,330 130,330 130,20~1 250,2
             drain("130,285 -230,160", 150), partitions=["130,390 130,280"], truck=190,
             a="-135,620^", b="-20,580^", t="130,390_>-10,430", c="190,230>", n="190,70>",
             A=(-190, 640), B=(-78, 570), C=(190, 290), N=(190, 130))
-m.level("Black Run", "A:c B:bomb C:g10", "b t a c", ajar="t", omit="n")
+m.level("Black Run", "A:c B:bomb C:g10", "b t a c", ajar="t", omit="n", mirror=True)
 m.level("Avalanche", "A:c B:bomb C:bomb N:g", "b a c n", mirror=True)

@@ -17,7 +17,6 @@ m = Machine("twins", vase("60,100 185,230~100 185,770~55"), partitions=["0,770 0
             S=(-92, 490))
 m.level("Next Door", "A:c B:g", "a b m", omit="n")
 m.level("Ice Pick", "A:big B:bomb M:g S:spike", "a m", omit="n")
-m.level("Neighbours", "A:bomb B:c N:bomb", "a m b n")
 
 m = Machine("heart", vase("60,130~100 262,440~170 212,735~125 70,715~100 0,610~18"),
             d="0,410>0,640", f="0,410>", n="0,70<", A=(-125, 520), B=(125, 520), N=(0, 190), S=(-110, 345))
@@ -28,22 +27,20 @@ m = Machine("fork", vase("60,100 95,180~90 75,280~70 225,430~80 225,750~70 85,75
             a="-150,490<", b="150,490>", m="0,265>", n="0,70<", A=(-155, 640), B=(155, 640), M=(0, 320), N=(0, 180))
 m.level("Do Not Touch", "A:c B:bomb N:g", "a n", omit="m")
 m.level("Hold the Door", "A:g B:c", "n a b n", omit="m", ajar="n")
-m.level("Fuse Box", "A:bomb B:c M:bomb N:g", "a b m n", mirror=True)
 
 m = Machine("drum", disc(0, 420, 238), tube("0,100 0,250"),
             p="-168,252>168,588", q="168,252>-168,588", n="0,70<",
             T=(0, 560), L=(-150, 420), R=(150, 420), N=(0, 150))
 m.level("Noughts and Crosses", "T:c L:c R:g", "p q", omit="n")
 m.level("Drum Roll", "T:c L:g R:bomb N:bomb", "q p n")
-m.level("Snare", "T:bomb L:c R:bomb N:g", "p n", steps=2)
 
 m = Machine("crown", vase("60,90 215,260~90 215,615~70"), box(-72, 500, 72, 815, 72),
             partitions=["-72,640 -72,435", "72,640 72,435"],
-            t="0,675>", l="-140,450<", r="-72,450>215,450", m="0,290<", n="0,45>",
-            T=(0, 740), C=(0, 540), L=(-143, 530), R=(143, 530), M=(-100, 360), N=(0, 160), S=(0, 385))
-m.level("Heavy Crown", "T:bomb C:c L:bomb R:g N:g", "r n", omit="m")
-m.level("Coronation", "T:c C:bomb R:bomb L:g", "r t l n", omit="m", mirror=True)
-m.level("Usurper", "T:g C:c L:bomb R:g M:bomb", "l r t m n")
+            t="0,675>", l="-140,450<", r="-72,450>215,450", n="0,45>",
+            T=(0, 740), C=(0, 540), L=(-143, 530), R=(143, 530), N=(0, 160), S=(0, 185))
+m.level("Heavy Crown", "T:bomb C:c L:bomb R:g N:g", "r n")
+m.level("Coronation", "T:c C:bomb R:bomb L:g", "r t l n", mirror=True)
+m.level("Crown Jewels", "T:big C:bomb L:biggrey S:spike", "r t l n")
 
 m = Machine("snowman", disc(0, 726, 92), disc(0, 550, 118), disc(0, 270, 165), tube("0,100 0,700"),
             *pair(poly("120,235 335,305~60 335,445~60 120,375")),
@@ -63,7 +60,6 @@ m = Machine("mushroom", vase("60,90 120,170~90 75,400~40 272,460~45 205,665~200 
             l="-85,550^", r="85,550^", c="0,360>", n="0,55<",
             L=(-180, 540), R=(180, 540), C=(0, 450), N=(0, 160), S=(0, 275))
 m.level("Toadstool", "L:c C:g R:bomb N:g", "l c n")
-m.level("Puffball", "L:bomb C:bomb R:c N:g", "l r c n")
 
 m = Machine("kite", vase("60,110 265,440~60 0,760~50"),
             v="0,75>0,740", l="0,440>-250,440", r="0,440>250,440", n="0,75<",
@@ -169,6 +165,13 @@ m = Machine("detonator", vase("60,190 125,270~80 125,420~80 64,490 64,540 125,61
 m.level("Remote Control", "A:c B:g N:bomb C:bomb S:spike", "c a b n")
 m.level("Within Range", "A:c B:bomb C:bomb S:spike", "b c a n", mirror=True)
 
+m = Machine("cannon", poly("40,20~1 40,80 -40,190~60 -40,385~1 -130,345~90 -215,385~60 -215,790~170 185,790~60 185,130~70 160,80 160,20~1"),
+            box(-275, 25, -145, 312, 65), partitions=["-40,370 -40,410", "55,790 55,635"], truck=100,
+            a="120,650>", c="-210,195<", n="100,45>",
+            A=(120, 720), P=(-128, 425), C=(-210, 248), S=(-210, 80), Z=(85, 205), N=(100, 110))
+m.level("Cannonball", "P:big C:bomb N:g10 S:spike Z:spike", "c n", omit="a")
+m.level("Human Cannonball", "A:c P:biggrey C:bomb S:spike Z:spike", "n c a n", ajar="n", mirror=True)
+
 m = Machine("anchor", tube("0,100 0,740"), *pair(pod("20,480 240,545", 130, 55)),
             *pair(tube("258,430 240,245~110 0,140")),
             a="-112,580^", b="112,580^", m="0,450>", p="0,310<", c="-250,375>", d="250,375<", n="0,45<",
@@ -180,4 +183,3 @@ m.level("Davy Jones", "A:g B:c M:bomb C:g D:bomb", "m p d b a c n")
 m = Machine("zigzag", tube("-110,755 -110,640 125,520 125,400 -150,290 -150,190 0,120 0,100", 126),
             a="-110,690<", b="125,455>", c="-150,240<", n="0,40>", A=(-110, 750), B=(105, 515), C=(-135, 300), N=(-10, 110))
 m.level("Hairpins", "A:c B:bomb C:bomb N:g", "b a c n")
-m.level("Switchback", "A:c B:g C:bomb N:bomb", "c a b n", shut="c", steps=4, mirror=True)

@@ -52,9 +52,9 @@ m.level("Out of Its Shell", "C:c14 L:g14", "m m l", omit="rn", red="m")
 m.level("Slow and Steady", "C:c14 L:bomb R:bomb", "l r m m n", red="m", mirror=True)
 m.level("Escargot", "C:c14 L:bomb R:g N:bomb", "l m m r n", red="m", steps=5)
 
-m = Machine("crank", tube("0,100 0,755"), box(-205, 335, 0, 525, 35), box(0, 125, 205, 315, 35),
-            a="0,695>", b="0,575<", n="0,40<", m=Bar(-237, 428, ">", 196), k=Bar(237, 220, "<", 200),
-            A=(0, 755), B=(0, 635), P=(-140, 400), Q=(140, 190), N=(0, 90))
+m = Machine("crank", tube("0,100 0,755"), box(-205, 335, 0, 525, 35), box(0, 110, 205, 295, 35),
+            a="0,695>", b="0,575<", n="0,40<", m=Bar(-237, 428, ">", 196), k=Bar(237, 204, "<", 184),
+            A=(0, 755), B=(0, 635), P=(-140, 400), Q=(140, 175), N=(0, 90))
 m.level("Pass the Parcel", "A:c16 P:g14 Q:g14", "a m k n", omit="b", blue="mk")
 m.level("Crankshaft", "A:c B:bomb Q:bomb", "m b k a", omit="n", blue="mk", steps=4, mirror=True)
 m.level("Two-stroke", "A:c B:g P:g Q:bomb N:bomb", "k a b m n", blue="mk")

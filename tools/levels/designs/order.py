@@ -39,7 +39,7 @@ ORDER = {
         "Weir", "Runner-up", "Within Range", "Trellis", "Totem Pole",
         # 111
         "Pipe Organ", "Blast Door", "Turnstile", "Figure of Eight", "Spokes",
-        "Take Cover", "Vintage", "Going Down", "Anchors Aweigh", "One Shot",
+        "Take Cover", "Vintage", "Going Down", "One Shot", "Anchors Aweigh",
     ],
     "boss": [
         "Balloon Ride", "Shooting Star", "Big Heart", "Pinball", "Rough Diamond", "Gumballs",

@@ -65,7 +65,7 @@ m = Machine("kite", vase("60,110 265,440~60 0,760~50"),
             v="0,75>0,740", l="0,440>-250,440", r="0,440>250,440", n="0,75<",
             A=(-85, 520), B=(85, 520), C=(-85, 330), D=(85, 330))
 m.level("Four Winds", "A:c B:bomb C:g D:g", "l v n")
-m.level("Crosswind", "A:bomb B:c C:bomb D:g", "l r n")
+m.level("Crosswind", "A:bomb B:c C:bomb D:g", "l r v n")
 
 m = Machine("onion", vase("60,110 290,300~210 230,590~220 0,815~25"),
             partitions=["-85,345 -105,480~130 0,620~20 105,480~130 85,345"],
@@ -89,7 +89,7 @@ m.level("Attic", "T:c A:bomb B:biggrey S:spike Z:spike", "a t b m n")
 m = Machine("cat", oval(0, 400, 245, 215), tube("0,100 0,250"), *pair(poly("232,440 215,770~28 20,590")),
             partitions=["0,615 0,300"],
             a="0,520>-230,485", b="0,520>230,485", l="0,315>-240,360", r="0,315>240,360", n="0,70<",
-            A=(-150, 610), B=(150, 610), L=(-90, 400), R=(90, 420), N=(0, 190), S=(-75, 455))
+            A=(-150, 610), B=(150, 610), L=(-60, 400), R=(90, 420), N=(0, 190), S=(-125, 432))
 m.level("Cat's Eyes", "A:c B:g L:bomb R:bomb", "l r a b n")
 m.level("Ball of Wool", "A:biggrey B:bomb L:c16 R:g S:spike", "a l r n", mirror=True)
 m.level("Nine Lives", "A:bomb B:c L:g R:bomb N:bomb", "r b l n")

@@ -7,7 +7,6 @@ from art.kit.skeleton import Skeleton
 from art.travel.scenery import balloon
 
 PIECE = "#8FC4F5"
-BLEED = 2  # How far the game pushes the outer pieces beyond the postcard.
 
 
 def diary():
@@ -56,13 +55,16 @@ def compass(size):
     ]
 
 
-def piece(side, knobs):
-    """The game turns and mirrors it, so it is lit from all sides. A straight edge lies on the picture's border."""
+def piece(side, knobs, bleed):
+    """The game turns and mirrors it, so it is lit from all sides.
+
+    Its straight edges reach `bleed` beyond the square, since the game pushes it outwards by that much.
+    """
     outline = piece_outline(side, knobs)
-    room = [BLEED if knob == 0 else round(side * 0.24) for knob in knobs]
+    room = [bleed if knob == 0 else round(side * 0.24) for knob in knobs]
     top, right, bottom, left = room
     border = [
-        line(points, PIECE, 2 * BLEED, stroke_linecap="square")
+        line(points, PIECE, 2 * bleed, stroke_linecap="square")
         for knob, points in zip(knobs, ([(0, 0), (side, 0)], [(side, 0), (side, side)], [(0, side), (side, side)],
                                         [(0, 0), (0, side)])) if knob == 0
     ]
@@ -70,10 +72,10 @@ def piece(side, knobs):
         path(outline),
         rect(-side, -side, 3 * side, 3 * side,
              radial("#C6E5FF", PIECE, centre=(side / 2, side / 2), r=side * 0.75, absolute=True)),
-        blur(1.5, line(outline, WHITE, 11, opacity=0.6)),
+        blur(1.5, path(outline, "none", stroke=WHITE, stroke_width=11, opacity=0.6)),
         paint(WHITE, compass(side * 0.2), x=side / 2, y=side / 2, opacity=0.7))
     return svg(left + side + right, top + side + bottom,
-               group(border, face, line(outline, "#5C97DB", 3.5), x=left, y=top))
+               group(border, face, path(outline, "none", stroke="#5C97DB", stroke_width=3.5), x=left, y=top))
 
 
 def frame():
@@ -101,7 +103,7 @@ def map_pin(x, y, colour):
 def route():
     trail = line("M40 66C120 96 150 20 230 42S350 92 420 66", LIP, 6, stroke_dasharray="1 14")
     return svg(460, 90, trail, map_pin(34, 68, BLUE), map_pin(426, 68, RED),
-               shadowed(aeroplane(232, 42, 64, 16), dy=3, softness=2))
+               outlined(LIP, 2, aeroplane(232, 42, 64, 16)))
 
 
 def header():
@@ -199,9 +201,9 @@ def bake(out):
                    (WHITE, 0), end=(1, 0))
     out.picture("travel/light.png", svg(231, 21, rect(0, 0, 231, 21, sheen)), density=1)
 
-    out.picture("res/travel/img_puzzle_piece.png", piece(252, (-1, 1, 0, 0)))
+    out.picture("res/travel/img_puzzle_piece.png", piece(252, (-1, 1, 0, 0), 3))
     for number, knobs in enumerate(((-1, 1, 0, 0), (0, -1, 1, -1), (1, -1, 1, 0), (-1, 1, -1, 1)), 1):
-        out.picture(f"res/travel/img_puzzle_piece_{number}.png", piece(168, knobs))
+        out.picture(f"res/travel/img_puzzle_piece_{number}.png", piece(168, knobs, 2))
     out.picture("res/travel/img_diary_header.png", header())
     out.picture("res/travel/icon_no_network.png", no_network())
     out.picture("res/travel/img_light_2.png", svg(300, 300, rays(150, 150, 150, GOLD, 16)))

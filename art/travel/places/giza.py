@@ -44,7 +44,8 @@ def sphinx(x, y, scale):
     """From the front left, with its paws at (x, y)."""
     stone, shade, carved = across("#FFD68A", "#EBA45C", "#C0744C"), "#A85C48", "#7E4238"
     cloth = path(
-        "M0-318C-44-318-66-300-78-270L-112-178Q-112-160-66-152L-58-92H58L66-152Q112-160 112-178L78-270C66-300 44-318 0-318Z"
+        "M0-318C-44-318-66-300-78-270L-112-178Q-112-160-66-152L-58-92"
+        "H58L66-152Q112-160 112-178L78-270C66-300 44-318 0-318Z"
     )
     eye = join(line("M10-252Q25-262 42-251", carved, 3.4),
                path("M11-238Q24-249 38-238Q25-231 11-238Z", "#FFEFC8", stroke=carved, stroke_width=2.6),

@@ -214,6 +214,8 @@ void TravelCollectDialog::checkToCollectPostcard() {
     if (!isComplete()) return scheduleOnce([this] { finish(kWithVideo); }, 0.5f, "close");
 
     Sounds::playEffect(Effect::kTravelMapDone);
+    if (Node* title = orrin::findChildById(_content, "label_title")) title->setVisible(false);
+    if (Node* title = orrin::findChildById(_content, "label_complete")) title->setVisible(true);
     if (Node* flash = addCentred(_frame, makeUncachedSprite(nullptr, "res/travel/white.png"), 0)) {
         flash->setOpacity(0);
         flash->setScale(0.5f);

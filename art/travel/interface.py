@@ -130,7 +130,7 @@ def header():
 
 
 def no_network():
-    waves = [line(["M", polar(r, -45), "A", r, r, 0, 0, 1, polar(r, 45)], WHITE, 11) for r in (26, 48)]
+    waves = [line([polar(r, -45), "A", r, r, 0, 0, 1, polar(r, 45)], WHITE, 11) for r in (26, 48)]
     blank = [rect(-96, -72, 192, 144, WHITE, 14), rect(-84, -60, 168, 120, MIST, 8)]
     return svg(
         320, 260, shadowed(group(blank, rotate=-14, x=-18), opacity=0.12),

@@ -4,7 +4,6 @@
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/cache/OrrinCache.h"
-#include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/NodeUtils.h"
@@ -12,11 +11,11 @@
 #include "Velko/Classes/widgets/ShallowTouches.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Format.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/app/Sounds.h"
+#include "game/events/Prize.h"
 #include "game/events/travel/PieceOverlay.h"
 #include "game/events/travel/PostcardParts.h"
 #include "game/events/travel/TravelEntry.h"
@@ -121,14 +120,8 @@ void TravelCollectDialog::showEnterAnimation(float wait) {
     }
 }
 
-void TravelCollectDialog::onEnter() {
-    TravelCollectDialogBase::onEnter();
-    AdManager::shared()->addAdListener(this);
-}
-
 void TravelCollectDialog::onExit() {
-    AdManager::shared()->removeAdListener(this);
-    TravelCollectDialogBase::onExit();
+    ListensToAds::onExit();
 
     const auto release = [](const std::string& skeleton) {
         TextureCache::get().removeTextureForKey(skeleton + ".png");
@@ -295,19 +288,9 @@ void TravelCollectDialog::collectPostcard() {
 
 void TravelCollectDialog::collectCoinReward() {
     CoinHud::ensureHud();
-    Node* heap = orrin::makeSprite(_content, "voui/coin/4.png");
-    if (!heap) heap = orrin::make<Node>(_content);
+    auto* heap = orrin::make<Prize>(_content, "voui/coin/4.png", "res/bubblecup/img_light_c.png", 1.5f);
+    heap->showAmount(_coins);
     Align(heap).center(kCoinOffset);
-
-    Label* amount = orrin::makeBoldLabel(heap, format("x%d", _coins), 68, kWhite);
-    amount->enableOutline(kBlack, 6);
-    Align(amount).centerX().bottomMargin(-30);
-    if (Node* glow = addCentred(heap, makeUncachedSprite(nullptr, "res/bubblecup/img_light_c.png"), -1)) {
-        glow->setScale(1.5f);
-        glow->runAction(repeatForever(rotateBy(0.2f, 30)));
-    }
-
-    orrin::enableCascadeOpacityRecursively(heap);
     heap->setOpacity(0);
     heap->runAction(sequence(
         fadeIn(0.3f), delay(0.3f), call([this] { CoinAnimation::show(_coins, kCoinOffset, "travel", false); }),

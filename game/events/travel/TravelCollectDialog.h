@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Velko/Classes/ads/AdListener.h"
 #include "game/events/travel/TravelCollectDialogBase.h"
+#include "game/results/ListensToAds.h"
 
 class ClaimButton;
 class TravelEntry;
@@ -9,13 +9,12 @@ class TravelEntry;
 /// Shows the piece that was just granted and offers another for a video. When that finishes the postcard, it
 /// celebrates, flies the postcard into the entry and pays the coins. It always reports, once and never inside `init`:
 /// 0 when a video gave a piece, else 1.
-class TravelCollectDialog : public TravelCollectDialogBase, public orrin::exp::AdListener {
+class TravelCollectDialog : public ListensToAds<TravelCollectDialogBase> {
 public:
     using TravelCollectDialogBase::init;
     /// `coins` are paid if the postcard is finished here.
     virtual bool init(EventAchievement* postcard, TravelEntry* entry, int coins);
 
-    void onEnter() override;
     void onExit() override;
 
     void onRewardReceived(int placementId) override;

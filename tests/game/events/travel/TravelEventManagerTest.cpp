@@ -1,7 +1,7 @@
 #include "engine/core/MainThread.h"
+#include "engine/scene/Scheduler.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/RedeemStore.h"
-#include "engine/scene/Scheduler.h"
 #include "tests/game/events/travel/TravelFixture.h"
 
 using namespace engine;
@@ -66,8 +66,13 @@ TEST_F(Travel, StagesMakePiecesAndPiecesAPostcard) {
     EXPECT_EQ(travel().getCurEventStage(), 0);
     EXPECT_TRUE(travel().haveNewPostcard());
     EXPECT_THAT(postcard->date, testing::MatchesRegex("../../...."));
-    EXPECT_EQ(storedPostcards(), Json::array({{{"i", 1}, {"t", -1}, {"tt", -1}, {"pi", 101}, {"p", 4},
-                                              {"d", postcard->date}, {"n", " Place 1 , Land"}}}));
+    EXPECT_EQ(storedPostcards(), Json::array({{{"i", 1},
+                                               {"t", -1},
+                                               {"tt", -1},
+                                               {"pi", 101},
+                                               {"p", 4},
+                                               {"d", postcard->date},
+                                               {"n", " Place 1 , Land"}}}));
     EXPECT_EQ(Settings::getInt(Settings::kEventPuzzleId, -1), 0);
     download();
     EXPECT_EQ(activeIndex(), 2);

@@ -38,9 +38,9 @@ protected:
                                   {"reward", {{"coin", kCoins}}}};
         test::ZipEntries entries{{"config.json", config.dump()}, {"pic.webp", picture}};
         if (index == 2) {
-            entries.insert(entries.end(), {{"skin/config.json", R"({"id": 30000})"},
-                                           {"skin/car.png", picture},
-                                           {"skin/theme_bg.png", picture}});
+            entries.insert(
+                entries.end(),
+                {{"skin/config.json", R"({"id": 30000})"}, {"skin/car.png", picture}, {"skin/theme_bg.png", picture}});
         }
         return entries;
     }

@@ -71,8 +71,14 @@ def lose(options):
         if not label.startswith("classic/") or int(label[-3:]) >= FIRST_WITH_A_LOSS
     }
     untried = {label: plays.slips(source) for label, source in levels.items()}
-    while attempts := {label: slips.pop(0) for label, slips in untried.items() if slips and "lose" not in levels[label]}:
-        trials = [plays.trial(label, levels[label], moves, seed=seed) for label, moves in attempts.items() for seed in range(LOSS_SEEDS)]
+    while attempts := {
+        label: slips.pop(0) for label, slips in untried.items() if slips and "lose" not in levels[label]
+    }:
+        trials = [
+            plays.trial(label, levels[label], moves, seed=seed)
+            for label, moves in attempts.items()
+            for seed in range(LOSS_SEEDS)
+        ]
         results = iter(plays.run(trials, options.jobs))
         for label, moves in attempts.items():
             endings = {(result["outcome"], result["moves"]) for result in (next(results) for _ in range(LOSS_SEEDS))}
@@ -90,7 +96,10 @@ def sweep(options):
     levels = chosen(options)
     seeds = range(options.first_seed, options.first_seed + options.seeds)
     runs = [(label, seed) for label in levels for seed in seeds]
-    trials = [plays.trial(label, levels[label], levels[label]["win"], seed=seed, dress=True, linger=seed % 2 * 2) for label, seed in runs]
+    trials = [
+        plays.trial(label, levels[label], levels[label]["win"], seed=seed, dress=True, linger=seed % 2 * 2)
+        for label, seed in runs
+    ]
     losses = defaultdict(list)
     for (label, seed), result in zip(runs, plays.run(trials, options.jobs)):
         if result["outcome"] != "won":
@@ -99,9 +108,16 @@ def sweep(options):
     for label, lost in losses.items():
         how = Counter(f"{result['outcome']} after move {result['moves']}" for result in lost)
         first = lost[0]
-        print(f"{label} ({levels[label]['name']}) wins {1 - len(lost) / len(seeds):.0%}:", dict(how), f"seed {first['seed']}, ball {first['ballSkin']}")
+        print(
+            f"{label} ({levels[label]['name']}) wins {1 - len(lost) / len(seeds):.0%}:",
+            dict(how),
+            f"seed {first['seed']}, ball {first['ballSkin']}",
+        )
     if losses and options.picture:
-        pictures = [preview.draw_level(label, {**levels[label], "bomb": lost[0]["bombs"]}, lost[0]["balls"]) for label, lost in losses.items()]
+        pictures = [
+            preview.draw_level(sources.short(label), {**levels[label], "bomb": lost[0]["bombs"]}, lost[0]["balls"])
+            for label, lost in losses.items()
+        ]
         preview.save_sheet(options.picture, pictures, min(8, len(pictures)), 300)
     share = 1 - sum(map(len, losses.values())) / len(runs)
     print(f"{share:.2%} of {len(runs)} plays won")
@@ -116,8 +132,15 @@ def luck(options):
         if label.startswith("challenge/") or label.startswith("classic/") and int(label[-3:]) >= FIRST_WITHOUT_LUCK
     }
     runs = [(label, rush, seed) for label in levels for rush in (True, False) for seed in range(options.seeds)]
-    trials = [plays.trial(label, levels[label], plays.top_to_bottom(levels[label]), seed=seed, rush=rush) for label, rush, seed in runs]
-    won = {(label, rush) for (label, rush, _), result in zip(runs, plays.run(trials, options.jobs)) if result["outcome"] == "won"}
+    trials = [
+        plays.trial(label, levels[label], plays.top_to_bottom(levels[label]), seed=seed, rush=rush)
+        for label, rush, seed in runs
+    ]
+    won = {
+        (label, rush)
+        for (label, rush, _), result in zip(runs, plays.run(trials, options.jobs))
+        if result["outcome"] == "won"
+    }
 
     too_easy = False
     for package, allowed in (("classic", 1 / 3), ("challenge", 0)):
@@ -131,7 +154,7 @@ def luck(options):
 
 def sheet(options):
     """Draw a contact sheet."""
-    pictures = [preview.draw_level(label.replace("classic/", ""), source) for label, source in chosen(options).items()]
+    pictures = [preview.draw_level(sources.short(label), source) for label, source in chosen(options).items()]
     preview.save_sheet(options.picture, pictures, options.columns, options.width)
 
 

@@ -18,7 +18,9 @@ LEAST_APART = 11
 def wall_lines(source):
     t = basis(np.linspace(0, 1, 10))
     curves = [np.array(curve["pts"]) for curve in source["c"]]
-    return MultiLineString([(t @ points[i : i + 4]).tolist() for points in curves for i in range(0, len(points) - 3, 3)])
+    return MultiLineString(
+        [(t @ points[i : i + 4]).tolist() for points in curves for i in range(0, len(points) - 3, 3)]
+    )
 
 
 def faults_of_level(source, entries=True):
@@ -37,11 +39,16 @@ def faults_of_level(source, entries=True):
         place = [round(head.x), round(head.y)]
         if any(rod is not own and rod.distance(head) < FINGER for rod in rods + bars):
             yield f"the head at {place} is too near another control"
+        tail = Point(own.coords[1])
+        if min(other.distance(tail) for other in [walls, *rods] if other is not own) > RADIUS + 2:
+            yield f"the pin with its head at {place} ends in the air"
         if walls.distance(head) < HEAD_RADIUS + RADIUS - 6:
             yield f"the head at {place} is under a wall"
 
     is_closed = [True] * len(source.get("p", [])) + [pin["o"] for pin in source.get("prsp", [])]
-    solid = unary_union([walls.buffer(RADIUS), *(rod.buffer(PIN_RADIUS) for rod, closed in zip(rods, is_closed) if closed)])
+    solid = unary_union(
+        [walls.buffer(RADIUS), *(rod.buffer(PIN_RADIUS) for rod, closed in zip(rods, is_closed) if closed)]
+    )
     starts = [(Point(bomb), BOMB_RADIUS) for bomb in source.get("bomb", [])]
     for group in source["b"]:
         (x, y), jitter = group["p"], 20 if group["n"] > 1 else 0.1

@@ -152,7 +152,9 @@ class Level:
         names = [name for name in dict.fromkeys([*self.win.split(), *parts]) if name.islower()]
         self.magnets = [name for name in names if name in self.red + self.blue]
         self.press_pins = [name for name in names if name in self.shut + self.ajar]
-        self.pins = [name for name in names if isinstance(parts[name], str) and name not in self.omit + self.shut + self.ajar]
+        self.pins = [
+            name for name in names if isinstance(parts[name], str) and name not in self.omit + self.shut + self.ajar
+        ]
 
     def rod(self, name):
         return LineString(self.machine.ends(name))
@@ -161,7 +163,9 @@ class Level:
     def rooms(self):
         """The free spaces between walls and closed pins."""
         closed = [self.rod(name).buffer(PIN_RADIUS) for name in [*self.pins, *self.shut]]
-        return walls.lines_of(self.machine.area.difference(unary_union([self.machine.walls.buffer(walls.RADIUS), *closed])))
+        return walls.lines_of(
+            self.machine.area.difference(unary_union([self.machine.walls.buffer(walls.RADIUS), *closed]))
+        )
 
     def place(self, name, clearance):
         """The point of a room that is nearest to its name's and this clear of everything, and the room's area."""
@@ -205,7 +209,9 @@ class Level:
                 place, area = self.place(room, high + (0 if big else SCATTER))
                 count = int(count or (1 if big else np.clip(area // BALL_ROOM, 10, 28)))
                 coloured = {"c": True, "big": True, "g": False, "biggrey": False}[what]
-                contents["b"].append({"p": self.to_level(place), "n": count, "color": coloured, "min": low, "max": high})
+                contents["b"].append(
+                    {"p": self.to_level(place), "n": count, "color": coloured, "min": low, "max": high}
+                )
         return contents
 
     def to_source(self):

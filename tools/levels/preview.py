@@ -43,7 +43,9 @@ def heap(group):
     """(place, radius, coloured) of a group's balls, in a sunflower about its place."""
     radius = (group["min"] + group["max"]) / 2
     for i in range(group["n"]):
-        yield np.add(group["p"], radius * 1.1 * math.sqrt(i) * np.array([math.cos(2.4 * i), math.sin(2.4 * i)])), radius, group["color"]
+        yield np.add(
+            group["p"], radius * 1.1 * math.sqrt(i) * np.array([math.cos(2.4 * i), math.sin(2.4 * i)])
+        ), radius, group["color"]
 
 
 def draw_level(label, source, balls=None):

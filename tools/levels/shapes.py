@@ -72,7 +72,7 @@ def poly(path):
 
 
 def vase(profile, x=0):
-    """A symmetric hollow from its right half, bottom to top. It reaches down into the spout if it starts at its width."""
+    """A symmetric hollow from its right half, bottom to top. One that starts low and narrow joins the spout."""
     right = parse(profile)
     if right[0][0][1] <= 200 and 0 < right[0][0][0] <= 75:
         right.insert(0, (np.array([right[0][0][0], 20.0]), 1))
@@ -118,7 +118,10 @@ def drain(floor, height=140):
     across = up * height * up[1]
     beyond = end + along * 60
     area = Polygon([start, beyond, beyond + across, start + (0, height)])
-    return Hollow(area, Polygon([end - up * 5, end + across + up * 5, *(beyond + along * 5 + k for k in (across + up * 5, -up * 5))]))
+    return Hollow(
+        area,
+        Polygon([end - up * 5, end + across + up * 5, *(beyond + along * 5 + k for k in (across + up * 5, -up * 5))]),
+    )
 
 
 def nozzle(path, bore=BORE):

@@ -15,6 +15,12 @@ def read_all():
     return {f"{file.parent.name}/{file.stem}": json.loads(file.read_text()) for file in files}
 
 
+def short(label):
+    """For captions: "7" for a classic level, and "B7", "S7" or "C7" for one of the other packages."""
+    package, number = label.split("/")
+    return ("" if package == "classic" else package[0].upper()) + str(int(number))
+
+
 def to_text(source):
     """A line for each key, or for each record of a list."""
 

@@ -1,4 +1,4 @@
-"""Which level comes when. Each ten starts easy and ends hard, and every fifth of a ten heads a level of three stages."""
+"""Which level comes when. Each ten starts easy and ends hard. Levels 15, 25, 35... head a level of three stages."""
 
 from . import bonus, magnets, stages, switchyards, tall, vessels  # Importing a design registers its levels.
 
@@ -39,7 +39,7 @@ ORDER = {
         "Weir", "Runner-up", "Within Range", "Trellis", "Totem Pole",
         # 111
         "Pipe Organ", "Blast Door", "Turnstile", "Figure of Eight", "Spokes",
-        "Take Cover", "Vintage", "Going Down", "One Shot", "Anchors Aweigh",
+        "Crankshaft", "Vintage", "Going Down", "One Shot", "Anchors Aweigh",
     ],
     "boss": [
         "Balloon Ride", "Shooting Star", "Big Heart", "Pinball", "Rough Diamond", "Gumballs",
@@ -53,7 +53,7 @@ ORDER = {
     ],
     "challenge": [
         "Counterweight", "Davy Jones", "Harlequin", "Fugue", "Photo Finish", "Butterfly Effect",
-        "Crankshaft", "Penthouse", "Signal Box", "Sour Grapes", "Escargot", "Plunge Pool",
+        "Take Cover", "Penthouse", "Signal Box", "Sour Grapes", "Escargot", "Plunge Pool",
         "Tartan", "Change Ringing", "Fee Fi Fo Fum", "Two-stroke", "Infinity", "Cataract",
         "Depth Charge", "Thunderbird", "Shunting Yard", "Golden Goose", "Lemniscate", "Wheat and Chaff",
     ],

@@ -4,27 +4,31 @@ from machine import Machine
 from shapes import *
 
 m = Machine("bulb", disc(0, 485, 205), tube("0,100 0,320"),
-            a="0,430>", n="0,170<", A=(0, 560))
+            a="0,430>", n="0,170<",
+            A=(0, 560))
 m.level("First Drop", "A:c48", "a n")
 
 m = Machine("hourglass", vase("60,80 195,175~70 195,275~70 74,370 74,420 180,510~70 180,700~50"),
-            t="0,565<", a="0,395>", n="0,50<", T=(0, 640), A=(0, 490), N=(0, 160), S=(0, 275))
+            t="0,565<", a="0,395>", n="0,50<",
+            T=(0, 640), A=(0, 490), N=(0, 160), S=(0, 275))
 m.level("Wet Paint", "A:c34 N:g26", "a n", omit="t")
 m.level("Short Fuse", "T:c A:bomb S:spike", "a t n")
 
 m = Machine("twins", vase("60,100 185,230~100 185,770~55"), partitions=["0,770 0,565"],
-            a="-90,580<", b="90,580>", m="0,380>", n="0,60<", A=(-92, 670), B=(92, 670), M=(40, 430), N=(0, 190),
-            S=(-92, 490))
+            a="-90,580<", b="90,580>", m="0,380>", n="0,60<",
+            A=(-92, 670), B=(92, 670), M=(40, 430), S=(-92, 490))
 m.level("Next Door", "A:c B:g", "a b m", omit="n")
 m.level("Ice Pick", "A:big B:bomb M:g S:spike", "a m", omit="n")
 
 m = Machine("heart", vase("60,130~100 262,440~170 212,735~125 70,715~100 0,610~18"),
-            d="0,410>0,640", f="0,410>", n="0,70<", A=(-125, 520), B=(125, 520), N=(0, 190), S=(-110, 345))
+            d="0,410>0,640", f="0,410>", n="0,70<",
+            A=(-125, 520), B=(125, 520), N=(0, 190), S=(-110, 345))
 m.level("Sweethearts", "A:c B:g N:g16", "d f n")
 m.level("Heartbreak", "A:big B:g S:spike", "d f", omit="n")
 
 m = Machine("fork", vase("60,100 95,180~90 75,280~70 225,430~80 225,750~70 85,750~70 85,480~50 0,400~18"),
-            a="-150,490<", b="150,490>", m="0,265>", n="0,70<", A=(-155, 640), B=(155, 640), M=(0, 320), N=(0, 180))
+            a="-150,490<", b="150,490>", m="0,265>", n="0,70<",
+            A=(-155, 640), B=(155, 640), N=(0, 180))
 m.level("Do Not Touch", "A:c B:bomb N:g", "a n", omit="m")
 m.level("Hold the Door", "A:g B:c", "n a b n", omit="m", ajar="n")
 
@@ -45,7 +49,7 @@ m.level("Crown Jewels", "T:big C:bomb L:biggrey S:spike", "r t l n")
 m = Machine("snowman", disc(0, 726, 92), disc(0, 550, 118), disc(0, 270, 165), tube("0,100 0,700"),
             *pair(poly("120,235 335,305~60 335,445~60 120,375")),
             h="0,655>", b="0,440>", l="-205,330^", r="205,330^", n="0,60<",
-            H=(0, 740), B=(0, 540), L=(-270, 360), R=(270, 360), N=(0, 200), S=(0, 320))
+            H=(0, 740), B=(0, 540), L=(-270, 360), R=(270, 360), S=(0, 320))
 m.level("Coal for Eyes", "H:c B:g L:bomb R:g", "h b r n")
 m.level("Thaw", "H:c B:bomb L:g R:g S:spike", "n b h l r n", ajar="n")
 m.level("Snowball Fight", "H:c B:bomb L:bomb R:g", "b l h r n")
@@ -58,7 +62,7 @@ m.level("Desert Bloom", "T:c L:bomb M:bomb R:g N:g", "l t m r n", mirror=True)
 
 m = Machine("mushroom", vase("60,90 120,170~90 75,400~40 272,460~45 205,665~200 0,740~400"),
             l="-85,550^", r="85,550^", c="0,360>", n="0,55<",
-            L=(-180, 540), R=(180, 540), C=(0, 450), N=(0, 160), S=(0, 275))
+            L=(-180, 540), R=(180, 540), C=(0, 450), N=(0, 160))
 m.level("Toadstool", "L:c C:g R:bomb N:g", "l c n")
 
 m = Machine("kite", vase("60,110 265,440~60 0,760~50"),
@@ -70,13 +74,14 @@ m.level("Crosswind", "A:bomb B:c C:bomb D:g", "l r v n")
 m = Machine("onion", vase("60,110 290,300~210 230,590~220 0,815~25"),
             partitions=["-85,345 -105,480~130 0,620~20 105,480~130 85,345"],
             l="-180,360<", r="-88,360>255,360", a="-170,500<", b="170,500>", n="0,55<",
-            I=(0, 470), A=(-140, 600), B=(140, 600), L=(-185, 430), R=(185, 430), N=(0, 180))
+            I=(0, 470), A=(-140, 600), B=(140, 600), L=(-185, 430), R=(185, 430))
 m.level("Onion Skin", "I:c R:g L:g A:bomb", "r l n", omit="b")
 m.level("Tears", "I:bomb R:bomb B:c L:g", "r b l n", omit="a")
 
-m = Machine("cherries", disc(-135, 570, 108), disc(110, 710, 108), disc(0, 235, 135),
-            tube("-135,570 -135,410 0,280"), tube("110,720 110,400 0,280"),
-            a="-135,455<", b="110,585>", c="110,455>", n="0,55<", A=(-135, 570), B=(110, 720), C=(110, 530), N=(0, 190))
+m = Machine("cherries", disc(-135, 570, 108), disc(110, 710, 108), disc(0, 235, 135), tube("-135,570 -135,410 0,280"),
+            tube("110,720 110,400 0,280"),
+            a="-135,455<", b="110,585>", c="110,455>", n="0,55<",
+            A=(-135, 570), B=(110, 720), C=(110, 530), N=(0, 190))
 m.level("Cherry Picking", "A:c B:c14 C:g N:g14", "a c b n")
 m.level("Cherry Bomb", "A:bomb B:c C:bomb", "a c b n")
 
@@ -97,7 +102,7 @@ m.level("Nine Lives", "A:bomb B:c L:g R:bomb N:bomb", "r b l n")
 m = Machine("butterfly", tube("0,100 0,660"), *pair(poly("20,495~1 245,600~70 245,790~80 150,760~70 20,600~1")),
             *pair(pod("20,220 285,315", 150, 80)),
             a="-98,620^", b="98,620^", c="-105,330v", d="105,330v", m="0,455>", n="0,60<",
-            A=(-175, 690), B=(175, 690), C=(-195, 370), D=(195, 370), M=(0, 540), N=(0, 140))
+            A=(-175, 690), B=(175, 690), C=(-195, 370), D=(195, 370), M=(0, 540))
 m.level("Painted Lady", "A:c B:bomb C:g D:bomb M:g", "a m c n")
 m.level("Butterfly Effect", "A:g B:c C:g D:bomb M:bomb", "m d b a c n")
 
@@ -120,14 +125,14 @@ m = Machine("organ", vase("60,80 236,240~70 236,600~1"), box(-236, 400, -118, 72
             partitions=["-118,690 -118,335", "0,765 0,335", "118,690 118,335"],
             a="0,500>-236,500", b="0,500>236,500", c="-118,350>-236,350", d="-118,350>236,350", n="0,55<",
             A=(-177, 610), B=(-59, 640), C=(59, 640), D=(177, 610), E=(-177, 430), F=(-59, 430), G=(59, 430),
-            H=(177, 430), N=(0, 160))
+            H=(177, 430))
 m.level("Pipe Organ", "A:c B:g E:g D:bomb H:g", "a c d n")
 m.level("Fugue", "A:g B:c E:g C:g D:c F:bomb G:bomb", "d a b c n", mirror=True)
 
 m = Machine("seesaw", vase("60,90 180,200~70 180,330 250,400~60 250,520~60 170,620~60 170,800~60"),
             partitions=["0,790 0,300"],
             a="-85,655<", b="85,655>", s="245,400>-245,490", l="-90,315<", n="0,55>",
-            A=(-85, 725), B=(85, 725), C=(-70, 540), D=(150, 520), L=(-100, 380), N=(0, 170))
+            A=(-85, 725), B=(85, 725), C=(-70, 540), D=(150, 520), L=(-100, 380))
 m.level("Seesaw", "A:c C:bomb L:bomb D:g", "s a l n", omit="b")
 m.level("Counterweight", "A:g B:c C:bomb D:bomb", "s l b a n", mirror=True)
 
@@ -140,7 +145,7 @@ m.level("Vintage", "A:bomb B:c M:bomb C:g D:g N:bomb", "m b c d n", steps=5)
 
 m = Machine("clock", disc(0, 440, 250), tube("0,100 0,250"),
             v="0,75>0,690", p="-216,565>216,315", q="216,565>-216,315", n="0,75<",
-            A=(-80, 590), B=(80, 590), L=(-165, 440), R=(165, 440), C=(-80, 290), D=(80, 290))
+            A=(-80, 590), B=(80, 590), L=(-165, 440), R=(165, 440), C=(-80, 290))
 m.level("Ten Past Two", "A:c B:bomb R:bomb L:g C:g", "q p v n")
 m.level("Witching Hour", "A:g B:c L:bomb C:bomb R:g", "q v p n")
 
@@ -154,7 +159,8 @@ m.level("Tartan", "F:bomb E:bomb T:c A:g C:g", "r q s p n", mirror=True)
 m.level("Trellis", "B:bomb G:bomb A:c C:g F:g N:g", "r q p s n")
 
 m = Machine("pipette", vase("60,90 125,160~60 125,220~60 62,290 62,320 170,400~80 170,470~80 72,550 72,818~72"),
-            t="0,690>", a="0,560<", s="0,305>", n="0,50<", T=(0, 750), A=(0, 620), M=(0, 370), S=(0, 450), N=(0, 160))
+            t="0,690>", a="0,560<", s="0,305>", n="0,50<",
+            T=(0, 750), A=(0, 620), S=(0, 450), N=(0, 160))
 m.level("Blast Door", "T:c A:bomb N:g S:spike", "s a t s n", ajar="s")
 m.level("Titration", "T:c A:biggrey S:spike", "s a t s", ajar="s", omit="n")
 
@@ -165,7 +171,9 @@ m = Machine("detonator", vase("60,190 125,270~80 125,420~80 64,490 64,540 125,61
 m.level("Remote Control", "A:c B:g N:bomb C:bomb S:spike", "c a b n")
 m.level("Within Range", "A:c B:bomb C:bomb S:spike", "b c a n", mirror=True)
 
-m = Machine("cannon", poly("40,20~1 40,80 -40,190~60 -40,385~1 -130,345~90 -215,385~60 -215,790~170 185,790~60 185,130~70 160,80 160,20~1"),
+m = Machine("cannon",
+            poly("40,20~1 40,80 -40,190~60 -40,385~1 -130,345~90 -215,385~60 -215,790~170 "
+                 "185,790~60 185,130~70 160,80 160,20~1"),
             box(-275, 25, -145, 312, 65), partitions=["-40,370 -40,410", "55,790 55,635"], truck=100,
             a="120,650>", c="-210,195<", n="100,45>",
             A=(120, 720), P=(-128, 425), C=(-210, 248), S=(-210, 80), Z=(85, 205), N=(100, 110))
@@ -181,5 +189,6 @@ m.level("Depth Charge", "A:c B:bomb M:bomb P:g C:bomb D:g N:bomb", "c b a m p d 
 m.level("Davy Jones", "A:g B:c M:bomb C:g D:bomb", "m p d b a c n")
 
 m = Machine("zigzag", tube("-110,755 -110,640 125,520 125,400 -150,290 -150,190 0,120 0,100", 126),
-            a="-110,690<", b="125,455>", c="-150,240<", n="0,40>", A=(-110, 750), B=(105, 515), C=(-135, 300), N=(-10, 110))
+            a="-110,690<", b="125,455>", c="-150,240<", n="0,40>",
+            A=(-110, 750), B=(105, 515), C=(-135, 300), N=(-10, 110))
 m.level("Hairpins", "A:c B:bomb C:bomb N:g", "b a c n")

@@ -11,7 +11,7 @@ FIREWORK_COLOURS = {"": ORANGE, "_g": GREEN, "_b": BLUE, "_p": PURPLE}
 def scissors():
     """Cut the ribbon in front of a building."""
     rig = Skeleton()
-    rig.bone("all", y=150, scale=2, opacity=0)
+    rig.bone("all", y=170, scale=2.4, opacity=0)
     band = svg(150, 28, rect(0, 2, 150, 24, lit(RED), 3), line("M2 6H148M2 22H148", GOLD, 2))
     rig.part("left", band, "all", pivot=(0, 14), x=-149)
     rig.part("right", band, "all", pivot=(150, 14), x=149)
@@ -47,12 +47,12 @@ def balloons():
 def firework(colour):
     rig = Skeleton()
     rig.part("rocket", svg(14, 70, rect(2, 0, 10, 70, linear(WHITE, (colour, 0)), 5)), y=-260, scale=1.6, opacity=0)
-    streak = polygon([(0, -44), (-7, -88), (0, -96), (7, -88)], colour, r=4) + circle(0, -106, 5, lighten(colour, 0.6))
-    rig.part("outer", svg(230, 230, around(14, streak), centred=True), scale=0)
+    streak = polygon([(0, -34), (-10, -84), (0, -96), (10, -84)], colour, r=5, stroke=WHITE, stroke_width=4) + circle(0, -106, 6, WHITE)
+    rig.part("outer", svg(230, 230, around(12, streak), centred=True), scale=0)
     rig.part("inner", svg(140, 140, around(9, sparkle(0, -52, 13, WHITE)), glow(0, 0, 44, lighten(colour, 0.6)), centred=True), scale=0)
     burst = rig.animation("animation")
     burst["rocket"].set(0, opacity=1).to(0.3, "quadOut", y=0).set(opacity=0)
-    burst["outer"].hold(0.3).to(1.1, "expoOut", scale=1.8)
+    burst["outer"].hold(0.3).to(1.1, "expoOut", scale=2.2)
     burst["inner"].hold(0.34).to(1.1, "cubicOut", scale=1.9, rotation=30)
     for name in ("outer", "inner"):
         burst[name].hold(0.7).to(1.15, "quadIn", opacity=0, y=-36)
@@ -78,12 +78,15 @@ def gift():
     rig = Skeleton()
     rig.part("light", svg(360, 360, rays(180, 180, 180), glow(180, 180, 120, CREAM, 0.8)), y=240, scale=2.1, opacity=0)
     rig.bone("box", y=-110)
-    rig.part("body", svg(240, 190, toy(rect(4, 4, 232, 182, r=22), box, rect(96, 0, 48, 190, GOLD), rect(0, 0, 240, 22, INK, opacity=0.16), depth=10)), "box", pivot=(120, 186))
+    dots = [circle(x, y, 9, WHITE, opacity=0.55) for x, y in ((38, 76), (72, 112), (44, 148), (202, 76), (168, 112), (196, 148))]
+    front = toy(polygon([(4, 30), (236, 30), (222, 186), (18, 186)], r=22), box, dots, rect(96, 0, 48, 190, lit(GOLD)), rect(0, 30, 240, 26, INK, opacity=0.14), depth=10)
+    mouth = polygon([(20, 2), (220, 2), (242, 46), (-2, 46)], lighten(box, 0.45), r=12) + polygon([(28, 10), (212, 10), (226, 36), (14, 36)], linear("#B23C74", GOLD), r=7)
+    rig.part("body", svg(240, 190, front, mouth), "box", pivot=(120, 186))
     rig.part("lid", svg(280, 140, group(mirrored(bow), toy(rect(-134, -6, 268, 66, r=18), lighten(box, 0.15), rect(-27, -8, 54, 70, GOLD), depth=8), sphere(0, -8, 20, GOLD), x=140, y=74)),
-             "box", pivot=(140, 130), y=172)
+             "box", pivot=(140, 130), y=138)
     opening = rig.animation("box_pink_open")
     opening["box"].wave(0.4, 2, rotation=(-7, 7)).to(0.55, scale=(1.18, 0.8)).to(1.1, "elasticOut", scale=1)
-    opening["lid"].hold(0.58).follow(1.1, lambda t: dict(x=330 * t, y=172 + 1100 * t * (1 - 0.7 * t), rotation=110 * t))
+    opening["lid"].hold(0.58).follow(1.1, lambda t: dict(x=330 * t, y=138 + 1100 * t * (1 - 0.7 * t), rotation=110 * t))
     opening["lid"].hold(0.9).to(1.1, opacity=0)
     opening["light"].hold(0.6).to(1.1, "quadOut", opacity=1)
     rig.animation("light_loop")["light"].set(0, opacity=1).to(3, "linear", rotation=60)

@@ -88,6 +88,12 @@ class Block(NamedTuple):
         return [(self.u + u, self.v + v) for u, v in ((far, along), (along, far), (near, along), (along, near))]
 
 
+def surrounds(blocks, margin, r):
+    """The outlines of what runs around the blocks. Neighbours share one, so that no notch is left between them."""
+    return [rect(min(a.u, b.u) - margin, min(a.v, b.v) - margin, abs(a.u - b.u) + BLOCK + 2 * margin, abs(a.v - b.v) + BLOCK + 2 * margin, r=r)
+            for a, b in itertools.combinations(blocks, 2) if math.dist(a.middle, b.middle) <= BLOCK + 2 * margin]
+
+
 class Plan:
     def __init__(self, *, sheet, colour, apron, sky, landmarks, base_price):
         self.sheet = sheet  # Of the buildings and scenery; one sheet a city keeps the draw calls few.

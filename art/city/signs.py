@@ -28,7 +28,7 @@ def padlock(size):
 
 def upgrade_hint(colour):
     """The game centres it on the building, so it is drawn high in its picture to leave a small house in view."""
-    return svg(76, 210, polygon([(20, 60), (56, 60), (38, 86)], WHITE, r=4), badge(38, 36, 33, colour, icon("up", 40, WHITE)))
+    return svg(76, 170, polygon([(20, 60), (56, 60), (38, 86)], WHITE, r=4), badge(38, 36, 33, colour, icon("up", 40, WHITE)))
 
 
 def card_frame(colour):

@@ -3,7 +3,7 @@
 from ..landmarks import *
 from ..plan import *
 
-SAND, STREET, COURT, OASIS = "#FBD78E", "#FFF0CC", "#EDB877", "#9ADB88"
+SAND, STREET, COURT, OASIS = "#FBD78E", "#FFF0CC", "#D4906A", "#9ADB88"
 
 
 def _surroundings(city):
@@ -27,7 +27,7 @@ def _surroundings(city):
 
 
 def plan():
-    city = Plan(sheet=1, colour=SAND, apron="#DFA25F", sky="#FFD9A8", landmarks=("shrine", "desert_dwellings2", "stall"), base_price=40)
+    city = Plan(sheet=1, colour=SAND, apron="#BF7A58", sky="#FFD9A8", landmarks=("shrine", "desert_dwellings2", "stall"), base_price=40)
     city.block(9, 15, ("desert_dwellings1", 10, 5), ("stall", 10, 10), ("desert_dwellings2", 5, 10),
                ("desert_store", 0, 10), ("desert_dwellings1", 10, 0), ("dining_room", 3.5, 0))
     city.block(-9, 6, ("stall", 10, 5), ("desert_dwellings2", 10, 0), ("desert_dwellings1", 5.5, 10),
@@ -37,13 +37,13 @@ def plan():
     city.block(-9, -12, ("desert_dwellings1", 10, 0), ("dining_room", 0, 9), ("temple", 10, 5), ("shrine", 1.5, 1.5), ("build_fountain_2", 6, 9))
     _surroundings(city)
 
-    streets = [block.square(3, 2) for block in city.blocks]
+    streets = surrounds(city.blocks, 3, 2)
     city.paint(grown(streets, 0.3, "#E8B472", x=0.1, y=0.1), grown(streets, 0.3, "#F5CC90"), grown(streets, 0, STREET))
     for block in city.blocks:
         for side, (u, v) in enumerate(block.around(2, 0)):
             stones = [rect(at + row * 0.5, row * 0.6 - 0.55, 0.8, 0.45, "#F7DFB0", 0.15) for at in range(0, BLOCK, 2) for row in (0, 1)]
             city.paint(group(stones, x=u, y=v, rotate=0 if side % 2 else 90))
-        city.paint(group(block.square(1, 0.8, "#CF9355"), x=0.16, y=0.16), block.square(1, 0.8, "#22C3CB"), block.square(0.85, 0.7, COURT))
+        city.paint(group(block.square(1, 0.8, "#B8744E"), x=0.16, y=0.16), block.square(1, 0.8, "#22C3CB"), block.square(0.85, 0.7, COURT))
     city.yards((rect(-1.7, -1.7, 3.4, 3.4, OASIS, 0.5), ("palm_tree_0", -0.8, -0.7), ("palm_tree_1", 1, -0.5), ("cactus_5", -0.4, 1)),
                (None, ("carpet_0", -0.9, -0.8), ("carpet_1", 0.8, -0.8), ("carpet_3", -0.9, 0.5), ("men_7_front", 0.4, 0.3), ("potted_plant_0", 1.3, 1)),
                (rect(-1.5, -1.5, 3, 3, STREET, 0.3) + rect(-1.2, -1.2, 2.4, 2.4, "#45CBE6", 0.2), ("palm_tree_1", -1.7, -1.7), ("potted_plant_1", 1.7, -1.5), ("potted_plant_1", -1.5, 1.7)),

@@ -34,7 +34,7 @@ def plan():
     city.put("trolley_1", first.u + 8.4, first.v + BLOCK + 2.6)
     city.put("boat_0", first.u + 8.6, first.v + BLOCK + 8)
     city.put("object_island_12", *on_screen(-16, 34.8))
-    for i, (du, dv) in enumerate(((1, 1.5), (1, 7), (7.5, 1), (12.5, 1.5), (1.2, 12.5))):
+    for i, (du, dv) in enumerate(((0, 3.5), (1, 7.5), (7.5, 1), (12.5, 1.5), (1.2, 12.5))):
         city.put(f"island_tree_{i % 2 + 1}", rock.u + du, rock.v + dv)
     whale(city.ground, *on_screen(16, -22))
 

@@ -3,7 +3,7 @@
 from ..landmarks import *
 from ..plan import *
 
-HILLS, GROVE, CANAL, QUAY, PIAZZA, GRAVEL = "#C9E69A", "#AEDB8A", "#4FCBDD", "#FFF6E8", "#EFC3A2", "#FBF0D5"
+HILLS, GROVE, CANAL, QUAY, PIAZZA, GRAVEL = "#C9E69A", "#AEDB8A", "#4FCBDD", "#FFF6E8", "#C4C0DE", "#FBF0D5"
 
 
 def _countryside(city):
@@ -23,13 +23,13 @@ def _countryside(city):
 
 def _canals(city):
     coast = polygon([on_screen(*place) for place in ((-60, 12), (-36, 17), (-24, 14), (-8, 17), (10, 10), (28, 13), (38, 19), (60, 14), (90, 90), (-90, 90))], r=99)
-    canals = [block.square(4, 2.5) for block in city.blocks]
+    canals = surrounds(city.blocks, 4, 2.5)
     city.paint(grown(canals, 1, QUAY), grown(coast, 1, GRAVEL), grown(canals, 0, "#D99A7C"),
                grown(canals, 0, CANAL, x=0.3, y=0.3), grown(coast, 0, CANAL))
     for block in city.blocks:
         joints = "".join(f"M{block.u + i} {block.v}v{BLOCK}M{block.u} {block.v + i}h{BLOCK}" for i in range(1, BLOCK))
         city.paint(group(block.square(1.15, 0.8, "#B5F0F2"), x=0.5, y=0.5), [group(block.square(1, 0.7, "#DD8F70"), x=drop, y=drop) for drop in (0.4, 0.2)],
-                   block.square(1, 0.7, QUAY), block.square(0.1, 0.3, PIAZZA), line(joints, "#E6B592", 0.05))
+                   block.square(1, 0.7, QUAY), block.square(0.1, 0.3, PIAZZA), line(joints, "#B6B2D5", 0.05))
     for i, block in enumerate(city.blocks):
         far_left, far_right, _, near_left = block.around(2.5, 7)
         arched_bridge(city.ground, *far_left, "left")
@@ -44,7 +44,7 @@ def _canals(city):
 
 
 def plan():
-    city = Plan(sheet=2, colour=HILLS, apron="#DDA684", sky="#C4E4FF", landmarks=("bell_tower", "house_italy_red_middle", "coffee"), base_price=45)
+    city = Plan(sheet=2, colour=HILLS, apron="#A9A5CC", sky="#C4E4FF", landmarks=("bell_tower", "house_italy_red_middle", "coffee"), base_price=45)
     city.block(-9.5, 19, ("house_italy_yellow", 5.5, 10), ("coffee", 10, 10), ("house_italy_green", 10, 5),
                ("bakery", 0, 9), ("house_italy_purple", 10, 0), ("house_italy_orange_middle", 5, 0))
     city.block(9.5, 9.5, ("spire_room_1", 10, 10), ("gift_shop", 5, 10), ("house_italy_purple", 0, 10),

@@ -27,7 +27,7 @@ def _countryside(city):
 def _streets(city, blocks):
     first, last = blocks[0], blocks[4]
     highways = [rect(first.u - 4, first.v, 3, 90), rect(last.u - 70, last.v + BLOCK + 1, 70, 3), rect(blocks[1].u + BLOCK, blocks[1].v - 4, 70, 3)]
-    outlines = [block.square(4, 3.4) for block in blocks] + highways
+    outlines = surrounds(blocks, 4, 3.4) + highways
     city.paint(grown(outlines, 0.7, darken(PAVEMENT, 0.08), x=0.1, y=0.1), grown(outlines, 0.7, PAVEMENT), grown(outlines, 0, ASPHALT))
     dashes = dict(stroke_dasharray="0.9 1.1", stroke_linecap="butt")
     city.paint(line([first.u - 2.5, first.v + BLOCK + 5, "v80M", last.u - 5, last.v + BLOCK + 2.5, "h-70M", blocks[1].u + BLOCK + 5, blocks[1].v - 2.5, "h70"], WHITE, 0.16, **dashes))

@@ -345,7 +345,7 @@ def treasury():
     burst = group(rays(0, 0, 720, "#E8B8FF", 14, 0.22), y=-700)
     return [
         burst,
-        scatter(5, 46, 1380, 330, lambda x, y, s: sparkle(x, y, 4 + s * 9, "#FFE27A", opacity=0.25 + s * 0.4)),
+        scatter(5, 42, 1220, 330, lambda x, y, s: sparkle(x, y, 4 + s * 9, "#FFE27A", opacity=0.25 + s * 0.4)),
         hills("#8E52A8", 440, 340, 260, 260, 340, 440),
         hills("#C9852E", 330, 260, 170, 170, 260, 330, foot="#8F5420"),
         scatter(2, 50, 165, 20, lambda x, y, s: ellipse(x, y, 13, 5, GOLD, s * 40 - 20, opacity=0.55)),

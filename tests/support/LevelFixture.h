@@ -20,7 +20,7 @@ namespace test {
 /// Plays sketched levels in the real level scene, with the real physics and by touches.
 class LevelFixture : public testing::Test {
 protected:
-    LevelFixture() {
+    explicit LevelFixture(const host::DesktopJava::Options& phone = {}) : _java(phone) {
         engine::random::seed(1);
         showScene();
         orrin::loadStrings();

@@ -13,10 +13,10 @@ using namespace engine;
 namespace {
 
 Action* wiggleForever() {
-    std::vector<Action*> steps{delay(2)};
+    std::vector<Action*> steps;
     for (float degrees : {-6, 12, -12, 12, -12, 6}) steps.push_back(rotateBy(0.18f, degrees));
     steps.push_back(delay(2.5f));
-    return repeatForever(sequence(steps));
+    return sequence(delay(2), repeatForever(sequence(steps)));
 }
 
 }  // namespace

@@ -59,12 +59,16 @@ void DialogTutorial::makeContent() {
 
 void DialogTutorial::makePressPinTutorial() {
     if (!_pressPinPage) return makeMagnetTutorial();
-    showDemoPage("layout/press_pin_tutorial.xml", engine::create<PressPinDemo>(), &DialogTutorial::makeMagnetTutorial);
+    auto* demo = engine::create<PressPinDemo>();
+    const auto start = [demo] { demo->showPressPinTutorial(); };
+    showDemoPage("layout/press_pin_tutorial.xml", demo, start, &DialogTutorial::makeMagnetTutorial);
 }
 
 void DialogTutorial::makeMagnetTutorial() {
     if (!_magnetPage) return makeStepOfGame();
-    showDemoPage("layout/magnet_tutorial.xml", engine::create<MagnetDemo>(), &DialogTutorial::makeStepOfGame);
+    auto* demo = engine::create<MagnetDemo>();
+    const auto start = [demo] { demo->showMagnetTutorial(); };
+    showDemoPage("layout/magnet_tutorial.xml", demo, start, &DialogTutorial::makeStepOfGame);
 }
 
 float DialogTutorial::turnTo(Node* page) {
@@ -76,14 +80,15 @@ float DialogTutorial::turnTo(Node* page) {
     return kFadeSeconds;
 }
 
-void DialogTutorial::showDemoPage(const char* layout, TutorialDemo* demo, void (DialogTutorial::*nextPage)()) {
+void DialogTutorial::showDemoPage(const char* layout, TutorialDemo* demo, std::function<void()> start,
+                                  void (DialogTutorial::*nextPage)()) {
     Node* page = orrin::makeNodeWithXml(nullptr, layout);
     Node* container = orrin::findChildById(page, "container");
     auto* ok = orrin::findChildById<orrin::FlatButton>(page, "btn_OK");
     if (!container || !ok) return (this->*nextPage)();
 
     container->addChild(demo);
-    page->runAction(sequence(delay(turnTo(page)), fadeIn(kPageFadeInSeconds), call([demo] { demo->start(); })));
+    page->runAction(sequence(delay(turnTo(page)), fadeIn(kPageFadeInSeconds), call(std::move(start))));
     ok->setCallBack([=, this] {
         ok->setEnabled(false);
         demo->stop();

@@ -23,7 +23,8 @@ private:
 
     /// Makes `page` the content, still transparent. Answers the seconds to wait for the last page to go.
     float turnTo(engine::Node* page);
-    void showDemoPage(const char* layout, TutorialDemo* demo, void (DialogTutorial::*nextPage)());
+    void showDemoPage(const char* layout, TutorialDemo* demo, std::function<void()> start,
+                      void (DialogTutorial::*nextPage)());
     void ringStepPanel();
 
     bool _pressPinPage = false;

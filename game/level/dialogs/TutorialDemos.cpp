@@ -68,7 +68,7 @@ bool PressPinDemo::init() {
     return true;
 }
 
-void PressPinDemo::start() {
+void PressPinDemo::showPressPinTutorial() {
     tapForever(
         _pressPin->getPosition() + Vec2(-8, 0), [this] { _pressPin->openPin(); }, 0.4f, 0.6f);
 }
@@ -101,7 +101,7 @@ void MagnetDemo::makeTutorialBall(float radius, Vec2 position) {
     keepApartFromLevel(ball);
 }
 
-void MagnetDemo::start() {
+void MagnetDemo::showMagnetTutorial() {
     tapForever(
         kMagnetCentre + Vec2(6, 0), [this] { _magnet->magnetClicked(); }, 0.2f, 1.2f);
 }

@@ -9,8 +9,7 @@ class TutorialFinger;
 /// A small scene in which a finger works a real level object, over and over. It keeps the player's touches from it.
 class TutorialDemo : public engine::Node {
 public:
-    /// Brings the finger in.
-    virtual void start() = 0;
+    /// Takes the finger away.
     virtual void stop();
 
 protected:
@@ -26,7 +25,8 @@ private:
 class PressPinDemo : public TutorialDemo {
 public:
     bool init();
-    void start() override;
+    /// Brings the finger in.
+    void showPressPinTutorial();
 
 private:
     PressPin* _pressPin = nullptr;
@@ -36,7 +36,8 @@ private:
 class MagnetDemo : public TutorialDemo {
 public:
     bool init();
-    void start() override;
+    /// Brings the finger in.
+    void showMagnetTutorial();
     void stop() override;
 
 private:

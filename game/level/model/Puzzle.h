@@ -81,7 +81,7 @@ public:
     int getNumOfBalls() const;
     /// Once every big ball has split.
     int getNumOfBrokenBalls() const;
-    /// False for a level that could be neither won nor lost, or that has too many balls.
+    /// False for a level that could be neither won nor lost, or that asks for too many balls or for absurd sizes.
     bool isPlayable() const;
 
     int index = 0;  ///< The level that was asked for. All stages of a level carry its classic index.

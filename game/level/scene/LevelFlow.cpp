@@ -23,6 +23,7 @@
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
+#include "game/player/skins/SkinManager.h"
 #include "game/results/DoneDialog.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
@@ -57,6 +58,8 @@ void LevelFlow::endPlay(PlayState state) {
     _level.scene.unscheduleUpdate();
     _level.field->removeBoundary();
     if (!_shield) _shield = _level.addTouchShield();
+    // The face that smiles or cries is the player's of this moment, which a cloud save may have changed.
+    LevelSkins::ensureEmojiPlistFileAdded(SkinManager::activeEmoj()->getId());
 }
 
 void LevelFlow::gameWin() {

@@ -18,6 +18,9 @@ using namespace engine;
 namespace {
 
 constexpr float kWidestTitle = 500;
+constexpr float kRimWidth = 3;
+constexpr Color3B kPaleRim = Color3B::hex(0xF5FBFF);
+constexpr Color3B kDarkRim = Color3B::hex(0x27204F);
 constexpr float kGapBesideTitle = 18;
 constexpr Size kStepPadding{70, 48};
 constexpr const char* kNewIconName = "theme_new_icon";
@@ -57,7 +60,11 @@ void LevelHud::showTitle() {
 
 void LevelHud::updateLabelColor() {
     const std::string color = _level.skins.getActiveSkin(kSkinType::kBg)->getString("levelColor");
-    _title->setTextColor(color.empty() ? Color4B(kBlack) : orrin::toColor4B(color));
+    const Color4B ink = color.empty() ? Color4B(kBlack) : orrin::toColor4B(color);
+    _title->setTextColor(ink);
+    // The walls of a long level pass behind the title.
+    const bool isDark = ink.r + ink.g + ink.b < 3 * 128;
+    _title->enableOutline(isDark ? kPaleRim : kDarkRim, kRimWidth);
 }
 
 bool LevelHud::hasButtons() const {

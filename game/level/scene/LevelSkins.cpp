@@ -22,35 +22,33 @@ void ensurePlistFileAdded(const std::string& path) {
     if (!frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.addSpriteFramesWithFile(path + ".plist");
 }
 
-/// What follows a skin's path in the names of its own picture files. Built-in pins and pipe ends are on the main sheet.
-std::vector<const char*> textureEndings(kSkinType kind, bool eventSkin) {
-    switch (kind) {
-        case kSkinType::kBall:
-        case kSkinType::kEmoji: return {".png"};
-        case kSkinType::kCar: return {""};
-        case kSkinType::kBg: return {"img_sky.png", "img_bg.png", "img_bg_2.png"};
-        case kSkinType::kPin:
-            if (eventSkin) return {".png", "_2.png"};
-            return {};
-        case kSkinType::kWall:
-            if (eventSkin) return {".png", "_2.png", "End.png", "End_2.png"};
-            return {".png", "_2.png"};
-    }
-    return {};
+/// `endings` follow the skin's path in the names of its picture files.
+void removePictures(kSkinType kind, int id, std::initializer_list<const char*> endings) {
+    for (const char* ending : endings) TextureCache::get().removeTextureForKey(pathOf(kind, id) + ending);
+}
+
+void removeSheet(kSkinType kind, int id) {
+    SpriteFrameCache::get().removeSpriteFramesFromFile(pathOf(kind, id) + ".plist");
+    removePictures(kind, id, {".png"});
+}
+
+bool isEventSkin(kSkinType kind, int id) {
+    return eventIndexOfSkin(kind, id) > 0;
 }
 
 }  // namespace
 
 Skin* LevelSkins::getActiveSkin(kSkinType kind) const {
-    SkinType* type = SkinManager::getSkinType(kind);
-    Skin* golden = _level.isBoss() && kind != kSkinType::kEmoji ? type->getSkinById(kBonusSkinId) : nullptr;
-    return golden ? golden : type->getActiveSkin();
+    return _worn[static_cast<size_t>(kind)];
 }
 
 void LevelSkins::choose() {
-    _builtWith.clear();
-    for (kSkinType kind : kAllSkinKinds) _builtWith.push_back(getActiveSkin(kind)->getId());
-    ensureBallPlistFileAdded(idOf(_builtWith, kSkinType::kBall));
+    for (kSkinType kind : kAllSkinKinds) {
+        SkinType* type = SkinManager::getSkinType(kind);
+        Skin* golden = _level.isBoss() && kind != kSkinType::kEmoji ? type->getSkinById(kBonusSkinId) : nullptr;
+        _worn[static_cast<size_t>(kind)] = golden ? golden : type->getActiveSkin();
+    }
+    ensureBallPlistFileAdded(getActiveSkin(kSkinType::kBall)->getId());
 }
 
 void LevelSkins::ensureBallPlistFileAdded(int id) {
@@ -65,7 +63,7 @@ void LevelSkins::skinChanged(const std::vector<int>& oldIds) {
     if (!_level.field) return;
     choose();
     for (kSkinType kind : kAllSkinKinds) {
-        if (idOf(_builtWith, kind) == idOf(oldIds, kind)) continue;
+        if (getActiveSkin(kind)->getId() == idOf(oldIds, kind)) continue;
         wear(kind);
         removeTextures(kind, idOf(oldIds, kind));
     }
@@ -92,23 +90,50 @@ void LevelSkins::wear(kSkinType kind) {
 }
 
 void LevelSkins::releaseTextures() const {
-    const std::vector<int> active = SkinManager::shared()->activeSkinIds();
-    for (kSkinType kind : kAllSkinKinds) {
+    for (const Skin* worn : _worn) {
+        const kSkinType kind = worn->getSkinType();
+        const int next = SkinManager::getSkinType(kind)->getActiveSkin()->getId();
         // Backgrounds are so large that they go every time.
-        if (kind != kSkinType::kBg && idOf(active, kind) == idOf(_builtWith, kind)) continue;
-        if (kind == kSkinType::kEmoji) ensureEmojiPlistFileAdded(idOf(active, kind));
-        removeTextures(kind, idOf(_builtWith, kind));
+        if (kind != kSkinType::kBg && next == worn->getId()) continue;
+        if (kind == kSkinType::kEmoji) ensureEmojiPlistFileAdded(next);
+        removeTextures(kind, worn->getId());
     }
 }
 
 void LevelSkins::removeTextures(kSkinType kind, int id) const {
+    switch (kind) {
+        case kSkinType::kBall: return removeBallTexture(id);
+        case kSkinType::kCar: return removeCarTexture(id);
+        case kSkinType::kEmoji: return removeEmojiTexture(id);
+        case kSkinType::kBg: return removeBgTexture(id);
+        case kSkinType::kPin: return removePinTexture(id);
+        case kSkinType::kWall: return removeWallTexture(id);
+    }
+}
+
+void LevelSkins::removeBallTexture(int id) const {
     // The next scene is built before this one leaves, and may be a second try at the bonus level.
-    if (kind == kSkinType::kBall && _level.isBoss()) return;
-    const std::string path = pathOf(kind, id);
-    if (kind == kSkinType::kBall || kind == kSkinType::kEmoji) {
-        SpriteFrameCache::get().removeSpriteFramesFromFile(path + ".plist");
-    }
-    for (const char* ending : textureEndings(kind, eventIndexOfSkin(kind, id) > 0)) {
-        TextureCache::get().removeTextureForKey(path + ending);
-    }
+    if (!_level.isBoss()) removeSheet(kSkinType::kBall, id);
+}
+
+void LevelSkins::removeCarTexture(int id) {
+    removePictures(kSkinType::kCar, id, {""});
+}
+
+void LevelSkins::removeEmojiTexture(int id) {
+    removeSheet(kSkinType::kEmoji, id);
+}
+
+void LevelSkins::removeBgTexture(int id) {
+    removePictures(kSkinType::kBg, id, {"img_sky.png", "img_bg.png", "img_bg_2.png"});
+}
+
+void LevelSkins::removePinTexture(int id) {
+    // Built-in pins are on the main sheet, as are the ends of built-in walls.
+    if (isEventSkin(kSkinType::kPin, id)) removePictures(kSkinType::kPin, id, {".png", "_2.png"});
+}
+
+void LevelSkins::removeWallTexture(int id) {
+    removePictures(kSkinType::kWall, id, {".png", "_2.png"});
+    if (isEventSkin(kSkinType::kWall, id)) removePictures(kSkinType::kWall, id, {"End.png", "End_2.png"});
 }

@@ -92,7 +92,8 @@ void CoinHud::onEnter() {
     FlatButton::onEnter();
     UserData::shared()->addCoinListener(this);
     // A counter that is being replaced may have paid out since this one was made.
-    _countLabel->setString(std::to_string(UserData::shared()->getCoins()));
+    const int coins = UserData::shared()->getCoins();
+    if (_countLabel->getString() != std::to_string(coins)) onCoinChanged(coins);
 }
 
 void CoinHud::onExit() {

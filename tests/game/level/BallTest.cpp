@@ -1,6 +1,10 @@
+#include "engine/core/Format.h"
 #include "engine/core/Missing.h"
+#include "engine/io/Files.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/text/Label.h"
+#include "game/events/travel/EventAchievement.h"
+#include "game/events/travel/EventFolder.h"
 #include "game/level/objects/Bowl.h"
 #include "game/player/skins/SkinManager.h"
 #include "host/Gestures.h"
@@ -153,4 +157,42 @@ TEST_F(BallTest, ChangingEverySkinInMidLevelKeepsTheLoadAndTheLevelWinnable) {
 
     pullShelf(950);
     EXPECT_TRUE(reaches(PlayState::kWinning));
+}
+
+TEST_F(BallTest, SkinsThatChangeBehindTheLevelsBackLeaveNothingUndrawn) {
+    const auto puzzle = onePin();
+    puzzle->balls = {colored({375, 820}, 1, 42)};
+    puzzle->spikes = {{380, 560}};
+    play(puzzle);
+
+    for (SkinType* type : SkinManager::shared()->getSkinTypes()) type->setActiveSkin(type->getSkins()[2]->getId());
+    pullShelf(700);
+    ASSERT_TRUE(reaches(PlayState::kPostWin));
+    EXPECT_EQ(balls().size(), 10u);
+    EXPECT_THAT(takeMissing(), testing::IsEmpty());
+}
+
+TEST_F(BallTest, ALevelCanBeWonInTheSkinsOfThePostcards) {
+    int worn = 0;
+    for (int event = 1;; ++event) {
+        const std::string zip = files::getInstallPath() + format("server-content/event/%d.zip", event);
+        if (!files::exists(zip)) break;
+        const EventFolder folder(event);
+        ASSERT_TRUE(files::write(folder.getZipPath(), files::read(zip)) && folder.unpack());
+        if (!folder.hasSkin()) continue;
+
+        const kSkinType kind = folder.getSkinKind();
+        const EventAchievement postcard{.eventIndex = event, .themeId = 1, .skinType = static_cast<int>(kind)};
+        SkinManager::shared()->loadEventSkin(postcard);
+        SkinManager::shared()->activeEventSkin(postcard);
+        play(onePin(40));
+        EXPECT_EQ(level().skins.getActiveSkin(kind)->getEventId(), event);
+        pullShelf(700);
+        ASSERT_TRUE(reaches(PlayState::kWinning));
+        runSeconds(1);
+        EXPECT_EQ(countInTruck(), 40);
+        ++worn;
+    }
+    EXPECT_GT(worn, 0);
+    EXPECT_THAT(takeMissing(), testing::IsEmpty());
 }

@@ -6,39 +6,13 @@
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/LuckyTicket.h"
 #include "game/player/UserData.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/game/level/FlowFixture.h"
 
 using namespace engine;
 using namespace test;
 using namespace test::sketch;
 
-class LevelFlowTest : public LevelFixture {
-protected:
-    template <class Dialog>
-    bool shows() const {
-        return std::ranges::any_of(_scene->getChildren(), [](Node* child) { return dynamic_cast<Dialog*>(child); });
-    }
-
-    void press(std::string_view id) const {
-        runSeconds(1);
-        tap(find(id));
-    }
-
-    /// Runs until another level scene has taken over, and goes on with that one.
-    bool followToNextScene() {
-        if (!runUntil([&] { return GameScene::getCurrent() && GameScene::getCurrent() != _scene; })) return false;
-        _scene = GameScene::getCurrent();
-        return true;
-    }
-
-    static RefPtr<Puzzle> ofKind(PuzzleType kind, int index = 5) {
-        const auto puzzle = onePin();
-        puzzle->kind = kind;
-        puzzle->index = index;
-        puzzle->stageCount = 3;
-        return puzzle;
-    }
-};
+using LevelFlowTest = FlowFixture;
 
 TEST_F(LevelFlowTest, AWinIsReportedWithTheLevelsWholeHistoryBeforeTheCountersAdvance) {
     UserData::shared()->updateClassicIndex(5);

@@ -52,9 +52,24 @@ TEST(Puzzle, ReadsEachKeyByItself) {
 }
 
 TEST(Puzzle, IsPlayableWithSomeBallsButNotTooMany) {
-    EXPECT_TRUE(load(R"({"b": [{"n": 2000}]})")->isPlayable());
-    for (const char* map : {"null", "{}", R"({"b": [{"n": 2001}]})", R"({"b": [{"n": 9000}, {"n": -8999}]})",
-                            R"({"b": [{"n": 2147483647}, {"n": 2147483647}, {"n": 3}]})"}) {
+    const auto playsWith = [](std::initializer_list<int> counts) {
+        const auto puzzle = makeRef<Puzzle>();
+        for (const int count : counts) puzzle->balls.push_back({{}, count, true, 9, 12});
+        return puzzle->isPlayable();
+    };
+    EXPECT_TRUE(playsWith({2000}));
+    EXPECT_FALSE(playsWith({}));
+    EXPECT_FALSE(playsWith({2001}));
+    EXPECT_FALSE(playsWith({9000, -8999}));
+    EXPECT_FALSE(playsWith({2147483647, 2147483647, 3}));
+}
+
+TEST(Puzzle, IsNotPlayableWithSizesThatWouldBringTheGameDown) {
+    EXPECT_TRUE(load(R"({"b": [{"n": 1, "min": 9, "max": 12}, {"n": 0}], "bbmin": 0})")->isPlayable());
+    for (const char* map : {R"({"b": [{"n": 1}]})", R"({"b": [{"n": 1, "min": 9, "max": 1e20}]})",
+                            R"({"b": [{"n": 1, "min": 9, "max": 45}], "bbmin": 0})",
+                            R"({"b": [{"n": 1, "min": 9, "max": 12}], "sz": [750, 1e12]})",
+                            R"({"b": [{"n": 1, "min": 9, "max": 12}], "prsp": [{"p": {"t": [1e12, 0]}}]})"}) {
         EXPECT_FALSE(load(map)->isPlayable()) << map;
     }
 }

@@ -39,7 +39,7 @@ protected:
 
     static Resource writeChunk(const std::string& folder, const Ids& ids) {
         ZipEntries entries = {{"index", packed({{"p", ids}})}};
-        const std::string level = packed(engine::Json::parse(R"({"b": [{"n": 1}]})"));
+        const std::string level = packed(engine::Json::parse(R"({"b": [{"n": 1, "min": 9, "max": 12}]})"));
         for (const int id : ids) entries.emplace_back("p" + std::to_string(id), id == kBrokenId ? "\xc1" : level);
 
         const std::string draft = folder + "draft";

@@ -114,7 +114,7 @@ TEST_F(PuzzleStoreTest, AVariantReplacesItsLevelIfItCanBePlayed) {
     test::TestServer server;
     server.answer("experiment", 200, R"({"matchedExpList": [{"id": 1, "scope": {"min": 3, "max": 4},
         "conf": {"groupName": "b", "data": [{"level": 3, "puzzleId": 7}, {"level": 4, "puzzleId": 8}]}}]})");
-    server.answer("generalPuzzle/7/", 200, packed(Json::parse(R"({"data": {"b": [{"n": 5}]}})")));
+    server.answer("generalPuzzle/7/", 200, packed(Json::parse(R"({"data": {"b": [{"n": 5, "min": 9, "max": 12}]}})")));
     server.answer("generalPuzzle/8/", 200, packed(Json::parse(R"({"data": {}})")));
     orrin::ABTestingManager::shared()->preloadTests(3);
 

@@ -23,7 +23,7 @@ struct LanguageInfo {
 constexpr LanguageInfo kLanguages[] = {
     {kEnglish, "en", "English"},      {kChinese, "zh", "简体中文"},      {kFrench, "fr", "Français"},
     {kItalian, "it", "Italiano"},     {kGerman, "de", "Deutsch"},        {kSpanish, "es", "Español"},
-    {kDutch, "nl", "Nederlands"},     {kRussian, "ru", "Pусский"},       {kKorean, "ko", "한국어"},
+    {kDutch, "nl", "Nederlands"},     {kRussian, "ru", "Русский"},       {kKorean, "ko", "한국어"},
     {kJapanese, "ja", "日本語"},      {kPortuguese, "pt", "Português"},  {kArabic, "ar", "العربية"},
     {kNorwegian, "nb", "Norsk"},      {kPolish, "pl", "Polski"},         {kTurkish, "tr", "Türkçe"},
     {kUkrainian, "uk", "Українська"}, {kRomanian, "ro", "Română"},       {kTraditionalChinese, "zh_TW", "繁體中文"},

@@ -12,23 +12,27 @@ def stopwatch(x, y, r, rotate=0):
         path("M0 0V-34A34 34 0 0 1 29.4 17Z", "#FFE2B8"),
         around(12, line("M0-34v3", LIP, 2)),
         around(4, line("M0-34v5", SLATE, 3)),
-        toy(polygon([(9, -28), (-17, 5), (-2, 5), (-8, 28), (18, -7), (3, -7)], r=2.5), ORANGE, glow(0, -8, 22, GOLD), depth=2),
+        toy(polygon([(9, -28), (-17, 5), (-2, 5), (-8, 28), (18, -7), (3, -7)], r=2.5), ORANGE, glow(0, -8, 22, GOLD),
+            depth=2),
     ]
     return group(knob, group(knob, rotate=42, scale=0.88), toy(circle(0, 0, 50), FLAME, depth=3.5),
-                 circle(0, 0, 41.5, darken(FLAME, 0.2)), dial, line("M-41-19A45 45 0 0 1-20-41", WHITE, 3, opacity=0.6), x=x,
-                 y=y, scale=r / 50, rotate=rotate)
+                 circle(0, 0, 41.5, darken(FLAME, 0.2)), dial, line("M-41-19A45 45 0 0 1-20-41", WHITE, 3, opacity=0.6),
+                 x=x, y=y, scale=r / 50, rotate=rotate)
 
 
 def winged_watch():
     feathers = [
-        toy(path("M0 20Q-6-22 50-26Q100-28 128-44Q128 10 60 22Z", transform=f"translate(84 {y}) rotate({turn}) scale({size})"),
-            WHITE, depth=4, shade=0.12) for y, turn, size in ((70, 16, 0.7), (38, 0, 0.86), (4, -16, 1))
+        toy(
+            path("M0 20Q-6-22 50-26Q100-28 128-44Q128 10 60 22Z",
+                 transform=f"translate(84 {y}) rotate({turn}) scale({size})"), WHITE, depth=4, shade=0.12)
+        for y, turn, size in ((70, 16, 0.7), (38, 0, 0.86), (4, -16, 1))
     ]
     coins = [(-214, 76, 30, 30, -20), (-168, 128, 40, 10, -8), (176, 126, 42, 15, 10), (224, 62, 26, 45, 24),
              (-126, -118, 20, 50, -24), (150, -128, 24, 35, 18)]
-    return svg(560, 360, shadowed(mirrored(feathers)), (group(coin(0, 0, r, turn), x=x, y=y, rotate=tilt) for x, y, r, turn, tilt in coins),
-               shadowed(stopwatch(0, 22, 132, 6)), sparkle(-190, -112, 17), sparkle(228, -96, 13), sparkle(-74, -152, 10),
-               centred=True)
+    return svg(560, 360, shadowed(mirrored(feathers)),
+               (group(coin(0, 0, r, turn), x=x, y=y, rotate=tilt) for x, y, r, turn, tilt in coins),
+               shadowed(stopwatch(0, 22, 132, 6)), sparkle(-190, -112, 17), sparkle(228, -96, 13),
+               sparkle(-74, -152, 10), centred=True)
 
 
 def bake(out):

@@ -25,23 +25,25 @@ def trophy(x, y, size, emblem=True, inside=None):
     metal = linear("#FFE27A", "#FFD04A", "#FFB525", end=(1, 0))
     handle = toy(line("M26-32H41Q51-32 49-20Q46 0 20 6", width=8), "#FFB92E", depth=2)
     bowl = toy(path("M-35-42H35V-20C35 4 18 17 0 17C-18 17-35 4-35-20Z"), GOLD, rect(-36, -44, 72, 64, metal),
-               rect(-36, -44, 72, 11, "#C9770C", opacity=0.28), line("M-26-27Q-27-7-16 3", WHITE, 4, opacity=0.6), depth=3)
-    return group(
-        inside, mirrored(handle), toy(path("M-7 12H7Q6 27 17 33H-17Q-6 27-7 12Z"), "#FFB92E", depth=2), bowl,
-        toy(rect(-40, -46, 80, 10, r=5), "#FFD95E", depth=2),
-        toy(rect(-27, 31, 54, 17, r=5), SLATE, rect(-12, 36, 24, 6, GOLD, 2.5), depth=2),
-        emblem and [icon("star", 32, "#E8991A", 0.8, -10.5), icon("star", 32, "#FFF7CF", 0, -12)], x=x, y=y,
-        scale=size / 100)
+               rect(-36, -44, 72, 11, "#C9770C", opacity=0.28), line("M-26-27Q-27-7-16 3", WHITE, 4, opacity=0.6),
+               depth=3)
+    return group(inside, mirrored(handle), toy(path("M-7 12H7Q6 27 17 33H-17Q-6 27-7 12Z"), "#FFB92E", depth=2), bowl,
+                 toy(rect(-40, -46, 80, 10, r=5), "#FFD95E", depth=2),
+                 toy(rect(-27, 31, 54, 17, r=5), SLATE, rect(-12, 36, 24, 6, GOLD, 2.5), depth=2), emblem
+                 and [icon("star", 32, "#E8991A", 0.8, -10.5),
+                      icon("star", 32, "#FFF7CF", 0, -12)], x=x, y=y, scale=size / 100)
 
 
 def medal(x, y, size, colour=GOLD, bands=(RED, BLUE)):
     """A star medal below its two ribbons, centred on (x, y)."""
     strap = [(-36, -50), (-11, -50), (13, -10), (-12, -10)]
-    left, right = (toy(polygon(strap, r=4), band, line("M-26-54L3-6", WHITE, 6, opacity=0.85), depth=2) for band in bands)
+    left, right = (toy(polygon(strap, r=4), band, line("M-26-54L3-6", WHITE, 6, opacity=0.85), depth=2)
+                   for band in bands)
     scallops = [circle(0, 0, 33), around(14, circle(0, -31, 6.5))]
     disc = [
         toy(scallops, colour, depth=3),
-        circle(0, 0, 25.5, linear(darken(colour, 0.05), lighten(colour, 0.25)), stroke=darken(colour, 0.2), stroke_width=2.6),
+        circle(0, 0, 25.5, linear(darken(colour, 0.05), lighten(colour, 0.25)), stroke=darken(colour, 0.2),
+               stroke_width=2.6),
         icon("star", 36, darken(colour, 0.25), 0.8, 1),
         icon("star", 36, lighten(colour, 0.8), 0, -1),
     ]
@@ -75,7 +77,8 @@ def ball_with_face(x, y, r, colour, mood="glad", rotate=0):
         "glad": [
             group(eye, x=-16, y=-4),
             group(eye, x=16, y=-4),
-            clip(path("M-12 10H12Q11 26 0 26Q-11 26-12 10Z"), rect(-14, 8, 28, 20, INK), ellipse(0, 26, 8, 7, "#FF7C9C")),
+            clip(path("M-12 10H12Q11 26 0 26Q-11 26-12 10Z"), rect(-14, 8, 28, 20, INK),
+                 ellipse(0, 26, 8, 7, "#FF7C9C")),
         ],
         "worried": [
             group(eye, x=-16, y=-1),
@@ -109,9 +112,10 @@ def confetti(width, height, count, seed, keep_clear=0):
 def backdrop(width, height, top, bottom, *parts, beams=0.3):
     """A rounded picture for a dialog's panel, about its middle, with beams that fan out from low down."""
     box = (-width / 2, -height / 2, width, height)
-    return svg(width, height,
-               clip(rect(*box, r=28), rect(*box, linear(top, bottom)),
-                    beams and rays(0, height * 0.2, width * 0.7, WHITE, 14, beams), parts), centred=True)
+    return svg(
+        width, height,
+        clip(rect(*box, r=28), rect(*box, linear(top, bottom)), beams
+             and rays(0, height * 0.2, width * 0.7, WHITE, 14, beams), parts), centred=True)
 
 
 def track(width, height, colour=MIST):

@@ -96,7 +96,7 @@ void ChampionDialog::setUpGift(int row, bool claimable) {
 
 void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
     // Two fingers can end on the gift and on the button, and a shield stops only touches that have yet to begin.
-    if (getChildByName("prize")) return;
+    if (std::exchange(_claiming, true)) return;
     addChild(engine::create<orrin::ShallowTouches>(), 100);
     gift->stopAllActions();
     gift->setRotation(0);
@@ -106,7 +106,6 @@ void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
     auto* prize = orrin::make<Prize>(this, picture, kLight, 1.5f);
     const Vec2 start = centerIn(this, gift);
     const Vec2 end = orrin::getCenter(this) + kPrizeOffset;
-    prize->setName("prize");
     prize->setPosition(start);
     prize->setScale(prize->getScaleToMatch(gift));
     prize->getLight()->setOpacity(0);
@@ -117,10 +116,13 @@ void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
         runAction(fadeOut(0.2f));
         prize->getLight()->runAction(fadeIn(0.1f));
     };
+    const auto pay = [this, amount] {
+        CoinAnimation::show(amount, kPrizeOffset, "other");
+        if (onPaid) runAction(sequence(delay(CoinAnimation::kCreditSeconds), call(onPaid)));
+    };
     prize->runAction(
         sequence(spawn(scaleTo(0.6f, 1), bezierTo(0.6f, {end, start + Vec2(-50, 300), end + Vec2(50, 300)})),
-                 call(clearStage), delay(0.02f), prize->makeUnwrapping(amount),
-                 call([amount] { CoinAnimation::show(amount, kPrizeOffset, "other"); }), delay(0.1f), fadeOut(0.3f),
+                 call(clearStage), delay(0.02f), prize->makeUnwrapping(amount), call(pay), delay(0.1f), fadeOut(0.3f),
                  delay(1), call([this] { answer(0); })));
     Stats::onEvent("Champion_reward_click", {{"rank", ChampionManager::shared()->getCurrentRank()}});
 }

@@ -18,6 +18,9 @@ public:
     /// Tells for a moment what is in a gift.
     void showTips(engine::Node* gift, int amount);
 
+    /// Runs as the claimed coins reach the balance, a little before the dialog reports.
+    std::function<void()> onPaid;
+
 protected:
     void makeContent() override;
     void showExitAnimation() override;
@@ -27,4 +30,5 @@ private:
     void setUpGift(int row, bool claimable);
 
     engine::Scale9Sprite* _tip = nullptr;  ///< Made when first needed.
+    bool _claiming = false;
 };

@@ -25,12 +25,18 @@ constexpr Color3B kPlaceEdge = Color3B::hex(0x363D4E);
 constexpr StarFlight::Path kAlone{.start = {-40, 0}, .pull = {80, 60}, .swing = {115, -440}};
 constexpr StarFlight::Path kBesideHours{.start = {-100, -90}, .pull = {150, 60}, .swing = {-30, -560}, .wait = 0.3f};
 
+void closeRaceIfEnded() {
+    if (ChampionManager::shared()->isEnded()) ChampionManager::shared()->endEvent();
+}
+
 void showStandings(ChampionEntry::Next next) {
     auto* dialog = orrin::show<ChampionDialog>();
     if (!dialog) return next();
+    // At once, or a player who leaves the game before the dialog has closed could claim the prize again.
+    dialog->onPaid = closeRaceIfEnded;
     dialog->setCallback([next = std::move(next)](int) {
         next();
-        if (ChampionManager::shared()->isEnded()) ChampionManager::shared()->endEvent();
+        closeRaceIfEnded();
     });
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// Before a level: the welcome, or the prize of a race that ended in the meantime.
     void showDialogs(Next next);
-    /// The standings. A race that has ended is closed just after `next`.
+    /// The standings. A race that has ended is closed when it has paid, or else just after `next`.
     void showChampionDialog(Next next);
     /// After a win: the standings, if there is a prize to claim.
     void checkToCollectReward(Next next);

@@ -59,11 +59,12 @@ void LevelEntries::onChampionEntryClicked() {
     const ChampionManager* race = ChampionManager::shared();
     race->reportStanding("Champion_button_click");
     _level.scene.pauseGame();
-    const auto returnToLevel = guarded(&_level.scene, [this, race] {
-        if (race->isEnded()) removeChampionEntry();
+    if (!race->isStarted())
+        return ChampionWelcome::invite(guarded(&_level.scene, [this] { _level.scene.resumeGame(); }));
+    _champion->showChampionDialog(guarded(&_level.scene, [this, race] {
+        if (!race->isPlaying()) removeChampionEntry();
         _level.scene.resumeGame();
-    });
-    race->isStarted() ? _champion->showChampionDialog(returnToLevel) : ChampionWelcome::invite(returnToLevel);
+    }));
 }
 
 void LevelEntries::removeChampionEntry() {

@@ -95,8 +95,6 @@ void ChampionDialog::setUpGift(int row, bool claimable) {
 }
 
 void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
-    // Two fingers can end on the gift and on the button, and a shield stops only touches that have yet to begin.
-    if (std::exchange(_claiming, true)) return;
     addChild(engine::create<orrin::ShallowTouches>(), 100);
     gift->stopAllActions();
     gift->setRotation(0);

@@ -30,5 +30,4 @@ private:
     void setUpGift(int row, bool claimable);
 
     engine::Scale9Sprite* _tip = nullptr;  ///< Made when first needed.
-    bool _claiming = false;
 };

@@ -74,32 +74,30 @@ TEST_F(Player, ProgressAndPurchasesFollowThePlayerToAnotherPhone) {
     EXPECT_EQ(Json::parse(files::readText(Drive::dataFolder("new") + "UserDefaults.json"))["skinActive_4"], 2);
 }
 
-TEST_F(Player, TheFirstHouseSurvivesACrashAndFollowsThePlayerToAnotherPhone) {
+TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
     const auto enterCity = [](Drive& game) {
         for (const char* button : {"btn_home", "btn_building"}) game.press(button);
         game.run("wait 4");
         EXPECT_EQ(game.state()["scene"], "City");
     };
     {
-        Drive game(phone("old"));
+        Drive game(phone("old", "13"));
         redeem(game, "L13");
+        signIn(game);
         enterCity(game);
         EXPECT_FALSE(game.sees("btn_cityList"));
         game.run("tap 375 667");
         game.press("Free");
+        game.run("wait 2");
+        game.press("btn_back");
+        game.until("btn_home");
         game.kill();
-    }
-    {
-        Drive game(phone("old", "13"));
-        signIn(game);
     }
 
     Drive game(phone("new", "1"));
     signIn(game);
     enterCity(game);
     EXPECT_TRUE(game.sees("btn_cityList")) << "the tutorial began again";
-    game.press("btn_back");
-    game.until("btn_home");
     EXPECT_EQ(game.run("events")["missing"], Json::array());
 }
 

@@ -31,6 +31,14 @@ TEST_F(Cities, FaultyEntriesKeepTheirDefaultsAndACityWithoutFilesStillOpens) {
     visit();
     test::tapAt({375, 667});
     EXPECT_TRUE(city().cityCleared());
+
+    // The entry without a name is a card that leads nowhere, although its place is open.
+    takeMissing();
+    test::tap(find("btn_cityList"));
+    test::runSeconds(1);
+    test::tapAt({375, 880});
+    EXPECT_EQ(count<orrin::DialogBase>(), 1);
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("nowhere/img_city.png"));
 }
 
 TEST_F(Cities, EveryTypeHasItsPicturesAndNoOtherNumberHasAny) {

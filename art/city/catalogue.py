@@ -26,7 +26,8 @@ OBJECT_NAMES = [
     "img_tube", *series("island_tree", 1, 2), *series("light", 1, 4), *series("object_island", 1, 13), *series("plant", 1, 2),
     "tauren", "trash", *series("tree", 1, 13), "ashcan_0", *series("billboard", 0, 6), *series("boat", 0, 1),
     *series("carpet", 0, 3), *series("chair", 0, 3), "light_5", "mail_0", *series("potted_plant", 0, 5), *series("trolley", 0, 2),
-    *series("vending", 0, 3), "wooden_bridge_0", *series("cactus", 4, 5), *series("palm_tree", 0, 1), *series("stone_pillar", 0, 2),
+    *series("vending", 0, 3), "wooden_bridge_0", *series("cactus", 4, 5), *series("palm_tree", 0, 1),
+    *series("stone_pillar", 0, 2),
 ]
 
 _RECIPES = {**town.BUILDINGS, **island.BUILDINGS, **desert.BUILDINGS, **italy.BUILDINGS, **fountains.BUILDINGS}

@@ -17,7 +17,8 @@ def scissors():
     rig.part("right", band, "all", pivot=(150, 14), x=149)
     rig.bone("scissors", "all", y=-110)
     for name, side in (("blade", 1), ("other", -1)):
-        blade = group(polygon([(-9, 14), (-10, -20), (3, -84), (9, -10), (4, 14)], linear(WHITE, "#A9B7D9", end=(1, 0)), r=4), line("M0 10L10 30", ORANGE, 11),
+        blade = group(polygon([(-9, 14), (-10, -20), (3, -84), (9, -10), (4, 14)], linear(WHITE, "#A9B7D9", end=(1, 0)), r=4),
+                      line("M0 10L10 30", ORANGE, 11),
                       ring(15, 46, 17, GOLD, 10), circle(0, 0, 5, ORANGE), scale=(side, 1))
         rig.part(name, svg(90, 180, blade, centred=True), "scissors", rotation=-24 * side)
     cut = rig.animation("animation")
@@ -32,7 +33,8 @@ def scissors():
 
 def balloons():
     def balloon(colour):
-        return svg(70, 150, line("M35 84q-9 16 0 32t0 30", WHITE, 2.5), polygon([(35, 76), (42, 88), (28, 88)], darken(colour), r=2),
+        return svg(70, 150, line("M35 84q-9 16 0 32t0 30", WHITE, 2.5),
+                   polygon([(35, 76), (42, 88), (28, 88)], darken(colour), r=2),
                    ellipse(35, 42, 32, 39, sphere_fill(colour)), glint(23, 24, 9))
 
     rig = Skeleton()
@@ -40,16 +42,19 @@ def balloons():
     for name, side in (("left", -1), ("right", 1)):
         flight = rig.animation(name)
         flight["img_balloon_yellow"].to(0.4, "backOut", scale=1.7).hold(2.2).to(2.8, opacity=0)
-        flight["img_balloon_yellow"].follow(2.8, lambda t: dict(x=-side * (150 * t + 30 * math.sin(8 * t)), y=900 * t ** 1.5, rotation=9 * side * math.sin(8 * t)))
+        flight["img_balloon_yellow"].follow(2.8, lambda t: dict(x=-side * (150 * t + 30 * math.sin(8 * t)), y=900 * t ** 1.5,
+                                                                rotation=9 * side * math.sin(8 * t)))
     return rig
 
 
 def firework(colour):
     rig = Skeleton()
     rig.part("rocket", svg(14, 70, rect(2, 0, 10, 70, linear(WHITE, (colour, 0)), 5)), y=-260, scale=1.6, opacity=0)
-    streak = polygon([(0, -34), (-10, -84), (0, -96), (10, -84)], colour, r=5, stroke=WHITE, stroke_width=4) + circle(0, -106, 6, WHITE)
+    streak = polygon([(0, -34), (-10, -84), (0, -96), (10, -84)], colour, r=5, stroke=WHITE, stroke_width=4) + circle(0, -106, 6,
+                                                                                                                      WHITE)
     rig.part("outer", svg(230, 230, around(12, streak), centred=True), scale=0)
-    rig.part("inner", svg(140, 140, around(9, sparkle(0, -52, 13, WHITE)), glow(0, 0, 44, lighten(colour, 0.6)), centred=True), scale=0)
+    rig.part("inner", svg(140, 140, around(9, sparkle(0, -52, 13, WHITE)), glow(0, 0, 44, lighten(colour, 0.6)), centred=True),
+             scale=0)
     burst = rig.animation("animation")
     burst["rocket"].set(0, opacity=1).to(0.3, "quadOut", y=0).set(opacity=0)
     burst["outer"].hold(0.3).to(1.1, "expoOut", scale=2.2)
@@ -67,7 +72,8 @@ def upgrade_flash():
     for i in range(10):
         x, y = polar(210 + i % 2 * 50, 36 * i + 10)
         rig.part(f"star{i}", svg(56, 56, star(28, 28, 24) if i % 2 else sparkle(28, 28, 26)), opacity=0)
-        flash[f"star{i}"].set(0, opacity=1, scale=0.4).to(0.55, "cubicOut", at=(x, y * 0.8), scale=1, rotation=120).to(0.7, scale=0, opacity=0)
+        flight = flash[f"star{i}"].set(0, opacity=1, scale=0.4)
+        flight.to(0.55, "cubicOut", at=(x, y * 0.8), scale=1, rotation=120).to(0.7, scale=0, opacity=0)
     return rig
 
 
@@ -79,10 +85,14 @@ def gift():
     rig.part("light", svg(360, 360, rays(180, 180, 180), glow(180, 180, 120, CREAM, 0.8)), y=240, scale=2.1, opacity=0)
     rig.bone("box", y=-110)
     dots = [circle(x, y, 9, WHITE, opacity=0.55) for x, y in ((38, 76), (72, 112), (44, 148), (202, 76), (168, 112), (196, 148))]
-    front = toy(polygon([(4, 30), (236, 30), (222, 186), (18, 186)], r=22), box, dots, rect(96, 0, 48, 190, lit(GOLD)), rect(0, 30, 240, 26, INK, opacity=0.14), depth=10)
-    mouth = polygon([(20, 2), (220, 2), (242, 46), (-2, 46)], lighten(box, 0.45), r=12) + polygon([(28, 10), (212, 10), (226, 36), (14, 36)], linear("#B23C74", GOLD), r=7)
+    front = toy(polygon([(4, 30), (236, 30), (222, 186), (18, 186)], r=22), box, dots, rect(96, 0, 48, 190, lit(GOLD)),
+                rect(0, 30, 240, 26, INK, opacity=0.14), depth=10)
+    mouth = polygon([(20, 2), (220, 2), (242, 46), (-2, 46)], lighten(box, 0.45),
+                    r=12) + polygon([(28, 10), (212, 10), (226, 36), (14, 36)], linear("#B23C74", GOLD), r=7)
     rig.part("body", svg(240, 190, front, mouth), "box", pivot=(120, 186))
-    rig.part("lid", svg(280, 140, group(mirrored(bow), toy(rect(-134, -6, 268, 66, r=18), lighten(box, 0.15), rect(-27, -8, 54, 70, GOLD), depth=8), sphere(0, -8, 20, GOLD), x=140, y=74)),
+    rig.part("lid", svg(280, 140, group(mirrored(bow),
+                                        toy(rect(-134, -6, 268, 66, r=18), lighten(box, 0.15), rect(-27, -8, 54, 70, GOLD),
+                                            depth=8), sphere(0, -8, 20, GOLD), x=140, y=74)),
              "box", pivot=(140, 130), y=138)
     opening = rig.animation("box_pink_open")
     opening["box"].wave(0.4, 2, rotation=(-7, 7)).to(0.55, scale=(1.18, 0.8)).to(1.1, "elasticOut", scale=1)
@@ -96,7 +106,8 @@ def gift():
 def cheering_balls():
     """They start below the screen and leap into view."""
     def face(colour):
-        return svg(170, 170, sphere(85, 85, 82, colour), line("M46 76q12-18 24 0M100 76q12-18 24 0", INK, 8), path("M54 98H116C114 138 56 138 54 98Z", INK),
+        return svg(170, 170, sphere(85, 85, 82, colour), line("M46 76q12-18 24 0M100 76q12-18 24 0", INK, 8),
+                   path("M54 98H116C114 138 56 138 54 98Z", INK),
                    ellipse(85, 121, 15, 7, "#FF8FA0"), [ellipse(x, 98, 11, 7, WHITE, opacity=0.35) for x in (34, 136)])
 
     rig = Skeleton()
@@ -104,7 +115,8 @@ def cheering_balls():
     for i, colour in enumerate(BALL_COLOURS):
         x, height, name = (i - 2) * 140, 700 - abs(i - 2) * 70, f"ball{i}"
         rig.part(name, face(colour), x=x, y=-40, scale=1 - abs(i - 2) * 0.1)
-        cheer[name].hold(0.1 + 0.09 * (i * 3 % 5)).follow(1.8, lambda t: dict(y=-40 + height * abs(math.sin(math.pi * t)) ** 0.7, rotation=16 * math.sin(9 * t + i)))
+        cheer[name].hold(0.1 + 0.09 * (i * 3 % 5)).follow(1.8, lambda t: dict(y=-40 + height * abs(math.sin(math.pi * t)) ** 0.7,
+                                                                              rotation=16 * math.sin(9 * t + i)))
     return rig
 
 
@@ -116,5 +128,6 @@ def bake(out):
     upgrade_flash().bake(out, "spine/city_upgrade")
     gift().bake(out, "spine/gift_box")
     cheering_balls().bake(out, "spine/city_done_emoji")
-    particles(out, "particle/building_complete", [CONFETTI, STAR, STREAMER], burst=60, life=(1.1, 1.9), area=(300, 60), angle=(50, 130), speed=(900, 2000),
+    particles(out, "particle/building_complete", [CONFETTI, STAR, STREAMER], burst=60, life=(1.1, 1.9), area=(300, 60),
+              angle=(50, 130), speed=(900, 2000),
               gravity=(0, -1100), drag=2.4, size=(36, 64), spin=(-300, 300), flutter=(0.5, 2), palette=BALL_COLOURS)

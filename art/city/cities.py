@@ -45,7 +45,8 @@ def _placements(city, city_id):
     for block_id, block in enumerate(city.blocks):
         for building_id, site in enumerate(block.sites):
             middle, foot = (site.u + site.cells / 2, site.v + site.cells / 2), Plot(site.cells).foot()
-            buildings.append({**_map_position(*middle, foot), "z": depth_order(*middle), "lockedOffY": round(foot * tiles.MAP_SCALE),
+            buildings.append({**_map_position(*middle, foot), "z": depth_order(*middle),
+                              "lockedOffY": round(foot * tiles.MAP_SCALE),
                               "cityId": city_id, "blockId": block_id, "buildingId": building_id,
                               "type": catalogue.BUILDING_NAMES.index(site.name),
                               "children": [i for i, thing in enumerate(things) if thing.owner is site]})
@@ -64,12 +65,14 @@ def _tile_map(out, city):
         half = cells * CELL / 2
         border = rect(-half - 2.6, -half - 2.6, 2 * half + 6.6, 2 * half + 6.6, city.apron, 5)
         doorstep = [rect(-8, half + 2.6 + 3.2 * i, 7, 2.4, WHITE, 1, opacity=0.8) for i in range(2)]
-        details[cells] = [tile_set.cut(out.render(svg(width, height, lying((0, 0, 0), art), centred=True))) for art in (border, doorstep)]
+        details[cells] = [tile_set.cut(out.render(svg(width, height, lying((0, 0, 0), art), centred=True)))
+                          for art in (border, doorstep)]
     for block_id, block in enumerate(city.blocks):
         for building_id, site in enumerate(block.sites):
             x, y = to_pixels(site.u + site.cells / 2, site.v + site.cells / 2)
             for number, detail in enumerate(details[site.cells], 1):
-                tile_set.add_layer(f"s{block_id}_b{building_id}_{number}", detail, x + (MAP_WIDTH - width) / 2, y + (MAP_HEIGHT - height) / 2)
+                tile_set.add_layer(f"s{block_id}_b{building_id}_{number}", detail, x + (MAP_WIDTH - width) / 2,
+                                   y + (MAP_HEIGHT - height) / 2)
     return tile_set
 
 
@@ -81,8 +84,10 @@ def _card(city):
         plot = catalogue.model(name, catalogue.top_level(name))
         scale = min(0.44, (y - 12) / (plot.size * RUN / 2 - plot.top()))
         scene.append(group(group(plot.drawing(), y=-plot.size * RUN / 2), x=x, y=y, scale=scale))
-    return svg(width, height, clip(rect(0, 0, width, height, r=26), rect(0, 0, width, height, linear(city.sky, WHITE)), cloud(36, 52, 60), cloud(184, 36, 46),
-                                   ellipse(width / 2, 230, 260, 140, city.colour), scene))
+    return svg(width, height,
+               clip(rect(0, 0, width, height, r=26), rect(0, 0, width, height, linear(city.sky, WHITE)), cloud(36, 52, 60),
+                    cloud(184, 36, 46),
+                    ellipse(width / 2, 230, 260, 140, city.colour), scene))
 
 
 def _bake_sheets(out, cities):

@@ -15,7 +15,8 @@ def arch(width, height, fill, y=0):
 
 def pointed(width, height, fill, y=0):
     r, spring = width / 2, y - height + width * 0.75
-    return path(["M", -r, y, "V", spring, "Q", -r, spring - r * 0.9, 0, y - height, "Q", r, spring - r * 0.9, r, spring, "V", y, "Z"], fill)
+    return path(["M", -r, y, "V", spring, "Q", -r, spring - r * 0.9, 0, y - height, "Q", r, spring - r * 0.9, r, spring, "V", y,
+                 "Z"], fill)
 
 
 def pane(width, height, colour=GLASS):
@@ -41,7 +42,8 @@ def shuttered(colour, flowers=False):
 
 
 def arched(frame=WHITE, glass=GLASS, width=3):
-    return arch(width + 1, 5.8, frame, 2.8) + arch(width, 4.8, glass, 2.3) + line(f"M0-2.4V2.3M{-width / 2}-.6h{width}", frame, 0.3)
+    return arch(width + 1, 5.8, frame, 2.8) + arch(width, 4.8, glass, 2.3) + line(f"M0-2.4V2.3M{-width / 2}-.6h{width}", frame,
+                                                                                  0.3)
 
 
 def keyhole(frame, glass=DEEP):
@@ -67,7 +69,8 @@ def glass_door(frame=WHITE, width=5.6):
 def shop_window(width, goods, frame=WHITE):
     """A wide pane with wares of the given colours on its sill."""
     count = max(int(width / 2), 1)
-    wares = [rect((i + 0.5) * width / count - width / 2 - 0.7, 0.6 - i % 2 * 0.6, 1.4, 1.6 + i % 2 * 0.6, goods[i % len(goods)], 0.6)
+    wares = [rect((i + 0.5) * width / count - width / 2 - 0.7, 0.6 - i % 2 * 0.6, 1.4, 1.6 + i % 2 * 0.6, goods[i % len(goods)],
+                  0.6)
              for i in range(count)] if goods else None
     return join(window(width, 4.4, frame, bars=False), wares)
 
@@ -75,7 +78,8 @@ def shop_window(width, goods, frame=WHITE):
 def railing(length, colour=WHITE, height=3, pitch=1.5, width=0.4):
     """Stands on the origin and runs to the right."""
     count = max(round(length / pitch), 1)
-    return line(f"M0 {-height}H{length}" + "".join(f"M{length * i / count:.2f} 0V{-height}" for i in range(count + 1)), colour, width)
+    return line(f"M0 {-height}H{length}" + "".join(f"M{length * i / count:.2f} 0V{-height}" for i in range(count + 1)), colour,
+                width)
 
 
 def pickets(length, colour=WHITE):

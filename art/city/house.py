@@ -15,9 +15,11 @@ def _slope(corners, colour, covering):
         count = max(round(math.dist(a, d) / 3), 2)
         marks = [wire([between(a, d, i / count), between(b, c, i / count)], darken(tone, 0.1), 1.3) for i in range(1, count)]
     elif covering == "pantiles":
-        marks = [wire([between(a, b, t), between(d, c, t)], darken(tone, 0.11), 1.6) for t in spread(0, 1, round(math.dist(a, b) / 2.2))]
+        marks = [wire([between(a, b, t), between(d, c, t)], darken(tone, 0.11), 1.6)
+                 for t in spread(0, 1, round(math.dist(a, b) / 2.2))]
     elif covering == "thatch":
-        marks = [wire([between(between(a, b, t), between(d, c, t), s) for s in (start - 0.05, start + 0.2)], darken(tone, 0.13) if i % 2 else lighten(tone, 0.3), 2.2)
+        marks = [wire([between(between(a, b, t), between(d, c, t), s) for s in (start - 0.05, start + 0.2)],
+                      darken(tone, 0.13) if i % 2 else lighten(tone, 0.3), 2.2)
                  for start in (0, 0.32, 0.62) for i, t in enumerate(spread(0, 1, round(math.dist(a, b) * (1 - start) / 1.5)))]
     else:
         marks = None
@@ -61,13 +63,15 @@ class Wall:
         return self.put((start + end) / 2, 4, shop_window(end - start - 1, goods, frame))
 
     def sign(self, name, size, colour, u=None, height=None):
-        return self.put(self.length / 2 if u is None else u, height or self.box.height - size / 2 - 1, roundel(name, size, colour), size)
+        return self.put(self.length / 2 if u is None else u, height or self.box.height - size / 2 - 1,
+                        roundel(name, size, colour), size)
 
     def windows(self, fitting, pitch=7, first=0):
         for floor in range(first, max(int(self.box.height / STOREY), 1)):
             height = floor * STOREY + 4.8
             for u in spread(0.5, self.length - 0.5, max(int(self.length / pitch), 1)):
-                if not any(left - 2.3 < u < right + 2.3 and low - 2 < height < high + 2 for left, right, low, high in self._taken):
+                if not any(left - 2.3 < u < right + 2.3 and low - 2 < height < high + 2
+                           for left, right, low, high in self._taken):
                     self.put(u, height, fitting)
         return self
 
@@ -78,9 +82,11 @@ class Wall:
         parts = []
         for i in range(count):
             u, colour = start + i * width, colours[i % len(colours)]
-            corners = [self.point(u, reach, low), self.point(u + width, reach, low), self.point(u + width, 0, height), self.point(u, 0, height)]
+            corners = [self.point(u, reach, low), self.point(u + width, reach, low), self.point(u + width, 0, height),
+                       self.point(u, 0, height)]
             parts += [facet(corners, sunlit(colour, corners)),
-                      self.draw(path(["M", u, -low, "v.5a", width / 2, 1, 0, 0, 0, width, 0, "v-.5Z"], darken(colour, 0.08 if self.side == "left" else 0.2)), out=reach)]
+                      self.draw(path(["M", u, -low, "v.5a", width / 2, 1, 0, 0, 0, width, 0, "v-.5Z"],
+                                     darken(colour, 0.08 if self.side == "left" else 0.2)), out=reach)]
         self.parts.append(rect(start, -height, end - start, 3.6, SHADOW, opacity=0.14))
         self.model.add([self.point(u, *edge) for u in (start, end) for edge in ((0, height), (reach, low))], parts)
         return self
@@ -173,20 +179,25 @@ class Box:
         """A curtain wall from the height `start` up."""
         for wall in self.walls:
             height, columns = self.height - start - 1, max(round(wall.length / 4), 1)
-            wall.put(wall.length / 2, start + height / 2, pane(wall.length - 1.6, height, linear(lighten(colour, 0.3), darken(colour, 0.08))))
-            wall.parts += [line([0.8 + (wall.length - 1.6) * i / columns, -start, "v", -height], frame, 0.3) for i in range(1, columns)]
-            wall.parts += [line([0.5, -level, "h", wall.length - 1], frame, 0.7) for level in range(int(start) + STOREY, int(self.height), STOREY)]
+            wall.put(wall.length / 2, start + height / 2,
+                     pane(wall.length - 1.6, height, linear(lighten(colour, 0.3), darken(colour, 0.08))))
+            wall.parts += [line([0.8 + (wall.length - 1.6) * i / columns, -start, "v", -height], frame, 0.3)
+                           for i in range(1, columns)]
+            wall.parts += [line([0.5, -level, "h", wall.length - 1], frame, 0.7)
+                           for level in range(int(start) + STOREY, int(self.height), STOREY)]
         return self
 
     def railing(self, colour=WHITE, height=3):
         z, front = self.z + self.height, self.y + self.depth
         self.model.panel(self.x, front, self.width, height, "left", railing(self.width, colour, height), z=z)
-        self.model.panel(self.x + self.width, front, self.depth, height, "right", railing(self.depth, darken(colour, 0.08), height), z=z)
+        self.model.panel(self.x + self.width, front, self.depth, height, "right",
+                         railing(self.depth, darken(colour, 0.08), height), z=z)
         return self
 
     def above(self, height, colour=None, inset=0, **more):
         """A box standing on this one."""
-        return Box(self.model, self.x + inset, self.y + inset, self.width - 2 * inset, self.depth - 2 * inset, height, colour or self.colour, self.peak, **more)
+        return Box(self.model, self.x + inset, self.y + inset, self.width - 2 * inset, self.depth - 2 * inset, height,
+                   colour or self.colour, self.peak, **more)
 
     def _under_eaves(self, depth=1.6):
         return self.band(self.height - depth, depth, SHADOW, opacity=0.13)
@@ -205,7 +216,8 @@ class Box:
         colour = colour or lighten(self.colour, 0.3)
         self.flat(colour, darken(self.colour, 0.04), 0.4, 1.2)
         for wall, tone in zip(self.walls, (colour, darken(colour, 0.14))):
-            teeth = [polygon([(u - 1.2, 0.1), (u - 1.2, -0.9), (u, -2), (u + 1.2, -0.9), (u + 1.2, 0.1)], tone) for u in spread(0, wall.length, round(wall.length / 3.2))]
+            teeth = [polygon([(u - 1.2, 0.1), (u - 1.2, -0.9), (u, -2), (u + 1.2, -0.9), (u + 1.2, 0.1)], tone)
+                     for u in spread(0, wall.length, round(wall.length / 3.2))]
             self.model.panel(*wall.point(0, 0.4, 0)[:2], wall.length, 2, wall.side, teeth, z=self.peak)
         return self
 
@@ -215,12 +227,15 @@ class Box:
         base, half = self.peak - self.z, wall.length / 2
         front, back = overhang * 0.8, -wall.depth - overhang * 0.8
         eaves = [-overhang, wall.length + overhang][::1 if facing == "left" else -1]
-        far, near = ([wall.point(u, back, base), wall.point(u, front, base), wall.point(half, front, base + rise), wall.point(half, back, base + rise)] for u in eaves)
-        end = wall.draw(polygon([(0, 0.2 - base), (0, -base - 1), (half, -base - rise), (wall.length, -base - 1), (wall.length, 0.2 - base)],
+        far, near = ([wall.point(u, back, base), wall.point(u, front, base), wall.point(half, front, base + rise),
+                      wall.point(half, back, base + rise)] for u in eaves)
+        end = wall.draw(polygon([(0, 0.2 - base), (0, -base - 1), (half, -base - rise), (wall.length, -base - 1),
+                                 (wall.length, 0.2 - base)],
                                 wall.colour if facing == "left" else mix(wall.colour, SHADOW, 0.1)),
                         ornament and group(ornament, x=half, y=-base - rise * 0.3))
         self.model.add(far + near, _slope(far, colour, covering), end, _slope(near, colour, covering),
-                       wire([near[0], near[1]], darken(colour, 0.22), 3.5), wire([far[1], near[2], near[1]], darken(colour, 0.14), 4),
+                       wire([near[0], near[1]], darken(colour, 0.22), 3.5),
+                       wire([far[1], near[2], near[1]], darken(colour, 0.14), 4),
                        wire(near[2:], lighten(colour, 0.3), 3))
         across = 0 if facing == "left" else 1
         self._roof_height = lambda *place: self.peak + rise * (1 - abs(place[across] - self.middle[across]) / (half + overhang))
@@ -235,7 +250,8 @@ class Box:
         self.model.add(low + high, slopes, inset and facet(high, lighten(colour, 0.22)), wire(low[1:], darken(colour, 0.22), 3.5),
                        wire([low[2], high[2]], lighten(colour, 0.3), 2.2), wire(high[1:], lighten(colour, 0.3), 2.5))
         eaves = self.peak
-        self._roof_height = lambda x, y: eaves + rise * min(1, (min(x - self.x, self.x + self.width - x, y - self.y, self.y + self.depth - y) + overhang) / (run + overhang))
+        self._roof_height = lambda x, y: eaves + rise * min(1, (min(x - self.x, self.x + self.width - x, y - self.y,
+                                                                    self.y + self.depth - y) + overhang) / (run + overhang))
         self.peak += rise
         return self
 
@@ -245,12 +261,15 @@ class Box:
         feet = [(*place, self._roof_height(*place)) for place in ((x, y + size), (x + size, y + size), (x + size, y))]
         top = max(foot[2] for foot in feet) + height * 0.6
         heads = [(*foot[:2], top) for foot in feet]
-        self.model.add(feet + heads, facet([*feet[:2], heads[1], heads[0]], colour), facet([*feet[1:], heads[2], heads[1]], darken(colour, 0.2)))
-        Box(self.model, x - 0.4, y - 0.4, size + 0.8, size + 0.8, 0.9, colour, top).on_top(rect(1, 1, size - 1.2, size - 1.2, DEEP))
+        self.model.add(feet + heads, facet([*feet[:2], heads[1], heads[0]], colour),
+                       facet([*feet[1:], heads[2], heads[1]], darken(colour, 0.2)))
+        cap = Box(self.model, x - 0.4, y - 0.4, size + 0.8, size + 0.8, 0.9, colour, top)
+        cap.on_top(rect(1, 1, size - 1.2, size - 1.2, DEEP))
         return self
 
     def skylight(self, dx, dy, width=4, depth=3.5, colour=GLASS):
-        corners = [(x, y, self._roof_height(x, y) + 0.2) for x, y in ((self.x + dx + a, self.y + dy + b) for a, b in ((0, 0), (width, 0), (width, depth), (0, depth)))]
+        corners = [(x, y, self._roof_height(x, y) + 0.2)
+                   for x, y in ((self.x + dx + a, self.y + dy + b) for a, b in ((0, 0), (width, 0), (width, depth), (0, depth)))]
         self.model.add(corners, facet(corners, colour), wire(corners + corners[:1], WHITE, 2), shadow=False)
         return self
 
@@ -263,7 +282,8 @@ class Box:
 
     def signboard(self, art, width, height, colour, inset=3):
         """A board on legs along the roof's left front."""
-        board = join(line([width * 0.2, 0, "v-2M", width * 0.8, 0, "v-2"], SLATE, 0.7), rect(0.5, -height - 1.9, width, height, darken(colour, 0.3), 1.6),
+        board = join(line([width * 0.2, 0, "v-2M", width * 0.8, 0, "v-2"], SLATE, 0.7),
+                     rect(0.5, -height - 1.9, width, height, darken(colour, 0.3), 1.6),
                      rect(0, -height - 1.5, width, height, colour, 1.6), group(art, x=width / 2, y=-height / 2 - 1.5))
         self.model.panel(self.middle[0] - width / 2, self.y + self.depth - inset, width, height + 2, "left", board, z=self.peak)
         return self

@@ -139,7 +139,8 @@ class Model:
         """A shape from the lathe: `profile` is (radius, height) from the bottom up, and its bands take the colours in turn."""
         rims = [rim(x, y, z + height, radius) for radius, height in profile]
         bands = [sum(rims, [])] if smooth else [lower + upper for lower, upper in zip(rims, rims[1:])]
-        parts = [polygon(hull(project(*point) for point in band), (ball_fill if smooth else rounded_fill)(colours[i % len(colours)]))
+        parts = [polygon(hull(project(*point) for point in band),
+                         (ball_fill if smooth else rounded_fill)(colours[i % len(colours)]))
                  for i, band in enumerate(bands)]
         if profile[-1][0] > 0.1 and not smooth:
             parts.append(polygon([project(*point) for point in rims[-1]], cap or lighten(colours[0], 0.28)))
@@ -157,7 +158,8 @@ class Model:
             dx, dy = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
             parts.append(wire([(x + r * dx, y + r * dy, z + h) for r, h in profile], WHITE, 1.4, opacity=0.35))
         if finial:
-            self.figure(x, y, 1, 4.5, line("M0 0V-4.2", finial, 0.5), circle(0, -1.4, 1.1, ball_fill(finial)), z=z + height, shadow=False)
+            self.figure(x, y, 1, 4.5, line("M0 0V-4.2", finial, 0.5), circle(0, -1.4, 1.1, ball_fill(finial)), z=z + height,
+                        shadow=False)
 
     def cone(self, x, y, radius, height, *colours, z=0, sides=12):
         """A faceted cone, such as a parasol; the facets take the colours in turn."""

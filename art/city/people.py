@@ -29,7 +29,8 @@ FOLK = (
     (TAN, "#22C3CB", True, "#E5485F", None, line("M-1.9-8Q0-8.9 1.9-8", GOLD, 0.45)),
     (FAIR, INK, False, RED, INK, _sun_hat(SLATE)),
     (FAIR, "#D9683A", True, GREEN, None, None),
-    (TAN, "#7A4330", False, WHITE, SLATE, join(rect(-1.4, -9.8, 2.8, 1.7, WHITE), [circle(x, -10, 1, WHITE) for x in (-1.1, 0, 1.1)])),
+    (TAN, "#7A4330", False, WHITE, SLATE,
+     join(rect(-1.4, -9.8, 2.8, 1.7, WHITE), [circle(x, -10, 1, WHITE) for x in (-1.1, 0, 1.1)])),
 )
 
 
@@ -37,9 +38,13 @@ def person(m, index, side):
     skin, hair, long_hair, shirt, trousers, hat = FOLK[index]
     look = 0.7 if side in ("left", "right") else 0
     legs = line(f"M{-0.7 - look * 0.3} -.3L-.6-2.4M{0.7 + look * 0.5} -.3L.6-2.4", trousers or skin, 1)
-    body = polygon([(-1.3, -5.4), (1.3, -5.4), (2, -1.2), (-2, -1.2)] if trousers is None else [(-1.5, -5.4), (1.5, -5.4), (1.5, -2), (-1.5, -2)], lit(shirt, 0.15), r=0.8)
+    body = polygon([(-1.3, -5.4), (1.3, -5.4), (2, -1.2), (-2, -1.2)] if trousers is None
+                   else [(-1.5, -5.4), (1.5, -5.4), (1.5, -2), (-1.5, -2)], lit(shirt, 0.15), r=0.8)
     arms = line("M0-4.6L-.5-2.9" if look else "M-1.6-4.7L-2.1-3M1.6-4.7L2.1-3", skin, 0.8)
     mane = long_hair and rect(-2.2, -8.4, 4.4 - look * 2, 4.2, hair, 1.4)
-    face = side != "back" and join(ellipse(look * 0.6, -6.6, 1.7 - look * 0.3, 1.45, skin), [circle(look * 1.1 + x, -6.7, 0.24, INK) for x in (-0.6, 0.6)])
+    face = side != "back" and join(ellipse(look * 0.6, -6.6, 1.7 - look * 0.3, 1.45, skin),
+                                   [circle(look * 1.1 + x, -6.7, 0.24, INK) for x in (-0.6, 0.6)])
     head = [circle(0, -7.1, 2.05, hair), face]
-    m.figure(0, 0, 2.2, 11, group(legs, side != "back" and mane, body, arms, side == "back" and mane, head, hat, scale=(-1 if side == "left" else 1, 1)), scale=1.05)
+    m.figure(0, 0, 2.2, 11,
+             group(legs, side != "back" and mane, body, arms, side == "back" and mane, head, hat,
+                   scale=(-1 if side == "left" else 1, 1)), scale=1.05)

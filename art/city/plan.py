@@ -90,7 +90,8 @@ class Block(NamedTuple):
 
 def surrounds(blocks, margin, r):
     """The outlines of what runs around the blocks. Neighbours share one, so that no notch is left between them."""
-    return [rect(min(a.u, b.u) - margin, min(a.v, b.v) - margin, abs(a.u - b.u) + BLOCK + 2 * margin, abs(a.v - b.v) + BLOCK + 2 * margin, r=r)
+    return [rect(min(a.u, b.u) - margin, min(a.v, b.v) - margin, abs(a.u - b.u) + BLOCK + 2 * margin,
+                 abs(a.v - b.v) + BLOCK + 2 * margin, r=r)
             for a, b in itertools.combinations(blocks, 2) if math.dist(a.middle, b.middle) <= BLOCK + 2 * margin]
 
 
@@ -132,7 +133,8 @@ class Plan:
 
     def _is_free(self, u, v, room, margin):
         return (not any(site.is_near(u, v, margin) for site in self.sites)
-                and all(math.dist((u, v), (thing.u, thing.v)) >= room for thing in self.things if thing.z == depth_order(thing.u, thing.v)))
+                and all(math.dist((u, v), (thing.u, thing.v)) >= room
+                        for thing in self.things if thing.z == depth_order(thing.u, thing.v)))
 
     def yards(self, *designs):
         """Fills the blocks' free slots with the designs in turn: flat art and (name, u, v)s, both from the slot's middle."""
@@ -188,7 +190,8 @@ class Plan:
         for colour, share, marks in self._textures:
             stamps = [out.render(svg(tiles.WIDTH, tiles.HEIGHT, mark, centred=True)) for mark in marks]
             for x, y in itertools.product(range(0, MAP_WIDTH, tiles.WIDTH), range(0, MAP_HEIGHT, tiles.HEIGHT)):
-                tile = image.crop((x - tiles.BORDER, y - tiles.BORDER, x + tiles.WIDTH + tiles.BORDER, y + tiles.HEIGHT + tiles.BORDER))
+                tile = image.crop((x - tiles.BORDER, y - tiles.BORDER, x + tiles.WIDTH + tiles.BORDER,
+                                   y + tiles.HEIGHT + tiles.BORDER))
                 if self.chance.random() < share and tile.getcolors(1) and tile.getpixel((0, 0))[:3] == colour:
                     image.alpha_composite(self.chance.choice(stamps), (x, y))
         return image
@@ -196,7 +199,8 @@ class Plan:
     def _scatter(self, image, names, colours, count, room, clearance, where):
         def colour_at(u, v):
             x, y = to_pixels(u, v)
-            return image.getpixel((min(max(x + MAP_WIDTH / 2, 0), MAP_WIDTH - 1), min(max(y + MAP_HEIGHT / 2, 0), MAP_HEIGHT - 1)))[:3]
+            return image.getpixel((min(max(x + MAP_WIDTH / 2, 0), MAP_WIDTH - 1),
+                                   min(max(y + MAP_HEIGHT / 2, 0), MAP_HEIGHT - 1)))[:3]
 
         turn, goal = itertools.cycle(names), len(self.things) + count
         probes = [(0, 0), *((u, v) for u, v, _ in rim(0, 0, 0, clearance, 8))]

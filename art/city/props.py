@@ -13,43 +13,55 @@ ASPHALT = "#8E9BC0"
 
 
 def tree(m, x, y, scale=1, colour=LEAF, fruit=None, z=0):
-    crown = [circle(cx, cy, r, ball_fill(colour)) for cx, cy, r in ((0.2, -13, 4.4), (3, -9.2, 3.7), (-2.9, -9.4, 3.9), (0, -8.4, 3.5))]
-    dots = fruit and [circle(cx, cy, 0.75, fruit) for cx, cy in ((-3.8, -10), (-1, -14), (2.2, -12.6), (4, -8.6), (0.2, -8), (-2.4, -7.4))]
+    crown = [circle(cx, cy, r, ball_fill(colour))
+             for cx, cy, r in ((0.2, -13, 4.4), (3, -9.2, 3.7), (-2.9, -9.4, 3.9), (0, -8.4, 3.5))]
+    dots = fruit and [circle(cx, cy, 0.75, fruit)
+                      for cx, cy in ((-3.8, -10), (-1, -14), (2.2, -12.6), (4, -8.6), (0.2, -8), (-2.4, -7.4))]
     m.figure(x, y, 6, 17.5, rect(-0.9, -7, 1.8, 7.3, BARK, 0.7), crown, dots, z=z, scale=scale)
 
 
 def ball_tree(m, x, y, scale=1, colour=LEAF, stretch=1, z=0):
-    m.figure(x, y, 4.6, 5 + 9.6 * stretch, rect(-0.7, -7, 1.4, 7.3, BARK, 0.6), ellipse(0, -5 - 4.8 * stretch, 4.8, 4.8 * stretch, ball_fill(colour)),
+    m.figure(x, y, 4.6, 5 + 9.6 * stretch, rect(-0.7, -7, 1.4, 7.3, BARK, 0.6),
+             ellipse(0, -5 - 4.8 * stretch, 4.8, 4.8 * stretch, ball_fill(colour)),
              glint(-1.8, -5 - 6.8 * stretch, 1.1, 0.4), z=z, scale=scale)
 
 
 def fir(m, x, y, scale=1, colour="#2FA97C"):
-    tiers = [path(["M", -r, -low, "Q", -r * 0.3, -low - 3, 0, -low - 8, "Q", r * 0.3, -low - 3, r, -low, "Q", 0, 3 - low, -r, -low], rounded_fill(lighten(colour, low / 90)))
+    tiers = [path(["M", -r, -low, "Q", -r * 0.3, -low - 3, 0, -low - 8, "Q", r * 0.3, -low - 3, r, -low, "Q", 0, 3 - low, -r,
+                   -low], rounded_fill(lighten(colour, low / 90)))
              for r, low in ((6, 4), (4.9, 8.4), (3.7, 12.6))]
     m.figure(x, y, 4.5, 21, rect(-0.8, -4, 1.6, 4.3, BARK, 0.6), tiers, scale=scale)
 
 
 def cypress(m, x, y, scale=1, colour="#3C9C68"):
-    m.figure(x, y, 2.6, 21, rect(-0.5, -3, 1, 3.2, BARK), path("M0-21C3-15 4.6-2 0-1.6C-4.6-2-3-15 0-21Z", rounded_fill(colour)), scale=scale)
+    m.figure(x, y, 2.6, 21, rect(-0.5, -3, 1, 3.2, BARK), path("M0-21C3-15 4.6-2 0-1.6C-4.6-2-3-15 0-21Z", rounded_fill(colour)),
+             scale=scale)
 
 
 def palm(m, x, y, scale=1, lean=2.5, colour="#35BE7A", fruit="#8A5A3C", z=0):
     frond = "M0 0C2-3.6 7-3.6 9.6 1L7.6 0L6.8-1L6 -.2L4.6-1.2L3.8-.3Q2-.8 0 0Z"
-    crown = [group(path(frond, tone, stroke=tone, stroke_width=0.7, stroke_linejoin="round"), rotate=turn * side, scale=(side * size, size))
-             for turn, size, tone in ((-52, 0.72, darken(colour, 0.1)), (38, 0.8, darken(colour, 0.16)), (-18, 0.95, lighten(colour, 0.15)), (12, 1, colour)) for side in (1, -1)]
+    crown = [group(path(frond, tone, stroke=tone, stroke_width=0.7, stroke_linejoin="round"), rotate=turn * side,
+                   scale=(side * size, size))
+             for turn, size, tone in ((-52, 0.72, darken(colour, 0.1)), (38, 0.8, darken(colour, 0.16)),
+                                      (-18, 0.95, lighten(colour, 0.15)), (12, 1, colour)) for side in (1, -1)]
     trunk = f"M0 0Q{lean * 0.1} -9 {lean} -17"
-    m.figure(x, y, 6, 24, line(trunk, "#C58F5A", 1.8), line(trunk, "#A26B47", 1.8, stroke_dasharray="0.4 1.8", stroke_linecap="butt"),
+    m.figure(x, y, 6, 24, line(trunk, "#C58F5A", 1.8),
+             line(trunk, "#A26B47", 1.8, stroke_dasharray="0.4 1.8", stroke_linecap="butt"),
              group(crown, circle(-0.9, 0.9, 1, fruit), circle(0.9, 1.1, 1, fruit), x=lean, y=-17), scale=scale, z=z)
 
 
 def bush(m, x, y, scale=1, colour=LEAF, blossom=None, z=0):
-    m.figure(x, y, 3, 4.6, [circle(cx, cy, r, ball_fill(colour)) for cx, cy, r in ((0, -2.4, 2.3), (-1.9, -1.2, 1.7), (1.8, -1.1, 1.7))],
-             blossom and [circle(cx, cy, 0.55, blossom) for cx, cy in ((-2.2, -1.6), (-0.5, -3.4), (1.1, -2.5), (2.3, -1), (-0.3, -1.3))], z=z, scale=scale)
+    m.figure(x, y, 3, 4.6,
+             [circle(cx, cy, r, ball_fill(colour)) for cx, cy, r in ((0, -2.4, 2.3), (-1.9, -1.2, 1.7), (1.8, -1.1, 1.7))],
+             blossom and [circle(cx, cy, 0.55, blossom)
+                          for cx, cy in ((-2.2, -1.6), (-0.5, -3.4), (1.1, -2.5), (2.3, -1), (-0.3, -1.3))], z=z, scale=scale)
 
 
 def cactus(m, x, y, scale=1, arms=(-1, 1), colour="#4DB87A", flower=None):
-    limbs = [line(f"M0 {-5 - i * 2}H{side * 2.2}Q{side * 3.6} {-5 - i * 2} {side * 3.6} {-6.6 - i * 2}v-2.6", darken(colour, 0.05 + 0.07 * side), 2.2) for i, side in enumerate(arms)]
-    m.figure(x, y, 2.6, 15, limbs, rect(-1.7, -14, 3.4, 14.4, rounded_fill(colour), 1.7), line("M-.6-12V-1M.7-12V-1", darken(colour), 0.25),
+    limbs = [line(f"M0 {-5 - i * 2}H{side * 2.2}Q{side * 3.6} {-5 - i * 2} {side * 3.6} {-6.6 - i * 2}v-2.6",
+                  darken(colour, 0.05 + 0.07 * side), 2.2) for i, side in enumerate(arms)]
+    m.figure(x, y, 2.6, 15, limbs, rect(-1.7, -14, 3.4, 14.4, rounded_fill(colour), 1.7),
+             line("M-.6-12V-1M.7-12V-1", darken(colour), 0.25),
              flower and circle(0, -14.2, 1, flower), scale=scale)
 
 
@@ -90,12 +102,15 @@ def walk(m, x, y, width, depth, colour=STONE):
 def pool(m, x, y, width, depth, edge=WHITE, r=2):
     m.floor(rect(x - 1.2, y - 1.2, width + 2.4, depth + 2.4, edge, r + 1), rect(x, y, width, depth, darken(WATER, 0.14), r),
             rect(x + 0.9, y + 0.9, width - 0.9, depth - 0.9, WATER, r),
-            line([x + width * 0.25, y + depth * 0.4, "h", width * 0.25, "M", x + width * 0.5, y + depth * 0.7, "h", width * 0.3], WHITE, 0.5, opacity=0.7))
+            line([x + width * 0.25, y + depth * 0.4, "h", width * 0.25, "M", x + width * 0.5, y + depth * 0.7, "h", width * 0.3],
+                 WHITE, 0.5, opacity=0.7))
 
 
 def rug(m, x, y, width, depth, colour, trim=GOLD):
-    m.floor(rect(x, y, width, depth, colour, 0.4), rect(x + 0.9, y + 0.9, width - 1.8, depth - 1.8, "none", stroke=trim, stroke_width=0.5),
-            group(polygon([(-width * 0.3, 0), (0, -depth * 0.28), (width * 0.3, 0), (0, depth * 0.28)], trim), circle(0, 0, 0.8, colour), x=x + width / 2, y=y + depth / 2))
+    m.floor(rect(x, y, width, depth, colour, 0.4),
+            rect(x + 0.9, y + 0.9, width - 1.8, depth - 1.8, "none", stroke=trim, stroke_width=0.5),
+            group(polygon([(-width * 0.3, 0), (0, -depth * 0.28), (width * 0.3, 0), (0, depth * 0.28)], trim),
+                  circle(0, 0, 0.8, colour), x=x + width / 2, y=y + depth / 2))
 
 
 def parasol(m, x, y, *colours, z=0, radius=5):
@@ -128,7 +143,8 @@ def bench(m, x, y, colour=WOOD, legs=IRON):
 def crate(m, x, y, goods=None, z=0, size=3.6):
     box = Box(m, x, y, size, size, size * 0.7, "#D9A066", z).planks()
     if goods:
-        box.on_top([circle(u, v, size * 0.2, goods, stroke=darken(goods), stroke_width=0.2) for u in spread(0.2, size - 0.2, 2) for v in spread(0.2, size - 0.2, 2)])
+        box.on_top([circle(u, v, size * 0.2, goods, stroke=darken(goods), stroke_width=0.2) for u in spread(0.2, size - 0.2, 2)
+                    for v in spread(0.2, size - 0.2, 2)])
 
 
 def barrel(m, x, y, z=0, colour=WOOD):
@@ -136,12 +152,14 @@ def barrel(m, x, y, z=0, colour=WOOD):
 
 
 def lamp(m, x, y, colour=IRON, arms=(0,)):
-    heads = [group(line(f"M{-dx} 2.6Q0 3 0 1", colour, 0.5), circle(0, 0, 1.5, ball_fill("#FFE9A0")), path("M-1.5-.6Q0-2.8 1.5-.6Z", colour), x=dx, y=-12 + abs(dx) * 0.4) for dx in arms]
+    heads = [group(line(f"M{-dx} 2.6Q0 3 0 1", colour, 0.5), circle(0, 0, 1.5, ball_fill("#FFE9A0")),
+                   path("M-1.5-.6Q0-2.8 1.5-.6Z", colour), x=dx, y=-12 + abs(dx) * 0.4) for dx in arms]
     m.figure(x, y, 1, 14.5, line("M0 0V-10", colour, 0.7), rect(-0.8, -1.8, 1.6, 2, colour, 0.5), heads)
 
 
 def torch(m, x, y, z=0, colour=WOOD):
-    m.figure(x, y, 1, 12, line("M0 0V-7", colour, 0.7), path("M0-12C2.4-9.6 1.8-8 0-8S-2.2-9.6 0-12Z", ORANGE), circle(0, -8.9, 0.7, "#FFE9A0"),
+    m.figure(x, y, 1, 12, line("M0 0V-7", colour, 0.7), path("M0-12C2.4-9.6 1.8-8 0-8S-2.2-9.6 0-12Z", ORANGE),
+             circle(0, -8.9, 0.7, "#FFE9A0"),
              polygon([(-1.3, -8.2), (1.3, -8.2), (0.5, -6), (-0.5, -6)], darken(colour)), z=z)
 
 
@@ -153,9 +171,11 @@ def flag(m, x, y, colour, z=0, height=10):
 def bunting(m, start, end, colours=BALL_COLOURS, lanterns=False):
     count = round(math.dist(start, end) / 2.8)
     string = [(x, y, z - 7 * t * (1 - t)) for t in (i / count for i in range(count + 1)) for x, y, z in [between(start, end, t)]]
-    shape = (lambda colour: circle(0, 3.5, 3.6, colour)) if lanterns else (lambda colour: polygon([(-3.6, 0), (3.6, 0), (0, 9)], colour))
+    shape = (lambda colour: circle(0, 3.5, 3.6, colour)) if lanterns else (lambda colour: polygon([(-3.6, 0), (3.6, 0), (0, 9)],
+                                                                                                  colour))
     m.add([start, end], wire(string, WHITE, 1.2),
-          [group(shape(colours[i % len(colours)]), x=x, y=y) for i, (x, y) in enumerate(project(*point) for point in string[1:-1])], shadow=False)
+          [group(shape(colours[i % len(colours)]), x=x, y=y)
+           for i, (x, y) in enumerate(project(*point) for point in string[1:-1])], shadow=False)
 
 
 def balloons(m, x, y, z=0, colours=(RED, GOLD, BLUE)):
@@ -164,12 +184,15 @@ def balloons(m, x, y, z=0, colours=(RED, GOLD, BLUE)):
 
 
 def surfboard(m, x, y, colour, tilt=0, z=0):
-    m.figure(x, y, 1.4, 11, group(path("M-1 0C-2.4-4-1.8-9 0-11C1.8-9 2.4-4 1 0Z", rounded_fill(colour)), line("M0-.5V-10", WHITE, 0.6), rotate=tilt), z=z)
+    m.figure(x, y, 1.4, 11,
+             group(path("M-1 0C-2.4-4-1.8-9 0-11C1.8-9 2.4-4 1 0Z", rounded_fill(colour)), line("M0-.5V-10", WHITE, 0.6),
+                   rotate=tilt), z=z)
 
 
 def cooler(m, x, y, z):
     """An air conditioner."""
-    Box(m, x, y, 4.5, 4.5, 2.6, MIST, z).on_top(circle(2.25, 2.25, 1.6, "#93A3C8"), line("M1.2 2.25h2.1M2.25 1.2v2.1", WHITE, 0.4))
+    Box(m, x, y, 4.5, 4.5, 2.6, MIST, z).on_top(circle(2.25, 2.25, 1.6, "#93A3C8"),
+                                                line("M1.2 2.25h2.1M2.25 1.2v2.1", WHITE, 0.4))
 
 
 def solar_panel(m, x, y, z, width=8):
@@ -185,7 +208,8 @@ def _panel_cells(corners):
 def car(m, x, y, colour, along="x", cargo=None, z=0):
     """(x, y) is its far corner. It is 11 long, or 16 with a `cargo` box of that colour."""
     def part(start, length, inset, height, base, tone):
-        place = (x + start, y + inset, length, 5.4 - 2 * inset) if along == "x" else (x + inset, y + start, 5.4 - 2 * inset, length)
+        place = (x + start, y + inset, length, 5.4 - 2 * inset) if along == "x" else (x + inset, y + start, 5.4 - 2 * inset,
+                                                                                      length)
         box = Box(m, *place, height, tone, z + base)
         return box, *(box.walls if along == "x" else box.walls[::-1])
 
@@ -208,8 +232,10 @@ def boat(m, x, y, colour, length=14, inside="#E8BE86", z=0):
         return [(x + length / 2 * t * size, y + side * length * 0.19 * size * (1 - abs(t) ** 2.4), z + height + 1.2 * t ** 4)
                 for side in (1, -1) for t in (side * (i / 6 - 1) for i in range(12))]
     keel, gunwale = outline(0, 0.82), outline(2.2, 1)
-    m.add(keel + gunwale, polygon(hull(project(*point) for point in keel + gunwale), darken(colour, 0.08)), facet(gunwale, lighten(colour, 0.4)),
-          facet(outline(2.2, 0.8), inside), [wire([(x + dx, y - length * 0.13, z + 2.2), (x + dx, y + length * 0.13, z + 2.2)], BARK, 4) for dx in (-2, 2)])
+    m.add(keel + gunwale, polygon(hull(project(*point) for point in keel + gunwale), darken(colour, 0.08)),
+          facet(gunwale, lighten(colour, 0.4)),
+          facet(outline(2.2, 0.8), inside),
+          [wire([(x + dx, y - length * 0.13, z + 2.2), (x + dx, y + length * 0.13, z + 2.2)], BARK, 4) for dx in (-2, 2)])
 
 
 def pergola(m, x, y, width, depth, z=0, colour=WOOD, vine=LEAF):
@@ -217,7 +243,8 @@ def pergola(m, x, y, width, depth, z=0, colour=WOOD, vine=LEAF):
         for v in (y, y + depth):
             m.rod((u, v, z), (u, v, z + 7.5), colour, 3)
     beams = [[(u, y - 1, z + 7.5), (u, y + depth + 1, z + 7.5)] for u in spread(x - 1, x + width + 1, round(width / 2.2))]
-    leaves = vine and [circle(*project(x + width * (i * 0.618 % 1), y + depth * (i * 0.29 % 1), z + 8), 6 - i % 3, lighten(vine, i % 3 * 0.12) if i % 4 else PURPLE) for i in range(14)]
+    leaves = vine and [circle(*project(x + width * (i * 0.618 % 1), y + depth * (i * 0.29 % 1), z + 8), 6 - i % 3,
+                              lighten(vine, i % 3 * 0.12) if i % 4 else PURPLE) for i in range(14)]
     m.add(sum(beams, []), [wire([(x, v, z + 7.3), (x + width, v, z + 7.3)], darken(colour), 3) for v in (y, y + depth)],
           [wire(beam, lighten(colour, 0.2), 2.6) for beam in beams], leaves, shadow=False)
 
@@ -232,8 +259,10 @@ def tent(m, x, y, width, depth, *colours, z=0, height=8):
     for i in range(count):
         u0, u1, colour = x - 0.6 + (width + 1.2) * i / count, x - 0.6 + (width + 1.2) * (i + 1) / count, colours[i % len(colours)]
         ridge = [(u1, y + depth * 0.4, low + 2.6), (u0, y + depth * 0.4, low + 2.6)]
-        parts += [facet([(u0, y - 0.6, low), (u1, y - 0.6, low), *ridge], darken(colour, 0.12)), facet([(u0, y + depth + 0.6, low), (u1, y + depth + 0.6, low), *ridge], lighten(colour, 0.08)),
-                  standing((u0, y + depth + 0.6, low), "left", path(["M0 0v.5a", (u1 - u0) / 2, 1, 0, 0, 0, u1 - u0, 0, "v-.5Z"], darken(colour, 0.08)))]
+        parts += [facet([(u0, y - 0.6, low), (u1, y - 0.6, low), *ridge], darken(colour, 0.12)),
+                  facet([(u0, y + depth + 0.6, low), (u1, y + depth + 0.6, low), *ridge], lighten(colour, 0.08)),
+                  standing((u0, y + depth + 0.6, low), "left",
+                           path(["M0 0v.5a", (u1 - u0) / 2, 1, 0, 0, 0, u1 - u0, 0, "v-.5Z"], darken(colour, 0.08)))]
     m.add([(u, v, h) for u in (x, x + width) for v, h in ((y, low), (y + depth * 0.4, low + 2.6), (y + depth, low))], parts)
 
 

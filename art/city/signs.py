@@ -10,8 +10,10 @@ def empty_plot(cells):
     plot = Plot(cells)
     side = plot.size
     plot.ground("#EED3A4", "#DDB982")
-    plot.floor(rect(4, 4, side - 8, side - 8, "none", 1.5, stroke=WHITE, stroke_width=0.9, stroke_dasharray="3 2.4", stroke_linecap="round"),
-               [ellipse(side * x, side * y, 1.3, 0.9, "#E0BF8A") for x, y in ((0.25, 0.7), (0.3, 0.76), (0.72, 0.3), (0.7, 0.74), (0.28, 0.3))])
+    plot.floor(rect(4, 4, side - 8, side - 8, "none", 1.5, stroke=WHITE, stroke_width=0.9, stroke_dasharray="3 2.4",
+                    stroke_linecap="round"),
+               [ellipse(side * x, side * y, 1.3, 0.9, "#E0BF8A")
+                for x, y in ((0.25, 0.7), (0.3, 0.76), (0.72, 0.3), (0.7, 0.74), (0.28, 0.3))])
     for x, y in ((4, side - 4), (side - 4, 4), (side - 4, side - 4)):
         plot.turned(x, y, [(1.5, 0), (1.1, 1.2), (0.8, 2.3), (0.3, 3.8)], "#FF8A3C", WHITE)
     return svg(2 * (side * RUN + Plot.MARGIN), 2 * plot.foot(), group(plot.drawing(), y=-side * RUN / 2), centred=True)
@@ -19,11 +21,13 @@ def empty_plot(cells):
 
 def for_sale_sign():
     return svg(140, 132, ellipse(64, 122, 26, 8, SHADOW, opacity=0.18), rect(54, 60, 12, 64, rounded_fill(BARK), 5),
-               card(4, 4, 112, 82, WHITE, 20, 7), rect(11, 11, 98, 61, lit(GREEN), 14), coin(42, 41, 22), icon("plus", 38, WHITE, 86, 41))
+               card(4, 4, 112, 82, WHITE, 20, 7), rect(11, 11, 98, 61, lit(GREEN), 14), coin(42, 41, 22),
+               icon("plus", 38, WHITE, 86, 41))
 
 
 def padlock(size):
-    return svg(size, size, circle(size / 2, size / 2, size * 0.48, INK, opacity=0.3), icon("lock", size * 0.56, WHITE, size / 2, size * 0.48))
+    return svg(size, size, circle(size / 2, size / 2, size * 0.48, INK, opacity=0.3),
+               icon("lock", size * 0.56, WHITE, size / 2, size * 0.48))
 
 
 def upgrade_hint(colour):
@@ -42,7 +46,8 @@ def skyline():
         width = 1000 / count
         towers = [(i * width - shift, tallest * (0.45 + 0.55 * (i * 0.618 % 1))) for i in range(count + 1)]
         return [[rect(x, 260 - height, width - 6, height + 20, colour, 10),
-                 [rect(u - 5, y, 10, 13, WHITE, 3, opacity=0.5) for u in spread(x + 6, x + width - 12, 3) for y in range(int(276 - height), 240, 26)]]
+                 [rect(u - 5, y, 10, 13, WHITE, 3, opacity=0.5) for u in spread(x + 6, x + width - 12, 3)
+                  for y in range(int(276 - height), 240, 26)]]
                 for x, height in towers]
 
     return svg(1000, 300, row("#C9E0FA", 11, 250, 30), row("#AFCDF2", 13, 150, 10), ellipse(500, 330, 760, 90, GRASS))
@@ -67,12 +72,14 @@ def bake(out):
         "img_city_click": card_frame(GOLD),
         "img_lock_bg": svg(101, 101, rect(0, 0, 101, 101, INK, 22, opacity=0.58)),
         "img_coming_bg": svg(61, 61, rect(0, 0, 61, 61, "#93A3C8", 22)),
-        "img_continue_bg": svg(61, 50, path("M0 0H61V27A23 23 0 0 1 38 50H23A23 23 0 0 1 0 27Z", GO), rect(0, 0, 61, 4, WHITE, opacity=0.3)),
+        "img_continue_bg": svg(61, 50, path("M0 0H61V27A23 23 0 0 1 38 50H23A23 23 0 0 1 0 27Z", GO),
+                               rect(0, 0, 61, 4, WHITE, opacity=0.3)),
         "icon_lock_city": svg(72, 72, icon("lock", 68, WHITE, 36, 36)),
         "icon_coming_soon": svg(84, 84, icon("clock", 80, WHITE, 42, 42)),
         "img_block_title": svg(620, 200, ribbon(0, 22, 620, 136, "#F2674F")),
         "img_upgrade_stage": svg(520, 344, rect(0, 0, 520, 344, linear("#9FD8FF", "#DFF3FF"), 26),
-                                 clip(rect(0, 0, 520, 344, r=26), rays(260, 180, 330, WHITE, 14, 0.8), cloud(80, 96, 110), cloud(450, 70, 84))),
+                                 clip(rect(0, 0, 520, 344, r=26), rays(260, 180, 330, WHITE, 14, 0.8), cloud(80, 96, 110),
+                                      cloud(450, 70, 84))),
     }
     for name, picture in pictures.items():
         out.picture(f"city/{name}.png", picture)

@@ -23,13 +23,15 @@ def _clay(m, x, y, width, depth, floors, colour, z=0):
 
 
 def _gate(colour, frame=CHALK, width=4.4, height=7):
-    return pointed(width + 1.6, height + 1, frame) + pointed(width, height, colour) + line([0, 0, 0, 1 - height], darken(colour, 0.3), 0.3)
+    return pointed(width + 1.6, height + 1, frame) + pointed(width, height, colour) + line([0, 0, 0, 1 - height],
+                                                                                           darken(colour, 0.3), 0.3)
 
 
 def _frieze(box, colour):
     box.band(box.height - 2.6, 1.6, colour)
     for wall in box.walls:
-        wall.parts += [group(rect(-0.45, -0.45, 0.9, 0.9, WHITE), x=u, y=1.8 - box.height, rotate=45) for u in spread(0, wall.length, int(wall.length / 2.2))]
+        wall.parts += [group(rect(-0.45, -0.45, 0.9, 0.9, WHITE), x=u, y=1.8 - box.height, rotate=45)
+                       for u in spread(0, wall.length, int(wall.length / 2.2))]
     return box
 
 
@@ -41,7 +43,8 @@ def _onion(m, x, y, radius, colour, z):
 
 
 def _turret(m, x, y, height, colour=TURQUOISE):
-    m.turned(x, y, [(2.8, 0), (2.4, height * 0.6), (2.4, height * 0.6 + 1.5), (2.2, height - 2), (3.4, height - 1), (3.4, height)], CHALK, colour, CHALK, CHALK, GOLD)
+    m.turned(x, y, [(2.8, 0), (2.4, height * 0.6), (2.4, height * 0.6 + 1.5), (2.2, height - 2), (3.4, height - 1),
+                    (3.4, height)], CHALK, colour, CHALK, CHALK, GOLD)
     _onion(m, x, y, 2.9, colour, height)
 
 
@@ -90,7 +93,8 @@ def caravanserai(m, level):
     main = _frieze(m.house(5, 5, 38, 20, 2 + level, ROSE).courses(CHALK), TURQUOISE)
     main.left.door(_gate(DEEP, GOLD, 7, 9), width=9)
     main.windows(keyhole(CHALK), pitch=6).battlements(CHALK)
-    main.signboard([group(lettering("H", 8), y=-1.5), [group(emblem("star", 3.4), x=(i - 1 - level / 2) * 3.2, y=3.6) for i in range(level + 3)]], 17, 12, LAPIS)
+    main.signboard([group(lettering("H", 8), y=-1.5),
+                    [group(emblem("star", 3.4), x=(i - 1 - level / 2) * 3.2, y=3.6) for i in range(level + 3)]], 17, 12, LAPIS)
     rug(m, 20.5, 26, 7, 21, CRIMSON)
     palm(m, 45, 33, 0.9, -1, fruit=ORANGE)
     if level:
@@ -108,7 +112,8 @@ def temple(m, level):
     _courtyard(m)
     z, tiers = 0, 2 + level
     for tier in range(tiers):
-        step = m.box(4 + 3.2 * tier, 3 + 3.2 * tier, 31 - 6.4 * tier, 29 - 6.4 * tier, 6, "#F5BC6A", z=z).masonry().band(4.2, 1, (TURQUOISE, CRIMSON)[tier % 2])
+        step = m.box(4 + 3.2 * tier, 3 + 3.2 * tier, 31 - 6.4 * tier, 29 - 6.4 * tier, 6, "#F5BC6A", z=z)
+        step.masonry().band(4.2, 1, (TURQUOISE, CRIMSON)[tier % 2])
         z = step.peak
     low, high = [(x, 38.5, 0) for x in (16.5, 22.5)], [(x, step.y + step.depth, z) for x in (16.5, 22.5)]
     m.add(low + high, facet([low[1], high[1], (22.5, 32, 0)], darken(ADOBE, 0.2)), facet(low + high[::-1], CHALK),
@@ -128,8 +133,9 @@ def carpet_store(m, level):
     store = _clay(m, 5, 5, 26, 20, 1 + bool(level), "#FFD98F")
     store.left.door(_gate(DEEP), u=21).shopfront((CLAY, TURQUOISE, GOLD), end=16, frame=TIMBER).awning(PURPLE, GOLD)
     for u, colour in zip((4, 10, 16), (CRIMSON, LAPIS, "#22B573")):
-        store.right.put(u, store.height - 6, join(rect(-2.4, -3.6, 4.8, 8, colour), rect(-1.8, -3, 3.6, 6.8, "none", stroke=GOLD, stroke_width=0.4),
-                                                  polygon([(0, -2), (1.2, 0.4), (0, 2.8), (-1.2, 0.4)], GOLD)), 6)
+        store.right.put(u, store.height - 6,
+                        join(rect(-2.4, -3.6, 4.8, 8, colour), rect(-1.8, -3, 3.6, 6.8, "none", stroke=GOLD, stroke_width=0.4),
+                             polygon([(0, -2), (1.2, 0.4), (0, 2.8), (-1.2, 0.4)], GOLD)), 6)
     store.windows(keyhole(PURPLE)).battlements()
     top = _clay(m, 6, 6, 15, 14, 1, ROSE, store.peak).windows(keyhole(CHALK)).battlements() if level == 2 else store
     top.mascot("vase", 13 + 1.5 * level)
@@ -142,7 +148,8 @@ def carpet_store(m, level):
 
 def bazaar(m, level):
     _courtyard(m)
-    stalls = ((5, 6, CRIMSON, (ORANGE, RED, GOLD)), (23, 8, TURQUOISE, ("#7BD854", PURPLE, ORANGE)), (6, 25, PURPLE, (GOLD, CLAY, RED)))
+    stalls = ((5, 6, CRIMSON, (ORANGE, RED, GOLD)), (23, 8, TURQUOISE, ("#7BD854", PURPLE, ORANGE)),
+              (6, 25, PURPLE, (GOLD, CLAY, RED)))
     for x, y, cloth, spices in stalls[:level + 1]:
         counter = m.box(x + 0.6, y + 6, 11.8, 4, 3.4, "#D9A066").planks()
         for u, spice in zip(spread(x + 0.6, x + 12.4, 3), spices):
@@ -166,7 +173,10 @@ def tea_house(m, level):
         for u in spread(0, wall.length, int(wall.length / 7)):
             wall.door(pointed(5.6, 7.2, CLAY) + pointed(4.4, 6.4, "#8A4A52") + circle(0, -3.6, 0.8, GOLD), u)
     hall.battlements(ROSE)
-    top = _frieze(m.house(5, 5, 19, 17, level, ROSE, z=hall.peak), TURQUOISE).windows(keyhole(CHALK), pitch=6).battlements(CHALK) if level else hall
+    top = hall
+    if level:
+        top = _frieze(m.house(5, 5, 19, 17, level, ROSE, z=hall.peak), TURQUOISE)
+        top.windows(keyhole(CHALK), pitch=6).battlements(CHALK)
     top.mascot("teapot", 16 + level)
     for (x, y), colour in list(zip(((8, 34), (23, 36), (38, 30)), (CRIMSON, LAPIS, PURPLE)))[:level + 1]:
         rug(m, x - 1, y - 1, 11, 11, colour)
@@ -187,7 +197,8 @@ def shrine(m, level):
         _onion(m, 11, 24, 4.2, TURQUOISE, wing.peak)
     hall = _frieze(m.house(16, 9, 24, 24, 2, CHALK, z=2), LAPIS).windows(keyhole(TURQUOISE)).battlements(GOLD)
     porch = hall.left.annex(5, 19, 3, 22, LAPIS).flat(GOLD, thickness=1)
-    porch.left.door(join(rect(-6, -20, 12, 20, TURQUOISE), pointed(10, 17, CHALK), pointed(8, 15, DEEP), _gate(GOLD))).put(7, 11, emblem("sun", 3.5))
+    porch.left.door(join(rect(-6, -20, 12, 20, TURQUOISE), pointed(10, 17, CHALK), pointed(8, 15, DEEP),
+                         _gate(GOLD))).put(7, 11, emblem("sun", 3.5))
     _onion(m, 28, 20, 9 + level, GOLD if level == 2 else TURQUOISE, hall.peak)
     if level:
         wing = _frieze(m.house(40, 12, 10, 20, 1, CHALK, z=2), TURQUOISE).windows(keyhole(TURQUOISE)).flat(CHALK)

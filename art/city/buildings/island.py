@@ -21,7 +21,8 @@ def _boardwalk(m):
 
 
 def _stilts(m, x, y, width, depth, height=4):
-    for u, v in [(u, y + depth - 1.6) for u in (x + 0.4, x + width / 2, x + width - 1.6)] + [(x + width - 1.6, v) for v in (y + 0.4, y + depth / 2)]:
+    for u, v in [(u, y + depth - 1.6) for u in (x + 0.4, x + width / 2, x + width - 1.6)] + [(x + width - 1.6, v)
+                                                                                             for v in (y + 0.4, y + depth / 2)]:
         m.box(u, v, 1.2, 1.2, height - 1, BARK)
     return m.box(x, y, width, depth, 1, BARK, z=height - 1, top=DECK).on_top(
         line("".join(f"M0 {v}H{width}" for v in range(2, int(depth), 2)), darken(DECK, 0.13), 0.25))
@@ -29,12 +30,15 @@ def _stilts(m, x, y, width, depth, height=4):
 
 def _hut(m, x, y, radius, z=0, height=8):
     parts = m.cylinder(x, y, radius, height, BAMBOO, z)
-    parts += [wire([(u, v, z), (u, v, z + height)], darken(BAMBOO, 0.2), 1.2) for u, v, _ in rim(x, y, 0, radius, 30) if u + v > x + y]
+    parts += [wire([(u, v, z), (u, v, z + height)], darken(BAMBOO, 0.2), 1.2)
+              for u, v, _ in rim(x, y, 0, radius, 30) if u + v > x + y]
     parts.append(standing((x + radius * 0.2, y + radius * 0.98, z), "left", arch(4, 6, DEEP)))
     for i, share in enumerate((1, 0.72, 0.42)):
         r, base = (radius + 2.6) * share, z + height + i * radius * 0.36
-        roof = m.turned(x, y, [(r, 0), (r, 0.7), (r * 0.5 if i < 2 else 0, radius * (0.42 if i < 2 else 0.62))], darken(THATCH, 0.12), THATCH, z=base, cap=THATCH)
-        roof += [wire([point, between(point, (x, y, base + radius * 0.75), 0.28)], darken(THATCH, 0.2), 1.6) for point in rim(x, y, base + 0.5, r, 26) if sum(point[:2]) > x + y - r * 0.5]
+        roof = m.turned(x, y, [(r, 0), (r, 0.7), (r * 0.5 if i < 2 else 0, radius * (0.42 if i < 2 else 0.62))],
+                        darken(THATCH, 0.12), THATCH, z=base, cap=THATCH)
+        roof += [wire([point, between(point, (x, y, base + radius * 0.75), 0.28)], darken(THATCH, 0.2), 1.6)
+                 for point in rim(x, y, base + 0.5, r, 26) if sum(point[:2]) > x + y - r * 0.5]
 
 
 def stilt_house(m, level, wall, roof, facing):
@@ -96,7 +100,8 @@ def beach_bar(m, level):
         table(m, 27, 52, shade=GOLD)
         palm(m, 54, 6, 1.1, -2)
     if level >= 2:
-        m.floor([rect(37 + 4.5 * i, 37 + 4.5 * j, 4.3, 4.3, lighten(BALL_COLOURS[(i + 2 * j) % 5], 0.15), 0.6) for i in range(4) for j in range(4)])
+        m.floor([rect(37 + 4.5 * i, 37 + 4.5 * j, 4.3, 4.3, lighten(BALL_COLOURS[(i + 2 * j) % 5], 0.15), 0.6) for i in range(4)
+                 for j in range(4)])
         for x, y in ((35, 56), (56, 35)):
             torch(m, x, y)
     if level >= 3:
@@ -117,7 +122,9 @@ def surf_shop(m, level):
     for i in range(2 + level):
         surfboard(m, 14 + 4.6 * i, 34, BALL_COLOURS[i], -6 + 4 * i)
     if level:
-        m.figure(17, 16, 9, 8, group(path("M-2 0C-4.8-8-3.6-18 0-22C3.6-18 4.8-8 2 0Z", lit(RED)), line("M0-1V-20", WHITE, 1.4), x=-10, y=-1, rotate=74), z=shop.peak + 8)
+        m.figure(17, 16, 9, 8,
+                 group(path("M-2 0C-4.8-8-3.6-18 0-22C3.6-18 4.8-8 2 0Z", lit(RED)), line("M0-1V-20", WHITE, 1.4), x=-10, y=-1,
+                       rotate=74), z=shop.peak + 8)
         palm(m, 35, 9, 0.9, -1.5)
     if level == 2:
         shop.right.balcony(2, 17, 1)
@@ -154,7 +161,8 @@ def seafood_restaurant(m, level):
     for (x, y), shade in list(zip(((12, 40), (41, 38), (27, 42)), (RED, TEAL, GOLD)))[:level + 1]:
         table(m, x, y, shade=shade)
     if level:
-        grill = m.box(38, 10, 8, 14, 4, "#B7C0D6").masonry().on_top(rect(1, 1, 6, 12, INK, 1), [ellipse(4, v, 2.2, 1, ORANGE) for v in (3.5, 7, 10.5)])
+        grill = m.box(38, 10, 8, 14, 4, "#B7C0D6").masonry().on_top(rect(1, 1, 6, 12, INK, 1),
+                                                                    [ellipse(4, v, 2.2, 1, ORANGE) for v in (3.5, 7, 10.5)])
         tent(m, 38, 8, 8, 8, GOLD, WHITE, z=grill.peak, height=6)
         palm(m, 4, 45, 0.8)
 
@@ -166,15 +174,20 @@ def cinema(m, level):
     hall.left.door(glass_door(GOLD, 8), width=9)
     for wall, us in ((hall.left, (4, 23)), (hall.right, (5, 11.5, 18))):
         for i, u in enumerate(us):
-            wall.put(u, 5, rect(-2.3, -3, 4.6, 6, GOLD, 0.4) + rect(-1.8, -2.5, 3.6, 5, (NAVY, RED, TEAL)[i]) + emblem(("star", "sun", "fish")[i], 3.2))
+            wall.put(u, 5, rect(-2.3, -3, 4.6, 6, GOLD, 0.4) + rect(-1.8, -2.5, 3.6, 5,
+                                                                    (NAVY, RED, TEAL)[i]) + emblem(("star", "sun", "fish")[i],
+                                                                                                   3.2))
     for wall in hall.walls:
-        film = [rect(u - 1.7, -1.5, 3.4, 3, WHITE, 0.4) for u in spread(0, wall.length, 5)] + [rect(u - 0.3, v, 0.6, 0.6, WHITE) for u in spread(0, wall.length, 18) for v in (-2.5, 1.9)]
+        film = [rect(u - 1.7, -1.5, 3.4, 3, WHITE, 0.4) for u in spread(0, wall.length, 5)] + [rect(u - 0.3, v, 0.6, 0.6, WHITE)
+                                                                                               for u in spread(0, wall.length, 18)
+                                                                                               for v in (-2.5, 1.9)]
         wall.put(0, hall.height - 4.4, join(rect(0, -3, wall.length, 6, INK), film))
     hall.flat(GOLD, "#6C4FC4").mascot("popcorn", 13 + 3.5 * level)
     if level:
         marquee = hall.left.annex(4, 23, 5, 3.4, RED, 8.4, top=GOLD)
         for wall in marquee.walls:
-            wall.parts += [circle(u, v, 0.4, "#FFF3B8") for u in spread(0, wall.length, int(wall.length / 1.5)) for v in (-0.6, -2.8)]
+            wall.parts += [circle(u, v, 0.4, "#FFF3B8") for u in spread(0, wall.length, int(wall.length / 1.5))
+                           for v in (-0.6, -2.8)]
         for x in (11, 26):
             pot(m, x, 36, colour=GOLD)
     if level == 2:
@@ -193,8 +206,11 @@ def cake_shop(m, level):
     shop.flat(WHITE, "#FFE9F2")
     z = shop.peak
     for radius, sponge in ((10, "#B9794A"), (7, "#FFE29A"))[:level]:
-        tier = m.turned(17.5, 16.5, [(radius, 0), (radius, 2), (radius, 3), (radius, 5.5), (radius + 0.3, 5.6), (radius + 0.3, 7)], sponge, CREAM, sponge, PINK, PINK, z=z, cap="#FFC4DD")
-        tier += [circle(*project(*point), 4.5, PINK) for point in rim(17.5, 16.5, z + 5.6, radius + 0.1, 18) if sum(point[:2]) > 35]
+        tier = m.turned(17.5, 16.5,
+                        [(radius, 0), (radius, 2), (radius, 3), (radius, 5.5), (radius + 0.3, 5.6), (radius + 0.3, 7)], sponge,
+                        CREAM, sponge, PINK, PINK, z=z, cap="#FFC4DD")
+        tier += [circle(*project(*point), 4.5, PINK)
+                 for point in rim(17.5, 16.5, z + 5.6, radius + 0.1, 18) if sum(point[:2]) > 35]
         tier += [sphere(*project(*point), 4, WHITE) for point in rim(17.5, 16.5, z + 7.5, radius - 1.2, 12)]
         z += 7
     m.figure(17.5, 16.5, 6, 13, group(emblem("cupcake", 13), y=-5.6), z=z)
@@ -212,7 +228,8 @@ def juice_bar(m, level):
         wall.shopfront((ORANGE, RED, GOLD)).annex(1, wall.length - 1, 2, 2.6, WHITE)
     bar.left.awning(ORANGE, WHITE, height=9.4)
     bar.flat(ORANGE, CREAM)
-    top = m.house(8, 8, 15, 13, 1, "#FFE58F", z=bar.peak).windows(porthole(2, ORANGE)).flat("#7BD854", CREAM) if level == 2 else bar
+    top = m.house(8, 8, 15, 13, 1, "#FFE58F", z=bar.peak).windows(porthole(2, ORANGE)).flat("#7BD854",
+                                                                                            CREAM) if level == 2 else bar
     top.mascot("juice", 15 + 3 * level)
     crate(m, 6, 31, ORANGE)
     if level:
@@ -235,9 +252,11 @@ def lighthouse(m, level):
     lantern = m.cylinder(x, y, 3.8, 6, "#FFE27A", z + 2.4)
     left, top = project(x, y, z + 5.4)
     beams = [polygon([(left, top), (left + side * 130, top - 30), (left + side * 130, top + 30)],
-                     linear(("#FFF3A0", 0.95), ("#FFF3A0", 0), start=(left, 0), end=(left + side * 130, 0), absolute=True)) for side in (-1, 1)]
+                     linear(("#FFF3A0", 0.95), ("#FFF3A0", 0), start=(left, 0), end=(left + side * 130, 0), absolute=True))
+             for side in (-1, 1)]
     lantern += [level == 2 and beams, glow(left, top, 34, WHITE, 0.9),
-                [wire([point, (*point[:2], z + 8.4)], IRON, 1.6) for point in rim(x, y, z + 2.4, 3.8, 8) if sum(point[:2]) > x + y],
+                [wire([point, (*point[:2], z + 8.4)], IRON, 1.6)
+                 for point in rim(x, y, z + 2.4, 3.8, 8) if sum(point[:2]) > x + y],
                 wire((rim(x, y, z + 5, 6.8, 24) * 2)[20:35], WHITE, 2)]
     m.dome(x, y, 4.8, RED, z + 8.4, 4)
     rock(m, 6, 33, 0.8)
@@ -256,11 +275,14 @@ def barber(m, level):
     shop.left.door(door(RED), u=24).shopfront(None, end=19).awning(RED, WHITE, BLUE, WHITE)
     shop.right.shopfront(None)
     shop.windows(shuttered(NAVY)).flat(NAVY, WHITE)
-    top = m.house(7, 7, 20, 17, 1, WHITE, z=shop.peak).planks().windows(arched(NAVY), pitch=6).flat(RED, WHITE) if level == 2 else shop
+    top = m.house(7, 7, 20, 17, 1, WHITE, z=shop.peak).planks().windows(arched(NAVY), pitch=6).flat(RED,
+                                                                                                    WHITE) if level == 2 else shop
     top.mascot("scissors", 17 + level)
     for x, y in ((42, 34), (5, 42))[:1 + (level == 2)]:
-        stripes = [polygon([(-2, -v), (2, -v - 2.4), (2, -v - 4), (-2, -v - 1.6)], (RED, BLUE)[i % 2]) for i, v in enumerate((2, 5.2, 8.4, 11.6))]
-        m.figure(x, y, 2, 20, rect(-2, -16, 4, 16, rounded_fill(WHITE)), stripes, rect(-2.5, -2, 5, 2.4, IRON, 1), circle(0, -18, 2, ball_fill(GOLD)), rect(-2.5, -17, 5, 1.6, IRON, 0.8))
+        stripes = [polygon([(-2, -v), (2, -v - 2.4), (2, -v - 4), (-2, -v - 1.6)], (RED, BLUE)[i % 2])
+                   for i, v in enumerate((2, 5.2, 8.4, 11.6))]
+        m.figure(x, y, 2, 20, rect(-2, -16, 4, 16, rounded_fill(WHITE)), stripes, rect(-2.5, -2, 5, 2.4, IRON, 1),
+                 circle(0, -18, 2, ball_fill(GOLD)), rect(-2.5, -17, 5, 1.6, IRON, 0.8))
     bench(m, 18, 40, NAVY, WHITE)
     if level:
         pot(m, 33, 43, 1.3, WHITE, PINK)

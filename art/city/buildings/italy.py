@@ -27,7 +27,8 @@ def _arcade(wall, pitch=6.5, fill="#8A5A62"):
 
 def _vines(wall, u, height, blossom="#EE5FB0"):
     """Bougainvillea climbing from the foot of the wall."""
-    wall.parts += [circle(u + math.sin(i * 2.4) * (0.6 + i * 0.09), -i * height / 16, 1.25 - i % 3 * 0.2, blossom if i % 3 else LEAF) for i in range(1, 17)]
+    wall.parts += [circle(u + math.sin(i * 2.4) * (0.6 + i * 0.09), -i * height / 16, 1.25 - i % 3 * 0.2,
+                          blossom if i % 3 else LEAF) for i in range(1, 17)]
 
 
 def cottage(m, level, wall, shutters, facing):
@@ -97,7 +98,8 @@ def bakery(m, level):
 def bookshop(m, level):
     _piazza(m)
     shop = _plaster(m, 6, 6, 30, 23, 1 + level, "#BFD9F5").band(0, STOREY, "#2F7F78")
-    shop.left.door(door(GOLD, shape=arch), u=15).shopfront(BALL_COLOURS, end=12, frame=GOLD).shopfront(BALL_COLOURS[::-1], 18, frame=GOLD)
+    shop.left.door(door(GOLD, shape=arch), u=15).shopfront(BALL_COLOURS, end=12, frame=GOLD).shopfront(BALL_COLOURS[::-1], 18,
+                                                                                                       frame=GOLD)
     shop.right.shopfront(BALL_COLOURS, frame=GOLD)
     shop.windows(arched(MARBLE)).hip(TERRACOTTA, 5, "pantiles", inset=6).mascot("book", 17 + level)
     for i in range(2 + level):
@@ -119,7 +121,8 @@ def bank(m, level):
     hall = m.box(6, 5, 27, 20, height, "#F6EFE4", z=base.peak).masonry()
     hall.left.door(door(GOLD, shape=arch, width=5, height=8))
     hall.windows(arched(GOLD)).left.colonnade(4 + 2 * bool(level), 5.6, height, start=1.5, end=25.5, radius=1.15)
-    roof = m.box(5.5, 4.5, 28, 28, 2.4, MARBLE, z=hall.peak).band(0.8, 0.7, GOLD).gable(COPPER, 8, "left", ornament=emblem("coin", 6), overhang=0.8)
+    roof = m.box(5.5, 4.5, 28, 28, 2.4, MARBLE, z=hall.peak).band(0.8, 0.7, GOLD).gable(COPPER, 8, "left",
+                                                                                        ornament=emblem("coin", 6), overhang=0.8)
     if level:
         roof.mascot("coin", 10 + 2 * level, dy=0 if level == 1 else 11)
     if level == 2:
@@ -171,7 +174,8 @@ def grand_hotel(m, level):
     hotel = _plaster(m, 5, 5, 30, 23, floors, "#FFC9B8").band(0, STOREY, MARBLE).quoins(MARBLE)
     hotel.left.door(glass_door(GOLD, 7), width=8)
     hotel.windows(arched(MARBLE), pitch=5.6).hip("#6F8FD8", 6, inset=3.5)
-    hotel.signboard([group(lettering("H", 8, GOLD), y=-1.6), [group(emblem("star", 3.3), x=(i - 1 - level / 2) * 3.2, y=3.6) for i in range(level + 3)]], 17, 12, WINE, 8)
+    hotel.signboard([group(lettering("H", 8, GOLD), y=-1.6),
+                     [group(emblem("star", 3.3), x=(i - 1 - level / 2) * 3.2, y=3.6) for i in range(level + 3)]], 17, 12, WINE, 8)
     hotel.left.awning(WINE, GOLD, start=9, end=21, reach=5, height=9.6)
     walk(m, 16.5, 28, 7, 10.8, WINE)
     for floor in range(2, 2 + level):
@@ -191,7 +195,8 @@ def gift_shop(m, level):
         wall.parts.append(rect(wall.length / 2 - 2, -shop.height, 4, shop.height, RED))
     shop.left.door(door(GOLD, shape=arch), u=12).shopfront((RED, GOLD), end=9).shopfront((PURPLE, PINK), 15).awning(PINK, WHITE)
     shop.windows(arched(), pitch=10).flat(TEAL, "#C5F3EE", 1, 2.4)
-    top = m.house(9, 9, 16, 15, 1, "#FFD6E6", z=shop.peak).windows(porthole(), pitch=7).flat(PURPLE, WHITE) if level == 2 else shop
+    top = m.house(9, 9, 16, 15, 1, "#FFD6E6", z=shop.peak).windows(porthole(), pitch=7).flat(PURPLE,
+                                                                                             WHITE) if level == 2 else shop
     top.mascot("gift", 15 + level)
     for (x, y), colour in list(zip(((8, 35), (35, 31), (27, 36)), (BLUE, PURPLE, GREEN)))[:level + 1]:
         m.figure(x, y, 3, 6, gift_box(0, -2.6, 6.5, colour))
@@ -207,7 +212,8 @@ def trulli(m, level):
         wall.append(standing((x + r * 0.25, y + r * 0.96, 0), "left", door(BLUE, shape=arch, width=3.2, height=5.4)))
         wall.append(standing((x + r * 0.96, y + r * 0.25, 4.4), "right", porthole(1, SHUTTER)))
         m.turned(x, y, [((r + 0.7) * (1 - i / 7.6), r * 0.29 * i) for i in range(7)], "#9CA9CC", "#AEB9D6", z=8)
-        m.figure(x, y, 1.5, 5, polygon([(-2.3, 0.6), (0, -3), (2.3, 0.6)], WHITE, r=0.8), circle(0, -3.6, 1.2, ball_fill(WHITE)), z=8 + r * 1.74, scale=r / 8)
+        m.figure(x, y, 1.5, 5, polygon([(-2.3, 0.6), (0, -3), (2.3, 0.6)], WHITE, r=0.8), circle(0, -3.6, 1.2, ball_fill(WHITE)),
+                 z=8 + r * 1.74, scale=r / 8)
     pot(m, 24, 27, blossom=PINK)
     if level:
         tree(m, 35, 29, 0.65, "#8FBF84", "#5A4A7A")
@@ -219,8 +225,10 @@ def turreted_manor(m, level):
     _piazza(m)
 
     def turret(x, y, radius, height):
-        parts = m.turned(x, y, [(radius, 0), (radius, height - 3), (radius + 0.8, height - 2), (radius + 0.8, height)], "#FFE9CF", MARBLE, MARBLE)
-        parts += [standing((x + radius * 0.3, y + radius * 0.95, z), "left", arched(WINE, width=2)) for z in range(7, int(height) - 5, 9)]
+        parts = m.turned(x, y, [(radius, 0), (radius, height - 3), (radius + 0.8, height - 2), (radius + 0.8, height)], "#FFE9CF",
+                         MARBLE, MARBLE)
+        parts += [standing((x + radius * 0.3, y + radius * 0.95, z), "left", arched(WINE, width=2))
+                  for z in range(7, int(height) - 5, 9)]
         m.turned(x, y, [(radius + 1.6, 0), (radius * 0.5, radius * 1.2), (0, radius * 3)], "#7C7FE0", z=height)
         flag(m, x, y, GOLD, height + radius * 2.9, 6)
 

@@ -46,7 +46,8 @@ def family_house(m, level, wall, roof, shape):
     garage.right.windows(window())
     garage.flat(WHITE, roof).railing()
     parasol(m, 31, 15, roof, WHITE, z=garage.peak, radius=4.4)
-    home.skylight(*((14, 11, 3.5, 4) if shape == "left" else (9, 14, 4, 2.5) if shape == "hip" else (11, 15.5 if shape == "mansard" else 13, 5, 3)))
+    home.skylight(*((14, 11, 3.5, 4) if shape == "left" else (9, 14, 4, 2.5) if shape == "hip"
+                    else (11, 15.5 if shape == "mansard" else 13, 5, 3)))
     walk(m, 26.5, 23, 9, 15.8, PAVING)
     car(m, 28.3, 26, roof, "y")
     ball_tree(m, 4.5, 34, 0.7, PINK)
@@ -128,10 +129,13 @@ def stepped_flats(m, level):
     walk(m, 18, 40, 8, 8.8)
     z = 0
     for tier in range(level + 2):
-        storey = m.house(5, 5, 38 - 7 * tier, 36 - 7 * tier, 1 if tier in (0, 3) or level == 0 else 2 if tier == 2 or level == 2 else 1, ("#C9B4FF", "#F3EEFF")[tier % 2], z=z)
+        storey = m.house(5, 5, 38 - 7 * tier, 36 - 7 * tier,
+                         1 if tier in (0, 3) or level == 0 else 2 if tier == 2 or level == 2 else 1,
+                         ("#C9B4FF", "#F3EEFF")[tier % 2], z=z)
         if tier == 0:
             storey.left.door(glass_door(), u=17)
-        storey.windows(window(5.5, 4.4, bars=False), pitch=8.5).flat(WHITE if tier % 2 == 0 else PURPLE, LAWN if tier <= level else None)
+        storey.windows(window(5.5, 4.4, bars=False), pitch=8.5).flat(WHITE if tier % 2 == 0 else PURPLE,
+                                                                     LAWN if tier <= level else None)
         z = storey.peak
         if tier <= level:
             storey.railing(PURPLE, 4)
@@ -151,7 +155,8 @@ def villa(m, level):
     home.flat(SLATE, "#E8BE86")
     palm(m, 6, 42, 0.9)
     if level:
-        m.house(5, 5, 20, 17, 1, "#E8B27A", z=home.peak).planks().windows(window(6, 5, bars=False), pitch=8).hip("#6783CF", 6, overhang=2.4)
+        m.house(5, 5, 20, 17, 1, "#E8B27A", z=home.peak).planks().windows(window(6, 5, bars=False), pitch=8).hip("#6783CF", 6,
+                                                                                                                 overhang=2.4)
         pool(m, 24, 31, 21, 13)
         lounger(m, 29, 13, RED, home.peak)
     else:
@@ -295,9 +300,11 @@ def tower(m, level):
     z, decks = 7, ((20, 9),) if level == 0 else ((20 + 6 * min(level, 3), 11), (9, 7.5), (6, 5))[:(1, 1, 2, 2, 3)[level]]
     for i, (shaft, r) in enumerate(decks):
         foot = 6 - 1.9 * i
-        m.turned(20, 20, [(foot - 2.2 * t / (1 + i), shaft * t) for t in (0, 0.25, 0.5, 0.75, 1)], WHITE, *([RED] if level >= 3 else []), z=z)
+        m.turned(20, 20, [(foot - 2.2 * t / (1 + i), shaft * t) for t in (0, 0.25, 0.5, 0.75, 1)], WHITE,
+                 *([RED] if level >= 3 else []), z=z)
         z += shaft
-        parts = m.turned(20, 20, [(3, 0), (r, 3), (r, 4), (r, 7.5), (r + 0.6, 7.6), (r + 0.6, 8.6), (3, 10)], WHITE, RED, GLASS, WHITE, WHITE, RED, z=z)
+        parts = m.turned(20, 20, [(3, 0), (r, 3), (r, 4), (r, 7.5), (r + 0.6, 7.6), (r + 0.6, 8.6), (3, 10)], WHITE, RED, GLASS,
+                         WHITE, WHITE, RED, z=z)
         parts += [wire([(x, y, z + 4), (x, y, z + 7.5)], WHITE, 1.2) for x, y, _ in rim(20, 20, 0, r, 18) if x + y > 41]
         z += 10
     if level:
@@ -315,10 +322,13 @@ def _stand(m, side, tiers, colour, crowd, roofed):
 
     for row in range(tiers):
         depth = 10 / tiers
-        seats = m.box(*place(13, 12 - (row + 1) * depth, 42, depth), 2.4 * (row + 1), WHITE, top=colour if row % 2 == 0 else lighten(colour, 0.3))
+        seats = m.box(*place(13, 12 - (row + 1) * depth, 42, depth), 2.4 * (row + 1), WHITE,
+                      top=colour if row % 2 == 0 else lighten(colour, 0.3))
         if crowd:
-            spots = [place(u, 12 - (row + 0.5) * depth, 0, 0)[:2] for i, u in enumerate(spread(14, 54, 14)) if (i * 7 + row * 3) % 5]
-            fans = [group(rect(-3, -7, 6, 7, BALL_COLOURS[(i + row) % 5], 2.5), circle(0, -9, 2.7, ("#FFD9B8", "#C98E62")[i % 3 == 0]), x=left, y=top)
+            spots = [place(u, 12 - (row + 0.5) * depth, 0, 0)[:2]
+                     for i, u in enumerate(spread(14, 54, 14)) if (i * 7 + row * 3) % 5]
+            fans = [group(rect(-3, -7, 6, 7, BALL_COLOURS[(i + row) % 5], 2.5),
+                          circle(0, -9, 2.7, ("#FFD9B8", "#C98E62")[i % 3 == 0]), x=left, y=top)
                     for i, (left, top) in enumerate(project(*spot, seats.peak) for spot in spots)]
             m.add([(*spot, seats.peak + up) for spot in spots for up in (0, 2)], fans, shadow=False)
     if roofed:
@@ -333,7 +343,8 @@ def stadium(m, level):
             [rect(15 + i * 9.75, 16, 4.9, 36, "#6AD282") for i in range(4)],
             line("M16 17H53V51H16ZM34.5 17V51M16 26h6v16h-6M53 26h-6v16h6", WHITE, 0.55), ring(34.5, 34, 5, WHITE, 0.55))
     for x in (16, 53):
-        m.panel(x, 39, 10, 5, "right", rect(0, -5, 10, 5, WHITE, opacity=0.3), railing(10, WHITE, 5, 1.25, 0.15), line("M0 0V-5H10V0", WHITE, 0.7))
+        m.panel(x, 39, 10, 5, "right", rect(0, -5, 10, 5, WHITE, opacity=0.3), railing(10, WHITE, 5, 1.25, 0.15),
+                line("M0 0V-5H10V0", WHITE, 0.7))
     m.figure(36, 36, 1.4, 3, group(emblem("football", 3), y=-1.4))
     if level >= 1:
         _stand(m, "y", 2 if level < 4 else 5, BLUE, level >= 3, level >= 7)
@@ -348,7 +359,8 @@ def stadium(m, level):
                      [circle(dx, dy, 0.95, "#FFF3B8") for dx in (-2.2, 0, 2.2) for dy in (-31.9, -29.5)])
     if level >= 6:
         keep = m.box(2, 2, 10, 10, 22 + 3 * (level >= 8), WHITE).windows(window(bars=False)).flat(GOLD)
-        m.figure(7, 7, 8, 9, rect(-9, -9, 18, 9, INK, 1.5, stroke=GOLD, stroke_width=0.8), group(lettering("2:1", 7, GOLD), y=-4.5), z=keep.peak)
+        m.figure(7, 7, 8, 9, rect(-9, -9, 18, 9, INK, 1.5, stroke=GOLD, stroke_width=0.8),
+                 group(lettering("2:1", 7, GOLD), y=-4.5), z=keep.peak)
     if level == 9:
         m.figure(7, 7, 6, 13, group(emblem("football", 13), y=-6), z=keep.peak + 9)
         for i, at in enumerate((20, 34, 48)):

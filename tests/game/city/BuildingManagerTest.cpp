@@ -1,3 +1,4 @@
+#include "Velko/Classes/dialogs/DialogBase.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/city/map/PointInPolygon.h"
 #include "game/city/scene/CitySheets.h"

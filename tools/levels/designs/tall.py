@@ -74,11 +74,11 @@ m.level("Totem Pole", "U:c T:bomb L:g R:bomb N:g", "t m u l r s n", blue="m")
 m.level("Thunderbird", "U:c T:bomb L:bomb R:g N:g", "m t m u r l s n", blue="m", shut="s", mirror=True)
 
 m = Machine("slalom", vase("60,80 180,190~70 180,1180~70"),
-            partitions=["0,1180 0,1015", "55,820 55,640", "-55,450 -55,260"], top=1180,
+            partitions=["0,1180 0,1015", "55,820 55,640", "-55,490 -55,220"], top=1180,
             a="-90,1030<", p="55,820_>-180,905", r="120,655>", x="-65,655<", q="-55,450_>180,535", l="-120,275<",
             y="65,275>", n="0,50<",
-            A=(-90, 1100), R=(118, 720), X=(-115, 720), L=(-118, 340), Y=(90, 340), N=(0, 140))
-m.level("Slalom", "A:c16 R:g10 X:bomb L:bomb Y:g", "q a r y n")
+            A=(-90, 1100), R=(118, 720), X=(-115, 720), L=(-118, 300), Y=(90, 300), N=(0, 140))
+m.level("Slalom", "A:c16 R:g10 X:bomb L:bomb Y:g20", "q a r y n")
 m.level("Giant Slalom", "A:c16 R:bomb X:g L:g10 Y:bomb N:g", "p a x l n", steps=5, mirror=True)
 
 m = Machine("half-pipe", nozzle("-175,1180 -150,255~165 130,255~190 250,475", 130), tube("0,100 0,220"), top=1250,

@@ -17,13 +17,14 @@ namespace {
     throw StartupError("cannot save in " + path + ": " + reason);
 }
 
-/// Permission bits can't tell: root passes them all, also on a file system that takes no files.
-void tryWriting(const std::string& folder) {
+/// Permission bits can't tell: root passes them all, also on a file system that takes no files. Sets `errno`.
+bool takesFiles(const std::string& folder) {
     std::string probe = folder + ".probe-XXXXXX";
     const int file = mkostemp(probe.data(), O_CLOEXEC);
-    if (file < 0) failToWrite(folder, std::strerror(errno));
+    if (file < 0) return false;
     close(file);
     unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace
@@ -33,7 +34,6 @@ DataFolder::DataFolder(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (!error) _path = (std::filesystem::canonical(path, error) / "").string();
     if (error) failToWrite(path, error.message());
-    tryWriting(_path);
 
     // The lock is on the folder itself, so it leaves no file behind, and it dies with the process.
     _descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -41,6 +41,12 @@ DataFolder::DataFolder(const std::string& path) {
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
         throw StartupError("another copy of the game is already using " + path);
+    }
+    // Only now, so that not even the probe appears in a folder that is somebody else's.
+    if (!takesFiles(_path)) {
+        const std::string reason = std::strerror(errno);
+        close(_descriptor);
+        failToWrite(path, reason);
     }
 }
 

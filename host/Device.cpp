@@ -98,7 +98,7 @@ Device::~Device() {
 
 void Device::launch(Size screen) {
     Director::get().setView(View(screen, "Trundle"));
-    startApplication();
+    if (!Application::getCurrent()) startApplication();
     if (!Application::getCurrent()->applicationDidFinishLaunching()) throw StartupError("the game failed to launch");
     if (!_launchLink.empty()) _java->openLink(_launchLink);
 }

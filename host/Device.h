@@ -33,7 +33,7 @@ public:
     /// Quits the app, and waits until all that it wants to save is on disk.
     ~Device();
 
-    /// `screen` in pixels. Throws `StartupError`.
+    /// Starts the application, unless that has been done. `screen` is in pixels. Throws `StartupError`.
     void launch(engine::Size screen);
 
     bool isInBackground() const { return _inBackground; }

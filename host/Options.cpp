@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/StartupError.h"
+#include "engine/net/Url.h"
 
 namespace host {
 namespace {
@@ -30,6 +31,13 @@ engine::Size parseSize(const std::string& text) {
                            std::to_string(kLargestSide) + ", not \"" + text + "\"");
     }
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// The HTTP client would refuse every request to such an address, and the game would merely seem to be offline.
+void checkServerUrl(const std::string& text) {
+    const auto url = engine::Url::parse(text);
+    if (!url || !url->isWeb() || !text.ends_with("/api/")) throw StartupError("--server takes a URL that ends in /api/");
+    if (!url->isSafeToFetch()) throw StartupError("--server takes https, or plain http to this machine only");
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ std::optional<Options> Options::parse(Program program, int argc, const char* con
 
     if (size) options.size = parseSize(*size);
     if (options.dataDir.empty()) options.dataDir = defaultDataDir();
-    if (*server && !options.serverUrl.ends_with("/api/")) throw StartupError("--server takes a URL that ends in /api/");
+    if (*server) checkServerUrl(options.serverUrl);
     return options;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/net/HttpTransfer.h"
 
-#include <strings.h>
-
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,13 +20,15 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connec
         _response.error = "Not an http or https address";
         return;
     }
-    if (strcasecmp(url->scheme.c_str(), "http") == 0 && !url->isLoopback()) {
+    if (!url->isSafeToFetch()) {
         _response.error = "Plain http is allowed to this machine only";
         return;
     }
 
     _handle.reset(curl_easy_init());
     set(CURLOPT_URL, _request.url.c_str());
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ACCEPT_ENCODING, "gzip");
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onBytes);

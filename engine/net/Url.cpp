@@ -44,6 +44,10 @@ bool Url::isLoopback() const {
     return host == "::1" || equalsIgnoringCase(host, "localhost");
 }
 
+bool Url::isSafeToFetch() const {
+    return isWeb() && (equalsIgnoringCase(scheme, "https") || isLoopback());
+}
+
 std::string percentEncode(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string encoded;

@@ -15,6 +15,8 @@ struct Url {
     bool isWeb() const;
     /// Whether the host is this machine: "localhost", 127.x.x.x or ::1.
     bool isLoopback() const;
+    /// Whether it is https, or plain http that never leaves this machine.
+    bool isSafeToFetch() const;
 
     std::string scheme;
     std::string host;  ///< An IPv6 address comes without its brackets.

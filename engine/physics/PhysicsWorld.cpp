@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/physics/Chipmunk.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -156,7 +157,13 @@ bool PhysicsWorld::report(const cpArbiter* arbiter, const std::function<bool(con
     const bool wanted =
         (a._body._contactTestMask & b._body._category) && (b._body._contactTestMask & a._body._category);
     if (!callback || !wanted) return true;
-    return callback({&a, &b, a._body.getNode(), b._body.getNode(), toVec2(cpArbiterGetNormal(arbiter))});
+    
+    // An exception that unwound through the library would leave its space locked for good.
+    bool collides = true;
+    log::containing("contact callback", [&] {
+        collides = callback({&a, &b, a._body.getNode(), b._body.getNode(), toVec2(cpArbiterGetNormal(arbiter))});
+    });
+    return collides;
 }
 
 std::vector<PhysicsRayHit> PhysicsWorld::rayCast(Vec2 from, Vec2 to) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/scene/Application.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -9,8 +11,8 @@ namespace engine {
 /// An OpenGL ES 2 context, current on the calling thread from its making. When making fails, SDL_GetError tells why.
 class GlContext {
 public:
-    /// Asks for what the renderer needs (8-bit colour, a stencil buffer). Call it before making the window.
-    static void requestAttributes();
+    /// Call it before making the window. The default attributes are all that the renderer itself needs.
+    static void requestAttributes(const GlContextAttributes& attributes = {});
     /// The window must outlive the context.
     static std::unique_ptr<GlContext> createForWindow(SDL_Window* window);
     /// With a hidden window of its own; needs no display.

@@ -123,7 +123,7 @@ void SplashScene::onEnterTransitionDidFinish() {
 void SplashScene::scheduleStartDelayed(float seconds) {
     const auto start = [this] {
         velko::enableShowGdpr();
-        AttRewardDialog::checkIfShow([this] { runAction(call([this] { startGame(); })); });
+        AttRewardDialog::checkIfShow(guarded(this, [this] { runAction(call([this] { startGame(); })); }));
     };
     scheduleOnce(start, seconds, "start");
 }

@@ -6,6 +6,8 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "host/Gestures.h"
+#include "engine/scene/Application.h"
+#include <istream>
 
 using namespace engine;
 
@@ -57,6 +59,14 @@ Json Driver::execute(std::string_view line) {
     }
     letWorkSettle();
     return answer;
+}
+
+void Driver::serve(std::istream& commands, std::FILE* answers) {
+    for (std::string line; !Application::isQuitRequested() && std::getline(commands, line);) {
+        if (line.find_first_not_of(" \t\r") == line.npos) continue;
+        std::fprintf(answers, "%s\n", dumpJson(execute(line)).c_str());
+        if (std::fflush(answers) != 0) return;
+    }
 }
 
 void Driver::runFrame() {

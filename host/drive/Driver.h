@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <cstdio>
+#include <iosfwd>
 
 #include "engine/io/JsonFwd.h"
 #include "host/Device.h"
@@ -42,6 +44,8 @@ public:
 
     /// Runs one command and answers {"ok": true, ...} or {"ok": false, "error": ...}.
     engine::Json execute(std::string_view line);
+    /// Answers each line with a line, until the commands end, nobody reads the answers or the game asks to quit.
+    void serve(std::istream& commands, std::FILE* answers);
 
     /// The real seconds for which a frame waits for background work. At 0 results arrive when they do, as in a window,
     /// and runs no longer repeat.

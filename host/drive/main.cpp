@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "engine/io/Json.h"
-#include "engine/scene/Application.h"
 #include "host/StartupError.h"
 #include "host/drive/Driver.h"
 
@@ -27,12 +25,7 @@ int drive(int argc, char** argv) {
 
     std::signal(SIGPIPE, SIG_IGN);  // A reader that leaves early ends the run below, in good order.
     std::FILE* answers = reserveStandardOutput();
-    Driver driver(*options);
-    for (std::string line; !engine::Application::isQuitRequested() && std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") == line.npos) continue;
-        std::fprintf(answers, "%s\n", engine::dumpJson(driver.execute(line)).c_str());
-        if (std::fflush(answers) != 0) break;
-    }
+    Driver(*options).serve(std::cin, answers);
     return 0;
 }
 

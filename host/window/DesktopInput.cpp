@@ -39,7 +39,7 @@ void editText(TextInput& field, const SDL_Keysym& key) {
 void pressKey(const SDL_KeyboardEvent& event) {
     if (TextInput* field = TextInput::getFocused()) return editText(*field, event.keysym);
     if (event.repeat) return;
-    if (event.keysym.sym == SDLK_ESCAPE) EventDispatcher::get().dispatchBackKey();
+    if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_BACKSPACE) EventDispatcher::get().dispatchBackKey();
     if (event.keysym.sym == SDLK_SPACE) shake();
 }
 

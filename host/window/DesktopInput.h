@@ -9,7 +9,7 @@ namespace host {
 class Window;
 
 /// Turns mouse and keyboard into what a phone would send: the left button is a finger, the wheel scrolls or pinches,
-/// Escape is the back key and Space a shake.
+/// Escape and Backspace are the back key, and Space is a shake.
 class DesktopInput {
 public:
     explicit DesktopInput(const Window& window) : _window(window) {}

@@ -52,9 +52,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(std::optional<Size> size) : _window(nullptr, SDL_DestroyWindow) {
+Window::Window(std::optional<Size> size, const GlContextAttributes& attributes) : _window(nullptr, SDL_DestroyWindow) {
     const Size points = size ? *size : fitToDisplay();
-    GlContext::requestAttributes();
+    GlContext::requestAttributes(attributes);
     _window.reset(
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(points.width),
                          static_cast<int>(points.height),

@@ -13,7 +13,7 @@ namespace host {
 class Window {
 public:
     /// Hidden until `show`. Without a size, as tall a portrait as the display has room for. Throws `StartupError`.
-    explicit Window(std::optional<engine::Size> size);
+    Window(std::optional<engine::Size> size, const engine::GlContextAttributes& attributes);
 
     void show(const std::string& title);
     /// In real pixels, of which a dense display has several to each of the window system's points.

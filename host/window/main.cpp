@@ -1,50 +1,16 @@
-#include <SDL.h>
-
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
-#include "host/window/DesktopInput.h"
-#include "host/window/FramePacer.h"
 #include "host/window/Window.h"
+#include "host/window/WindowLoop.h"
+#include "game/app/Startup.h"
 
 using namespace engine;
 using namespace host;
 
 namespace {
-
-/// In the background nothing runs until the window system has news, so the wait for it has no limit.
-bool nextEvent(SDL_Event& event, const Device& device) {
-    return device.isInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);
-}
-
-void playUntilClosed(Window& window, Device& device) {
-    DesktopInput input(window);
-    FramePacer pacer(window.getRefreshRate(), clock::steadySeconds());
-    while (!Application::isQuitRequested()) {
-        for (SDL_Event event; nextEvent(event, device);) {
-            if (event.type == SDL_QUIT) return;
-            if (event.type != SDL_WINDOWEVENT) {
-                if (!device.isInBackground()) input.handle(event);
-                continue;
-            }
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: device.enterBackground(); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: device.enterForeground(); [[fallthrough]];
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer = {window.getRefreshRate(), clock::steadySeconds()}; break;
-            }
-        }
-        Director::get().tick(pacer.beginFrame(clock::steadySeconds()));
-        input.followTextFocus();
-        window.present();
-        SDL_Delay(static_cast<Uint32>(1000 * pacer.timeToNextFrame(clock::steadySeconds())));
-    }
-}
 
 int play(int argc, char** argv) {
     const std::optional<Options> options = Options::parse(Program::kWindow, argc, argv);
@@ -52,7 +18,8 @@ int play(int argc, char** argv) {
 
     // Whatever can refuse comes before the data folder is touched.
     const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    Window window(options->size);
+    startApplication();
+    Window window(options->size, Application::getCurrent()->getGlContextAttributes());
     Device device(setup);
 
     AudioEngine::get().openDevice();

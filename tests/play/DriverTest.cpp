@@ -49,6 +49,8 @@ TEST(Startup, RefusesWithOneLineAndChangesNothing) {
         {"trundle --data-dir fresh --seed 1", "--help"},
         {"trundle-drive --data-dir fresh --size 10x", "--size"},
         {"trundle-drive --data-dir fresh --server http://localhost/", "/api/"},
+        {"trundle-drive --data-dir fresh --server localhost/api/", "URL"},
+        {"trundle-drive --data-dir fresh --server http://example.org/api/", "https"},
         {"trundle-drive --data-dir fresh --offline --server http://localhost/api/", "excludes"},
         {"trundle-drive --data-dir fresh --config absent.json", "absent.json"},
         {"trundle-drive --data-dir fresh --config list.json", "list.json"},

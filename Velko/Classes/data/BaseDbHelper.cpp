@@ -87,6 +87,17 @@ void BaseDbHelper::setVersion(int version) {
     execSql(format("PRAGMA user_version = %d;", version));
 }
 
+bool BaseDbHelper::execSqlWithValues(const std::string& sql, const Values& values) {
+    Cursor cursor = prepare(sql);
+    if (!cursor.isValid()) return false;
+    int position = 1;
+    const auto bindNext = [&](const auto& value) { return bindArg(cursor._statement.get(), position++, value); };
+    for (const auto& value : values) {
+        if (!std::visit(bindNext, value)) return false;
+    }
+    return run(std::move(cursor));
+}
+
 bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const unsigned failuresBefore = _failures;
     const bool outermost = !_db || sqlite3_get_autocommit(_db);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Velko/Classes/data/Cursor.h"
 #include "engine/io/Bytes.h"
@@ -19,6 +21,8 @@ class DataRef;
 /// Failures are logged and reported as the analytics event "Db_error", never thrown. Main thread only.
 class BaseDbHelper {
 public:
+    using Values = std::vector<std::variant<int, std::string>>;
+
     explicit BaseDbHelper(int version) : _version(version) {}
     BaseDbHelper(const BaseDbHelper&) = delete;
     BaseDbHelper& operator=(const BaseDbHelper&) = delete;
@@ -35,6 +39,9 @@ public:
     bool execSql(const std::string& sql, const Args&... args) {
         return run(query(sql, args...));
     }
+
+    /// For a statement whose number of arguments is known only at run time.
+    bool execSqlWithValues(const std::string& sql, const Values& values);
 
     template <class... Args>
     Cursor query(const std::string& sql, const Args&... args) {

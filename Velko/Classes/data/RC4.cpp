@@ -13,15 +13,14 @@ RC4::RC4(engine::ByteView key) {
     }
 }
 
-engine::Bytes RC4::KeyStream(int size) const {
-    auto state = _sbox;
+engine::Bytes RC4::KeyStream(int size) {
     engine::Bytes stream(std::max(size, 0));
     std::uint8_t i = 0;
     std::uint8_t j = 0;
     for (std::uint8_t& byte : stream) {
-        j += state[++i];
-        std::swap(state[i], state[j]);
-        byte = state[static_cast<std::uint8_t>(state[i] + state[j])];
+        j += _sbox[++i];
+        std::swap(_sbox[i], _sbox[j]);
+        byte = _sbox[static_cast<std::uint8_t>(_sbox[i] + _sbox[j])];
     }
     return stream;
 }

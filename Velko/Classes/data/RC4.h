@@ -14,8 +14,8 @@ public:
     /// The key is 1 to `kMaxKeySize` bytes long.
     explicit RC4(engine::ByteView key);
 
-    /// The first `size` bytes of the key's stream.
-    engine::Bytes KeyStream(int size) const;
+    /// The first call gives the start of the published stream. Each call stirs the state, so none repeats another.
+    engine::Bytes KeyStream(int size);
 
 private:
     std::array<std::uint8_t, 256> _sbox;

@@ -6,6 +6,7 @@
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
+#include "Velko/Classes/util/Saturated.h"
 
 using namespace engine;
 
@@ -84,9 +85,9 @@ TimeLimitedValue UserProperty::getFirstTimeLimitedValue(const std::string& key) 
 }
 
 int UserProperty::getTimeLimitedTotalCount(const std::string& key) {
-    int total = 0;
+    std::int64_t total = 0;
     for (const TimeLimitedValue& value : getTimeLimitedProperty(key)) total += value.count;
-    return total;
+    return saturated(total);
 }
 
 void UserProperty::set(const std::string& key, int count, int expiry) {
@@ -113,7 +114,7 @@ void UserProperty::set(const std::string& key, const std::vector<TimeLimitedValu
 }
 
 void UserProperty::addTimeLimitedProperty(const std::string& key, int delta, int expiry) {
-    set(key, getTimeLimitedValue(key, expiry) + delta, expiry);
+    set(key, saturated(std::int64_t{getTimeLimitedValue(key, expiry)} + delta), expiry);
 }
 
 bool UserProperty::isEmpty() {

@@ -1,13 +1,50 @@
 #include "Velko/Classes/data/UserPropertyDB.h"
 
 #include <algorithm>
-#include <climits>
+
+#include <span>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/util/Saturated.h"
 
 using namespace engine;
 
 namespace orrin {
+namespace {
+
+using Pair = std::pair<std::string, BaseDbHelper::Values::value_type>;
+using Pairs = std::span<const Pair>;
+
+/// An update binds three arguments a pair, and older releases of SQLite take no more than 999.
+constexpr size_t kPairsPerStatement = 999 / 3;
+
+std::string repeated(std::string_view piece, size_t times, std::string_view separator) {
+    std::string text(piece);
+    while (--times > 0) text.append(separator).append(piece);
+    return text;
+}
+
+BaseDbHelper::Values flattened(Pairs pairs) {
+    BaseDbHelper::Values values;
+    for (const auto& [key, value] : pairs) values.insert(values.end(), {key, value});
+    return values;
+}
+
+bool insertRows(BaseDbHelper& db, const std::string& column, Pairs pairs) {
+    return db.execSqlWithValues(
+        "INSERT INTO properties (key, " + column + ") VALUES" + repeated("(?,?)", pairs.size(), ","), flattened(pairs));
+}
+
+bool updateRows(BaseDbHelper& db, const std::string& column, Pairs pairs) {
+    BaseDbHelper::Values values = flattened(pairs);
+    for (const auto& [key, value] : pairs) values.emplace_back(key);
+    return db.execSqlWithValues("UPDATE properties SET " + column + "=CASE key " +
+                                    repeated("WHEN ? THEN ?", pairs.size(), " ") + " END WHERE key IN (" +
+                                    repeated("?", pairs.size(), ",") + ")",
+                                values);
+}
+
+}  // namespace
 
 UserPropertyDB::UserPropertyDB() : BaseDbHelper(1) {
     open("properties.db");
@@ -55,29 +92,63 @@ std::string UserPropertyDB::queryString(const std::string& key) {
     return row.next() ? row.getString(0) : std::string();
 }
 
+std::optional<bool> UserPropertyDB::hasRow(const std::string& key) {
+    Cursor row = query("SELECT * FROM properties WHERE key=?", key);
+    return row.isValid() ? std::optional(row.next()) : std::nullopt;
+}
+
+void UserPropertyDB::setIntValue(const std::string& key, int value) {
+    const auto exists = hasRow(key);
+    if (!exists) return;
+    const bool written = *exists ? execSql("UPDATE properties SET int_value=? WHERE key=?", value, key)
+                                 : execSql("INSERT INTO properties (key, int_value) VALUES(?,?)", key, value);
+    if (written) _cache[key] = value;
+}
+
+void UserPropertyDB::setStringValue(const std::string& key, const std::string& value) {
+    const auto exists = hasRow(key);
+    if (!exists) return;
+    const bool written = *exists ? execSql("UPDATE properties SET string_value=? WHERE key=?", value, key)
+                                 : execSql("INSERT INTO properties (key, string_value) VALUES(?,?)", key, value);
+    if (written) _cache[key] = value;
+}
+
 void UserPropertyDB::addIntValue(const std::string& key, int delta) {
-    const std::int64_t sum = std::int64_t{getIntValue(key)} + delta;
-    setIntValue(key, static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
+    const auto exists = hasRow(key);
+    if (!exists) return;
+    if (!*exists) return setIntValue(key, delta);
+
+    const int before = getIntValue(key);
+    const int sum = saturated(std::int64_t{before} + delta);
+    if (execSql("UPDATE properties SET int_value=int_value+? WHERE key=?", sum - before, key)) _cache[key] = sum;
 }
 
 template <class Value>
-void UserPropertyDB::write(const std::string& upsert, const std::map<std::string, Value>& values) {
-    const bool written = transaction([&] {
-        for (const auto& [key, value] : values) {
-            if (!execSql(upsert, key, value)) return;
-        }
-    });
-    if (!written) return;
-    for (const auto& [key, value] : values) _cache[key] = value;
+void UserPropertyDB::updateValues(const std::string& column, const std::map<std::string, Value>& values) {
+    std::vector<Pair> fresh, known;
+    for (const auto& [key, value] : values) (_cache.contains(key) ? known : fresh).emplace_back(key, value);
+
+    const auto write = [&](Pairs pairs, auto writeRun) {
+        if (pairs.empty()) return;
+        const bool written = transaction([&] {
+            for (size_t first = 0; first < pairs.size(); first += kPairsPerStatement) {
+                if (!writeRun(*this, column, pairs.subspan(first, std::min(kPairsPerStatement, pairs.size() - first))))
+                    return;
+            }
+        });
+        if (!written) return;
+        for (const auto& [key, value] : pairs) _cache[key] = std::get<Value>(value);
+    };
+    write(fresh, insertRows);
+    write(known, updateRows);
 }
 
 void UserPropertyDB::updateIntValues(const std::map<std::string, int>& values) {
-    write("INSERT INTO properties (key, int_value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET int_value=?2", values);
+    updateValues("int_value", values);
 }
 
 void UserPropertyDB::updateStringValues(const std::map<std::string, std::string>& values) {
-    write("INSERT INTO properties (key, string_value) VALUES(?1,?2) ON CONFLICT(key) DO UPDATE SET string_value=?2",
-          values);
+    updateValues("string_value", values);
 }
 
 void UserPropertyDB::clearData() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <optional>
 
 #include "Velko/Classes/data/BaseDbHelper.h"
 #include "engine/io/Json.h"
@@ -21,12 +22,12 @@ public:
     int getIntValue(const std::string& key);
     std::string getStringValue(const std::string& key);
 
-    void setIntValue(const std::string& key, int value) { updateIntValues({{key, value}}); }
-    void setStringValue(const std::string& key, const std::string& value) { updateStringValues({{key, value}}); }
+    void setIntValue(const std::string& key, int value);
+    void setStringValue(const std::string& key, const std::string& value);
     /// Stops at the ends of int's range.
     void addIntValue(const std::string& key, int delta);
 
-    /// All of the values are written, or none.
+    /// The new keys are written together or not at all, and so are the known ones.
     void updateIntValues(const std::map<std::string, int>& values);
     void updateStringValues(const std::map<std::string, std::string>& values);
 
@@ -38,8 +39,10 @@ private:
 
     void loadProperties();
     std::string queryString(const std::string& key);
+    /// Nothing when the table cannot be asked.
+    std::optional<bool> hasRow(const std::string& key);
     template <class Value>
-    void write(const std::string& upsert, const std::map<std::string, Value>& values);
+    void updateValues(const std::string& column, const std::map<std::string, Value>& values);
 
     engine::Json _cache;
 };

@@ -5,7 +5,7 @@
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
-#include "Velko/Classes/voui/Counts.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "Velko/Classes/voui/GiftSlider.h"
 #include "Velko/Classes/voui/UnifiedButton.h"
 #include "Velko/Classes/widgets/ShallowTouches.h"

@@ -6,7 +6,7 @@
 #include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
-#include "Velko/Classes/voui/Counts.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "Velko/Classes/voui/UnifiedButton.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"

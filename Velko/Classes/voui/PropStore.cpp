@@ -2,7 +2,7 @@
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/data/UserProperty.h"
-#include "Velko/Classes/voui/Counts.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 
@@ -32,7 +32,7 @@ int PropStore::getTotalUsed(const std::string& key) const {
 
 bool PropStore::add(const std::string& key, int amount, const std::string& way) {
     if (key.empty() || amount == 0) log::error("Assertion failed in add: a change needs a key and an amount");
-    const int count = saturated(int64_t{get(key)} + amount);
+    const int count = orrin::saturated(int64_t{get(key)} + amount);
     if (count < 0) return false;
 
     UserProperty::shared()->set(key, count);

@@ -23,6 +23,11 @@ EmbedScrollView* EmbedScrollView::findParentScrollView() const {
     return nullptr;
 }
 
+void EmbedScrollView::propagateTouchEvent(TouchPhase phase, Widget* sender, const Touch& touch) {
+    EmbedScrollView* enclosing = isRunning() ? findParentScrollView() : nullptr;
+    if (enclosing && isPropagateTouchEvents()) enclosing->interceptTouchEvent(phase, sender, touch);
+}
+
 ui::ScrollView::Direction getScrollDirection(const Json& element, ui::ScrollView::Direction fallback) {
     using Direction = ui::ScrollView::Direction;
     const std::string name = getString(element, "dir");

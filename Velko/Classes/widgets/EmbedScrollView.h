@@ -14,6 +14,8 @@ public:
 
     /// The nearest ancestor of this class, or null.
     EmbedScrollView* findParentScrollView() const;
+    /// Hands a touch to that view, for a child that follows touches by itself. A widget's touches get there anyway.
+    void propagateTouchEvent(engine::TouchPhase phase, Widget* sender, const engine::Touch& touch);
 };
 
 /// The attribute "dir": "horizontal", "vertical" or "both".

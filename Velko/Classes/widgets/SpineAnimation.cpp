@@ -25,7 +25,7 @@ void SpineAnimation::setSkin(const std::string& name) {
 }
 
 void SpineAnimation::setAttachment(const std::string& slot, const std::string& attachment) {
-    _skeleton->setAttachment(slot, attachment);
+    VorrinSpine::setAttachment(_skeleton, slot, attachment);
 }
 
 void SpineAnimation::setColor(Color3B color) {

@@ -34,6 +34,10 @@ void stopRandomAnimation(SkeletonNode* skeleton) {
     skeleton->setCompleteListener({});
 }
 
+void setAttachment(SkeletonNode* skeleton, const std::string& slot, const std::string& attachment) {
+    skeleton->setAttachment(slot, attachment);
+}
+
 void forceReleaseTexture(const SkeletonNode* skeleton) {
     TextureCache::get().removeTextureForKey(skeleton->getTextureFile());
 }

@@ -17,6 +17,7 @@ void randomAnimation(engine::SkeletonNode* skeleton, int track, std::vector<std:
 /// Lets the current animation play out, and clears the completion listener.
 void stopRandomAnimation(engine::SkeletonNode* skeleton);
 
+void setAttachment(engine::SkeletonNode* skeleton, const std::string& slot, const std::string& attachment);
 void forceReleaseTexture(const engine::SkeletonNode* skeleton);
 
 }  // namespace orrin::VorrinSpine

@@ -168,6 +168,16 @@ TEST_F(PhysicsWorldTest, ASensorHearsPreSolveEveryStepAndCanPush) {
     EXPECT_NEAR(heightOf(ball), 0, 0.01f);
 }
 
+TEST_F(PhysicsWorldTest, ACallbackThatThrowsDoesNotStopTheWorld) {
+    addFloor(0);
+    PhysicsBody* first = addBall({-100, 20});
+    world->setContactListener({[](const PhysicsContact&) -> bool { throw std::runtime_error("oops"); }, nullptr});
+    test::runFrames(10);
+    PhysicsBody* second = addBall({100, 50});
+    test::runSeconds(2);
+    for (const PhysicsBody* ball : {first, second}) EXPECT_NEAR(heightOf(ball), 17.5f, 1);
+}
+
 TEST_F(PhysicsWorldTest, MasksDecideWhatCollidesAndWhatIsReported) {
     addFloor(0)->getBody()->setBitmasks(1);
     PhysicsBody* stranger = addBall({-100, 50});

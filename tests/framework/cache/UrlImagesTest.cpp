@@ -183,4 +183,15 @@ TEST_F(UrlImages, ARoundPictureIsReplacedOnlyByOneThatLoaded) {
     EXPECT_FALSE(TextureCache::get().getTextureForKey(cached("wide")));
 }
 
+TEST_F(UrlImages, ARoundPictureHasOneBorderThatReachesPastItsEdges) {
+    addFrame("ring.png", 50, 50);
+    auto* portrait = make<RoundUrlSprite>(scene, Size(96, 96), "");
+    portrait->setBorderWidth(2);
+    portrait->setBorderRes("ring.png");
+    portrait->setBorderRes("ring.png");
+    portrait->setBorderWidth(27);
+    ASSERT_EQ(portrait->getChildrenCount(), 1u);
+    EXPECT_EQ(portrait->getChildren()[0]->getBoundingBox(), Rect(-27, -27, 150, 150));
+}
+
 }  // namespace

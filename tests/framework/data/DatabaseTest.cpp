@@ -131,6 +131,34 @@ TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {
     EXPECT_TRUE(UserProperty().isEmpty());
 }
 
+TEST_F(DatabaseTest, ABatchOfAnySizeWritesItsNewAndItsKnownKeysApart) {
+    std::map<std::string, int> ones, twos;
+    for (int number = 0; number < 700; ++number) ones["old" + std::to_string(number)] = 1;
+    for (const auto& [key, one] : ones) twos[key] = twos["new" + key] = 2;
+
+    UserProperty properties;
+    properties.updateProperties(ones);
+    UserProperty().set("newold699", 9);  // Behind its back, so that inserting the key fails.
+    properties.updateProperties(twos);
+
+    EXPECT_THAT(errorTypes(), ElementsAre("exeSql"));
+    EXPECT_EQ(properties.getAll().size(), ones.size());
+    UserProperty restarted;
+    EXPECT_EQ(restarted.getAll().size(), ones.size() + 1);
+    for (const auto& [key, one] : ones) EXPECT_EQ(properties.getInt(key) + restarted.getInt(key), 4) << key;
+}
+
+TEST_F(DatabaseTest, SumsStopAtTheEndOfTheirRange) {
+    UserProperty properties;
+    for (int twice = 0; twice < 2; ++twice) {
+        properties.add("coins", INT_MAX);
+        properties.addTimeLimitedProperty("lives", INT_MAX, -1);
+    }
+    properties.set("lives", 1, kNow + 10);
+    EXPECT_EQ(UserProperty().getInt("coins"), INT_MAX);
+    EXPECT_EQ(properties.getTimeLimitedTotalCount("lives"), INT_MAX);
+}
+
 TEST_F(DatabaseTest, TimeLimitedCountsKeepTheirOrderAndExpire) {
     UserProperty properties;
     EXPECT_EQ(properties.getFirstTimeLimitedValue("k"), (TimeLimitedValue{0, -1}));

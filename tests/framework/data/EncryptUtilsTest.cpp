@@ -3,6 +3,7 @@
 #include "Velko/Classes/data/EncryptUtils.h"
 #include "Velko/Classes/data/Xxtea.h"
 #include "engine/io/Digest.h"
+#include "Velko/Classes/data/RC4.h"
 
 using namespace engine;
 using namespace orrin;
@@ -24,6 +25,10 @@ TEST(EncryptUtils, Rc4AgreesWithPublishedVectors) {
         EXPECT_EQ(asText(run(EncryptUtils::RC4_Decrypt, encrypted, key)), plain);
     }
     EXPECT_TRUE(run(EncryptUtils::RC4_Encrypt, asBytes("text"), "").empty());
+
+    RC4 generator(asBytes("Key"));
+    EXPECT_EQ(toHex(generator.KeyStream(4)), "eb9f7781");
+    EXPECT_NE(toHex(generator.KeyStream(4)), "eb9f7781");
 }
 
 TEST(EncryptUtils, XxteaAgreesWithPublishedVectors) {

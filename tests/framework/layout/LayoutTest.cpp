@@ -9,6 +9,8 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/text/Label.h"
 #include "tests/support/UiTest.h"
+#include "Velko/Classes/util/Screen.h"
+#include "tests/support/FakeJava.h"
 
 using namespace engine;
 using namespace orrin;
@@ -135,6 +137,26 @@ TEST_F(LayoutFile, SafeEdgesKeepClearOfTheBanner) {
     EXPECT_EQ(place("align='bottom' safeBottom='noAd'").y, 25);
     EXPECT_EQ(place("align='top' safeTop='true'").y, 1309);
     EXPECT_EQ(place("align='center' safeTop='true' safeBottom='true'").y, 717);
+}
+
+TEST_F(LayoutFile, SafeEdgesKeepClearOfTheCutOutsWhichAreAskedForOnce) {
+    FakeJava java;
+    java.answer("getSafeInsets", std::vector{40, 10, -6, 120});
+    Director::get().getView()->setFrameSize({1500, 2668});
+    EXPECT_EQ(getSafeAreaRect(), Rect::between({5, 20}, {750, 1274}));
+    EXPECT_EQ(place("align='bottom' safeBottom='true'").y, 45);
+    EXPECT_EQ(place("align='top' safeTop='true'").y, 1249);
+
+    Director::get().getView()->setFrameSize({750, 1334});
+    resetSafeAreaRect();
+    EXPECT_EQ(getSafeAreaRect(), Rect::between({10, 40}, {750, 1214}));
+    EXPECT_EQ(java.count("getSafeInsets"), 1);
+}
+
+TEST_F(LayoutFile, FewerThanFourInsetsCountAsNone) {
+    FakeJava java;
+    java.answer("getSafeInsets", std::vector{40, 10, 10});
+    EXPECT_EQ(getSafeAreaRect(), Rect(0, 0, 750, 1334));
 }
 
 TEST_F(LayoutFile, RowsAndColumnsPackOrDivide) {

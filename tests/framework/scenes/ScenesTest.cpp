@@ -109,6 +109,15 @@ TEST_F(Scenes, PushInSlidesBothScenesToTheLeft) {
     expectArrivedOnce();
 }
 
+TEST_F(Scenes, PopOutSlidesThemToTheRight) {
+    Director::get().replaceScene(TransitionPopOut::create(0.5f, next));
+    runSeconds(0.25f);
+    EXPECT_GT(scene->getPositionX(), 300);
+    EXPECT_NEAR(scene->getPositionX() - next->getPositionX(), 750, 0.01);
+    runSeconds(0.4f);
+    expectArrivedOnce();
+}
+
 TEST_F(Scenes, TheStackKeepsStatesFromWhichScenesAreMadeAnew) {
     SceneStack& stack = SceneStack::globalStack;
     const WeakPtr<SceneState> root = next->getState(), middle = next->getState(), top = next->getState();

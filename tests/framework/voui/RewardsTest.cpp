@@ -48,6 +48,12 @@ TEST_F(Props, ACountNeverGoesBelowZeroAndEveryChangeIsReported) {
     EXPECT_THAT(listener.heard, ElementsAre("coins game"));
     EXPECT_EQ(java.events("coins_used"), std::vector<Json>(1, {{"way", "game"}, {"amount", 5}}));
     EXPECT_EQ(java.events("hints_get"), std::vector<Json>(1, {{"way", "rv"}, {"amount", 3}}));
+
+    std::vector<std::string> properties;
+    for (const velko::JavaCall& call : java.calls("setFirebaseUserProperty")) {
+        properties.push_back(std::get<std::string>(call.arguments[0]) + "=" + std::get<std::string>(call.arguments[1]));
+    }
+    EXPECT_THAT(properties, ElementsAre("coins_count=0", "lt_coins_used=5", "hints_count=6"));
 }
 
 TEST_F(Props, ATestChangeIsHeardButNotReportedAndAHugeOneDoesNotWrapRound) {

@@ -145,4 +145,15 @@ TEST_F(Button, ASecondFlashOnlyRenewsTheShape) {
     EXPECT_THAT(clip->getStencil()->getContentSize(), IsAbout(200, 80));
 }
 
+TEST_F(Button, ABeatSwellsFromItsOwnScaleAndANewOneReplacesIt) {
+    button->setScale(0.5f);
+    button->runBeatAnim(1, 5);
+    button->runBeatAnim(0.2f, 1);
+    runSeconds(0.16f);
+    EXPECT_NEAR(button->getScale(), 0.6f, 0.01f);
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(button->getScale(), 0.5f);
+    EXPECT_EQ(button->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace

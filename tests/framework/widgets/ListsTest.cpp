@@ -164,6 +164,13 @@ TEST_F(Pages, NestedScrollViewsEachTakeTheGesturesOfTheirOwnDirection) {
     drag({500, 300}, {200, 340});
     EXPECT_THAT(inner->getInnerContainerPosition(), IsAbout(0, -900));
     EXPECT_THAT(outer->getInnerContainerPosition(), IsAbout(-300, 0));
+
+    for (const bool shares : {false, true}) {
+        inner->setPropagateTouchEvents(shares);
+        inner->propagateTouchEvent(TouchPhase::kBegan, inner, {0, {500, 300}, {500, 300}, {500, 300}});
+        inner->propagateTouchEvent(TouchPhase::kMoved, inner, {0, {400, 300}, {500, 300}, {500, 300}});
+        EXPECT_THAT(outer->getInnerContainerPosition(), IsAbout(shares ? -400 : -300, 0));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/MainThread.h"
@@ -202,6 +204,25 @@ TEST_F(Account, TheSignOutDialogStartsTheGameOver) {
     }
     EXPECT_TRUE(dynamic_cast<SplashScene*>(Director::get().getRunningScene()));
     EXPECT_EQ(user().getClassicIndex(), 0);
+}
+
+TEST_F(Account, AnotherThreadReadsOnlyWholeTokensWhileTheyChange) {
+    std::set<std::string> given{""}, read;
+    std::jthread reporter([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) read.insert(orrin::game().getAccountToken());
+    });
+    for (int round = 0; round < 3; ++round) {
+        account().signInAnonymously(nullptr);
+        runFrames(2);
+        given.insert(account().getToken());
+        account().signOut();
+        runFrames(2);
+        given.insert(account().getToken());
+    }
+    reporter = {};
+
+    EXPECT_THAT(given, SizeIs(testing::Ge(4)));
+    EXPECT_THAT(read, testing::IsSubsetOf(given));
 }
 
 }  // namespace

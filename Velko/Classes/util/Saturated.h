@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdint>
 
-namespace voui {
+namespace orrin {
 
 /// A sum or product of counts, stopped at the ends of an int where it would wrap round.
 constexpr int saturated(int64_t count) {
@@ -15,4 +15,4 @@ constexpr int multiplied(int amount, int rate) {
     return saturated(int64_t{amount} * rate);
 }
 
-}  // namespace voui
+}  // namespace orrin

@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/core/Immortal.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "game/app/Startup.h"
+#include "host/drive/Driver.h"
+#include "host/window/Window.h"
+#include "host/window/WindowLoop.h"
+
+using namespace engine;
+using namespace host;
+
+namespace {
+
+Options offline() {
+    Options options;
+    options.dataDir = files::getWritablePath();
+    options.offline = true;
+    return options;
+}
+
+void pressKey(SDL_Keycode key) {
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}};
+    SDL_PushEvent(&event);
+}
+
+void tellWindow(SDL_WindowEventID news) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(news)}};
+    SDL_PushEvent(&event);
+}
+
+int bitsOf(SDL_GLattr buffer) {
+    int bits = 0;
+    SDL_GL_GetAttribute(buffer, &bits);
+    return bits;
+}
+
+TEST(WindowLoop, PassesKeysOnUnlessMinimisedAndEndsWhenTheGameAsks) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    startApplication();
+    // Left open: closing it unloads the graphics driver, whose leftovers would then count as our leaks.
+    static Immortal<Window> window(Size(188, 334), Application::getCurrent()->getGlContextAttributes());
+    EXPECT_EQ(bitsOf(SDL_GL_ALPHA_SIZE), 8);
+    EXPECT_GE(bitsOf(SDL_GL_DEPTH_SIZE), 24);
+    EXPECT_EQ(bitsOf(SDL_GL_STENCIL_SIZE), 8);
+
+    Device device(Device::Setup::from(Program::kWindow, offline()));
+    device.launch(window->getSurfaceSize());
+    int backs = 0;
+    listen<BackKeyListener>(-1)->onBack = [&] { return ++backs > 0; };
+    listen<AccelerationListener>(-1)->onAcceleration = [](const Acceleration&) { Application::requestQuit(); };
+
+    pressKey(SDLK_ESCAPE);
+    tellWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pressKey(SDLK_ESCAPE);
+    tellWindow(SDL_WINDOWEVENT_RESTORED);
+    pressKey(SDLK_BACKSPACE);
+    pressKey(SDLK_SPACE);
+    playUntilClosed(*window, device);
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(Director::get().getFrameCount(), 1u);
+}
+
+TEST(DriverLoop, AnswersTheCommandInWhichTheGameAsksToQuitAndNoMore) {
+    Driver driver(offline());
+    Scheduler::get().scheduleOnce(Application::requestQuit, &driver, 0.15f, "quit");
+
+    const std::string path = files::getWritablePath() + "answers";
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> answers(std::fopen(path.c_str(), "w"), std::fclose);
+    std::istringstream commands("wait 0.1\n\nwait 0.1\nwait 0.1\n");
+    driver.serve(commands, answers.get());
+    EXPECT_EQ(files::readText(path), "{\"ok\":true}\n{\"ok\":true}\n");
+}
+
+}  // namespace

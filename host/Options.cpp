@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "host/StartupError.h"
 #include "engine/net/Url.h"
+#include "host/StartupError.h"
 
 namespace host {
 namespace {
@@ -36,7 +36,8 @@ engine::Size parseSize(const std::string& text) {
 /// The HTTP client would refuse every request to such an address, and the game would merely seem to be offline.
 void checkServerUrl(const std::string& text) {
     const auto url = engine::Url::parse(text);
-    if (!url || !url->isWeb() || !text.ends_with("/api/")) throw StartupError("--server takes a URL that ends in /api/");
+    if (!url || !url->isWeb() || !text.ends_with("/api/"))
+        throw StartupError("--server takes a URL that ends in /api/");
     if (!url->isSafeToFetch()) throw StartupError("--server takes https, or plain http to this machine only");
 }
 

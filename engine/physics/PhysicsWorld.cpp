@@ -3,8 +3,8 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/physics/Chipmunk.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Chipmunk.h"
 
 namespace engine {
 
@@ -157,7 +157,7 @@ bool PhysicsWorld::report(const cpArbiter* arbiter, const std::function<bool(con
     const bool wanted =
         (a._body._contactTestMask & b._body._category) && (b._body._contactTestMask & a._body._category);
     if (!callback || !wanted) return true;
-    
+
     // An exception that unwound through the library would leave its space locked for good.
     bool collides = true;
     log::containing("contact callback", [&] {

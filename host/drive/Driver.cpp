@@ -1,13 +1,14 @@
 #include "host/drive/Driver.h"
 
+#include <istream>
+
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Gestures.h"
-#include "engine/scene/Application.h"
-#include <istream>
 
 using namespace engine;
 

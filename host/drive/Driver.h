@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
-#include <cstdio>
-#include <iosfwd>
 
 #include "engine/io/JsonFwd.h"
 #include "host/Device.h"

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "game/app/Startup.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
 #include "host/window/Window.h"
 #include "host/window/WindowLoop.h"
-#include "game/app/Startup.h"
 
 using namespace engine;
 using namespace host;

@@ -4,9 +4,9 @@
 
 #include "Velko/Classes/data/UserPropertyDB.h"
 #include "Velko/Classes/util/JsonUtils.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
-#include "Velko/Classes/util/Saturated.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 #include "Velko/Classes/data/UserPropertyDB.h"
 
 #include <algorithm>
-
 #include <span>
 
 #include "Velko/Classes/analytics/Stats.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "Velko/Classes/data/BaseDbHelper.h"
 #include "engine/io/Json.h"

@@ -106,11 +106,10 @@ Node* NodeMaker::makeNode(Node* parent, const Json& element) {
     if (parent) parent->addChild(node);
     if (getBool(element, "cascadeOpacity", true)) node->setCascadeOpacityEnabled(true);
     if (hasAttribute(element, "size")) node->setContentSize(getNodeSize(element));
-    makeChildren(node, element);
-
+    const Node::Children children = makeChildren(node, element);
     const std::string type = getString(element, "type");
-    if (type == "Row") layoutRow(node, element);
-    if (type == "Column") layoutColumn(node, element);
+    if (type == "Row") layoutRow(node, element, children);
+    if (type == "Column") layoutColumn(node, element, children);
     if (auto* padding = dynamic_cast<Padding*>(node)) padding->requestLayout();
 
     setCommonProps(node, element);
@@ -120,7 +119,8 @@ Node* NodeMaker::makeNode(Node* parent, const Json& element) {
     return node;
 }
 
-void NodeMaker::makeChildren(Node* node, const Json& element) {
+Node::Children NodeMaker::makeChildren(Node* node, const Json& element) {
+    Node::Children children;
     for (const Json& child : optArray(element, "children")) {
         const std::string type = getString(child, "type");
         if (type == "Action" && hasAttribute(child, "src")) {
@@ -128,9 +128,10 @@ void NodeMaker::makeChildren(Node* node, const Json& element) {
         } else if (type == "Action") {
             runActionWithJson(node, child);
         } else if (type != "Animation") {
-            makeNode(node, child);
+            if (Node* made = makeNode(node, child)) children.emplace_back(made);
         }
     }
+    return children;
 }
 
 void NodeMaker::setCommonProps(Node* node, const Json& element) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/io/JsonFwd.h"
 
 namespace engine {
@@ -39,7 +41,8 @@ protected:
     ~NodeMaker() = default;
 
 private:
-    void makeChildren(engine::Node* node, const engine::Json& element);
+    /// Answers the nodes that it made, in the order of their elements.
+    std::vector<engine::RefPtr<engine::Node>> makeChildren(engine::Node* node, const engine::Json& element);
 };
 
 }  // namespace orrin

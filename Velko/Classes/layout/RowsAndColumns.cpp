@@ -35,32 +35,43 @@ Line pack(const Node::Children& children, float Size::*along, float Size::*acros
     return line;
 }
 
-Line measure(const Node* node, const Json& element, float Size::*along, float Size::*across) {
+Line measure(const Node* node, const Json& element, const Node::Children& children, float Size::*along,
+             float Size::*across) {
     const Size size = node->getContentSize();
-    if (hasAttribute(element, "size")) return divideEvenly(size.*along, size.*across, node->getChildrenCount());
-    return pack(node->getChildren(), along, across, static_cast<float>(getInt(element, "marginBetween")));
+    if (hasAttribute(element, "size")) return divideEvenly(size.*along, size.*across, children.size());
+    return pack(children, along, across, static_cast<float>(getInt(element, "marginBetween")));
 }
 
-void placeChildren(Node* node, const Json& element, const Line& line, const auto& positionAt) {
+void placeChildren(Node* node, const Json& element, const Node::Children& children, const Line& line,
+                   const auto& positionAt) {
     node->setAnchorPoint(kAnchorMiddle);
     for (size_t i = 0; i < line.distances.size(); ++i) {
         const Vec2 offset = getVec2(engine::element(member(element, "children"), i), "offset");
-        node->getChildren()[i]->setPosition(positionAt(line.distances[i]) + offset);
+        children[i]->setPosition(positionAt(line.distances[i]) + offset);
     }
 }
 
 }  // namespace
 
 void layoutRow(Node* node, const Json& element) {
-    const Line row = measure(node, element, &Size::width, &Size::height);
+    layoutRow(node, element, node->getChildren());
+}
+
+void layoutRow(Node* node, const Json& element, const Node::Children& children) {
+    const Line row = measure(node, element, children, &Size::width, &Size::height);
     node->setContentSize({row.length, row.thickness});
-    placeChildren(node, element, row, [&](float distance) { return Vec2(distance, row.axis); });
+    placeChildren(node, element, children, row, [&](float distance) { return Vec2(distance, row.axis); });
 }
 
 void layoutColumn(Node* node, const Json& element) {
-    const Line column = measure(node, element, &Size::height, &Size::width);
+    layoutColumn(node, element, node->getChildren());
+}
+
+void layoutColumn(Node* node, const Json& element, const Node::Children& children) {
+    const Line column = measure(node, element, children, &Size::height, &Size::width);
     node->setContentSize({column.thickness, column.length});
-    placeChildren(node, element, column, [&](float distance) { return Vec2(column.axis, column.length - distance); });
+    placeChildren(node, element, children, column,
+                  [&](float distance) { return Vec2(column.axis, column.length - distance); });
 }
 
 }  // namespace orrin

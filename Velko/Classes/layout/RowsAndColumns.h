@@ -11,4 +11,9 @@ namespace orrin {
 void layoutRow(engine::Node* node, const engine::Json& element);
 void layoutColumn(engine::Node* node, const engine::Json& element);
 
+// The same for `children` in an order of their own: the node's is by z, which need not be that of the elements.
+
+void layoutRow(engine::Node* node, const engine::Json& element, const engine::Node::Children& children);
+void layoutColumn(engine::Node* node, const engine::Json& element, const engine::Node::Children& children);
+
 }  // namespace orrin

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Velko/Classes/data/EncryptUtils.h"
+#include "Velko/Classes/data/RC4.h"
 #include "Velko/Classes/data/Xxtea.h"
 #include "engine/io/Digest.h"
-#include "Velko/Classes/data/RC4.h"
 
 using namespace engine;
 using namespace orrin;

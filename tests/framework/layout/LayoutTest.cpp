@@ -3,14 +3,14 @@
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/layout/XmlReader.h"
 #include "Velko/Classes/text/Language.h"
+#include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/effects/SkeletonNode.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/text/Label.h"
-#include "tests/support/UiTest.h"
-#include "Velko/Classes/util/Screen.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/UiTest.h"
 
 using namespace engine;
 using namespace orrin;
@@ -157,6 +157,12 @@ TEST_F(LayoutFile, FewerThanFourInsetsCountAsNone) {
     FakeJava java;
     java.answer("getSafeInsets", std::vector{40, 10, 10});
     EXPECT_EQ(getSafeAreaRect(), Rect(0, 0, 750, 1334));
+}
+
+TEST_F(LayoutFile, AChildsDepthDoesNotChangeItsPlaceInARow) {
+    const Node* row = build("<Row><Widget id='a' size='10,10' z='1' offset='0,3'/><Widget id='b' size='30,10'/></Row>");
+    EXPECT_THAT(row->getChildByName("a")->getPosition(), IsAbout(5, 8));
+    EXPECT_THAT(row->getChildByName("b")->getPosition(), IsAbout(25, 5));
 }
 
 TEST_F(LayoutFile, RowsAndColumnsPackOrDivide) {

@@ -27,6 +27,8 @@ constexpr float kCollectLineInset = 3;
 constexpr int kIdleTag = 999;
 constexpr Vec2 kSmileOffset{92, 70};
 constexpr Vec2 kFireworksOffset{-52, -18};
+constexpr float kLoadedTicketScale = 0.24f;
+constexpr float kLoadedTicketTilt = -12;
 
 // The truck gains speed in steps.
 constexpr int kGears = 20;
@@ -210,4 +212,10 @@ void Bowl::runLuckyTicketAnimation(std::function<void()> done) {
     if (Scene* scene = getScene()) {
         scene->addChild(engine::create<LuckyTicket>(this, std::move(done)), orrin::kLoadingZOrder);
     }
+}
+
+void Bowl::makeRoomForLoad() {
+    Node* ticket = getChildByName(LuckyTicket::kTicketName);
+    if (!ticket || std::exchange(_loaded, true)) return;
+    ticket->runAction(spawn(scaleTo(kFadeSeconds, kLoadedTicketScale), rotateTo(kFadeSeconds, kLoadedTicketTilt)));
 }

@@ -37,6 +37,8 @@ public:
     void blownUp();
     /// Presents the lucky ticket and flies it into the bed.
     void runLuckyTicketAnimation(std::function<void()> done);
+    /// A ticket fills the empty bed, and is drawn over the balls. This shrinks it, so that it lies among them.
+    void makeRoomForLoad();
 
     using Node::setPosition;
     void setPosition(engine::Vec2 position) override;
@@ -59,4 +61,5 @@ private:
     bool _driving = false;
     bool _idling = false;
     bool _blownUp = false;
+    bool _loaded = false;
 };

@@ -100,6 +100,7 @@ void BowlStand::setRoad(int number) {
 
 void BowlStand::showProgress(int percent, bool animated) {
     _percent->setString(format("%d%%", percent));
+    _bowl->makeRoomForLoad();
     const float y = std::min(_lift->getPositionY(), _liftRestY - kSinkDepth * percent / 100);
     if (animated) {
         runColletBallAnimation(y, nullptr);

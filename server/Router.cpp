@@ -1,7 +1,7 @@
 #include "server/Router.h"
 
+#include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -18,8 +18,9 @@ using Segments = std::vector<std::string>;
 /// Decodes after splitting, so that an escaped slash stays inside its segment.
 Segments splitPath(std::string_view path) {
     Segments segments;
-    for (const auto segment : std::views::split(path, '/')) {
-        segments.push_back(percentDecode({segment.begin(), segment.end()}));
+    for (size_t start = 0, end = 0; end < path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        segments.push_back(percentDecode(path.substr(start, end - start)));
     }
     return segments;
 }

@@ -1,7 +1,5 @@
 #include "game/city/City.h"
 
-#include <ranges>
-
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
@@ -233,8 +231,8 @@ void City::setBuildingLayerVisible(const Building& building, bool visible) {
 }
 
 Building* City::findBuildingAt(const Touch& touch) const {
-    for (Node* node : _map->getChildren() | std::views::reverse) {
-        auto* building = dynamic_cast<Building*>(node);
+    for (auto node = _map->getChildren().rbegin(); node != _map->getChildren().rend(); ++node) {
+        auto* building = dynamic_cast<Building*>(node->get());
         if (building && (!_tutorialPopup || building->isFirstBuilding()) && building->onTouchBegan(touch))
             return building;
     }

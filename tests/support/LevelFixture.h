@@ -48,11 +48,7 @@ protected:
 
     Level& level() const { return _scene->getLevel(); }
 
-    std::vector<Ball*> balls() const {
-        std::vector<Ball*> all;
-        for (Ball* ball : level().field->getBalls()) all.push_back(ball);
-        return all;
-    }
+    std::vector<Ball*> balls() const { return level().field->getBalls(); }
 
     template <class T>
     T* findInField() const {

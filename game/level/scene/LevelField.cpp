@@ -57,6 +57,12 @@ bool LevelField::init(Level& level) {
     return true;
 }
 
+std::vector<Ball*> LevelField::getBalls() const {
+    std::vector<Ball*> balls;
+    for (const BallGroup& group : _ballGroups) balls.insert(balls.end(), group.begin(), group.end());
+    return balls;
+}
+
 void LevelField::buildBoundary() {
     const float x = kLevelWidth / 2 - kBoundaryInset;
     const float y = getContentSize().height / 2 - kBoundaryInset;

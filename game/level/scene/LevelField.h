@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ranges>
-
 #include "engine/scene/Node.h"
 #include "game/level/scene/BowlStand.h"
 
@@ -24,7 +22,7 @@ public:
     const std::vector<engine::RefPtr<Pin>>& getPins() const { return _pins; }
     const std::vector<engine::RefPtr<Bomb>>& getBombs() const { return _bombs; }
     /// All that are still in the level, those in the truck included.
-    auto getBalls() const { return std::views::join(_ballGroups); }
+    std::vector<Ball*> getBalls() const;
     engine::Node* getBallHolder() const { return _ballHolder; }
     BowlStand& getStand() { return _stand; }
 

@@ -83,7 +83,7 @@ def meadow():
         group(sails, circle(0, 0, 4, "#C9B79C"), y=-64)
     ]
     return [
-        glow(-330, -1250, 420, WHITE, 0.55),
+        glow(-330, -1080, 345, WHITE, 0.55),  # It must fade out below the top edge, which long levels show.
         clouds(),
         hills("#DDF1F0", 340, 410, 350, 400, 440, 370),
         group(windmill, x=292, y=-334),

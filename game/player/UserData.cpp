@@ -228,11 +228,14 @@ void UserData::updateCoins(int coins) {
     _coinListeners.notify([coins](CoinChangedListener& listener) { listener.onCoinChanged(coins); });
 }
 
-bool UserData::useCoin(int amount, const std::string& way) {
+bool UserData::useCoin(int amount, const std::string& way, const std::function<void()>& deliver) {
     if (getCoins() < amount) return false;
     const int rest = saturatingSum(getCoins(), -int64_t{amount});
-    updateCoins(rest);
-    Stats::onEvent("Coin_used", {{"way", way}, {"total", rest}, {"amount", amount}});
+    _db->transaction([&] {
+        updateCoins(rest);
+        Stats::onEvent("Coin_used", {{"way", way}, {"total", rest}, {"amount", amount}});
+        if (deliver) deliver();
+    });
     return true;
 }
 

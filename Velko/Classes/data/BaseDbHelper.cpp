@@ -101,8 +101,9 @@ bool BaseDbHelper::execSqlWithValues(const std::string& sql, const Values& value
 bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const unsigned failuresBefore = _failures;
     const bool outermost = !_db || sqlite3_get_autocommit(_db);
-    if (!execSql("SAVEPOINT work")) return false;
+    const bool begun = execSql("SAVEPOINT work");
     work();
+    if (!begun) return false;
     if (_failures == failuresBefore && execSql("RELEASE work")) return true;
     // Unchecked, because some failures have rolled everything back already.
     sqlite3_exec(_db, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);

@@ -59,6 +59,7 @@ public:
     }
 
     /// Keeps what `work` wrote only when none of its statements failed, and answers whether it did. May be nested.
+    /// `work` runs even when the database cannot be used, as it may also change what is held in memory.
     bool transaction(const std::function<void()>& work);
 
 protected:

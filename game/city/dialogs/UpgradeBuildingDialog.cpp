@@ -120,13 +120,12 @@ Action* UpgradeBuildingDialog::createBuildingAction() const {
 void UpgradeBuildingDialog::buy() {
     const std::optional<int> price = _building->getNextPrice();
     if (!price) return;
-    if (!UserData::shared()->useCoin(*price, "build")) {
+    if (!UserData::shared()->useCoin(*price, "build", [this] { _building->upgrade(); })) {
         CoinHud::runCoinNotEnoughAnimation();
         if (_closeButton) _closeButton->setVisible(true);  // The tutorial must not trap a player who cannot pay.
         return;
     }
     Sounds::playEffect(Sounds::EffectType::kUpgrade);
-    _building->upgrade();
     if (!_building->getNextPrice()) {
         dismiss();
         return;

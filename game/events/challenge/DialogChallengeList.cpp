@@ -202,9 +202,15 @@ void DialogChallengeList::onCardClicked(int level, int state, int price) {
     }
 
     const bool free = ChallengeItem::isFree(level, state);
-    if (!free && !UserData::shared()->useCoin(price, "challenge")) return CoinHud::runCoinNotEnoughAnimation();
-    if (UserData::shared()->setChallengeState(index, UserData::kChallengeOpened)) {
-        AccountStore::shared()->uploadDataToServer();
+    const auto open = [index] {
+        if (UserData::shared()->setChallengeState(index, UserData::kChallengeOpened)) {
+            AccountStore::shared()->uploadDataToServer();
+        }
+    };
+    if (free) {
+        open();
+    } else if (!UserData::shared()->useCoin(price, "challenge", open)) {
+        return CoinHud::runCoinNotEnoughAnimation();
     }
     startChallenge(index, free ? "free" : "coin");
 }

@@ -213,10 +213,9 @@ void ThemeCard::onClick() {
 
     if (!SkinManager::isSkinUnlocked(_kind, _skin)) {
         if (_skin->getUnlockLevel() >= 1) return;
-        if (UserData::shared()->getCoins() < _skin->getPrice()) return CoinHud::runCoinNotEnoughAnimation();
-        // Skins and coins are in two files. In this order, a kill between the two costs the player nothing.
-        SkinManager::unlockSkin(_kind, _skin->getId());
-        UserData::shared()->useCoin(_skin->getPrice(), "theme");
+        const auto unlock = [this] { SkinManager::unlockSkin(_kind, _skin->getId()); };
+        if (!UserData::shared()->useCoin(_skin->getPrice(), "theme", unlock))
+            return CoinHud::runCoinNotEnoughAnimation();
         runUnlockAnimation();
     }
     SkinManager::activeSkin(_kind, _skin->getId());

@@ -51,20 +51,6 @@ TEST_F(Shop, ASkinIsSoldOnlyForItsFullPriceAndOnlyOnce) {
     EXPECT_THAT(java.events("Theme_bg_apply"), IsEmpty());
 }
 
-TEST_F(Shop, ASkinIsStoredBeforeItIsPaidForSoAKillCostsNothing) {
-    struct Till : CoinChangedListener {
-        void onCoinChanged(int) override { skinsWhenPaid = files::readText(dataPath("skins")); }
-        std::string skinsWhenPaid;
-    } till;
-    user().updateCoins(kPrice);
-    openShop();
-    press("tab_ball");
-    user().addCoinListener(&till);
-    press("ball_2");
-    user().removeCoinListener(&till);
-    EXPECT_EQ(till.skinsWhenPaid, files::readText(dataPath("skins")));
-}
-
 TEST_F(Shop, OpeningHandsOutWhatLevelsHaveEarnedAndLeavingAPageClearsItsBadge) {
     SkinManager::shared();
     user().updateClassicIndex(5);

@@ -80,6 +80,16 @@ TEST_F(UserDataTest, SpendingIsAllOrNothing) {
     EXPECT_THAT(java.events("Coin_used"), ElementsAre(Json{{"way", "theme"}, {"total", 0}, {"amount", 80}}));
 }
 
+TEST_F(UserDataTest, APaymentIsNotStoredBeforeWhatItBuys) {
+    EXPECT_TRUE(user().useCoin(20, "challenge", [] {
+        user().setChallengeState(3, UserData::kChallengeOpened);
+        EXPECT_EQ(UserData().getCoins(), 50) << "what a kill at this moment would leave";
+    }));
+    UserData nextLaunch;
+    EXPECT_EQ(nextLaunch.getCoins(), 30);
+    EXPECT_TRUE(nextLaunch.getChallengeStats().contains(3));
+}
+
 TEST_F(UserDataTest, OnlyAnotherLevelResetsTheLastLevelMarker) {
     user().setLastLevel(9);
     user().setStageIndex(1);

@@ -84,10 +84,10 @@ void Monkey::fidget() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {255, &Monkey::tapBlindly},    {5, &Monkey::drumOnText},      {330, &Monkey::pressButton},
+        {220, &Monkey::tapBlindly},    {5, &Monkey::drumOnText},      {330, &Monkey::pressButton},
         {50, &Monkey::pressTwice},     {70, &Monkey::pressTwoAtOnce}, {80, &Monkey::moveSpareFinger},
         {70, &Monkey::drag},           {10, &Monkey::pinch},          {35, &Monkey::goBack},
-        {10, &Monkey::shake},          {25, &Monkey::type},           {25, &Monkey::solve},
+        {10, &Monkey::shake},          {25, &Monkey::type},           {60, &Monkey::solve},
         {12, &Monkey::leaveAndReturn}, {3, &Monkey::resize},          {6, &Monkey::moveClock},
         {3, &Monkey::openLink},        {8, &Monkey::changeAnswers},   {3, &Monkey::draw},
     };

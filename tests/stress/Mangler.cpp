@@ -45,6 +45,26 @@ void spoilOneValue(Json& document, Dice& dice) {
     }
 }
 
+/// Gives one attribute an awkward value, or copies it to another element.
+void spoilAttribute(std::string& xml, Dice& dice) {
+    static constexpr const char* kValues[] = {"",          "0",         "-1",         "1",           "true",
+                                              "0,0",       "-1,-1",     "0,0,0,0",    "-9,-9,-9,-9", "1e-30",
+                                              "1e30",      "nan",       "inf",        "1e30%",       "1e30,1e30",
+                                              "1e-9,1e-9", "nan,nan",   "2147483647", "-2147483648", "30000",
+                                              "%s%n%d",    "#",         "..",         "${",          "${text}",
+                                              "$size",     "&lt;b&gt;", "layout",     "action",      "res/logo.png"};
+    const size_t equals = xml.find("=\"", dice.below(xml.size()));
+    const size_t end = equals == xml.npos ? xml.npos : xml.find('"', equals + 2);
+    if (end == xml.npos) return;
+    if (!dice.oneIn(3)) {
+        xml.replace(equals + 2, end - equals - 2, dice.pick(kValues));
+        return;
+    }
+    const size_t start = xml.rfind(' ', equals);
+    const size_t place = xml.find_first_of(" />", xml.find('<', dice.below(xml.size())));
+    if (start != xml.npos && place != xml.npos) xml.insert(place, xml.substr(start, end + 1 - start));
+}
+
 }  // namespace
 
 void mangle(Json& document, Dice& dice) {
@@ -52,6 +72,10 @@ void mangle(Json& document, Dice& dice) {
 }
 
 std::string mangled(std::string bytes, Dice& dice) {
+    if (bytes.starts_with('<')) {
+        spoilAttribute(bytes, dice);
+        return bytes;
+    }
     if (std::optional<Json> document = tryParseJson(bytes)) {
         mangle(*document, dice);
         return dumpJson(*document);

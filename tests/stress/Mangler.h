@@ -26,7 +26,7 @@ private:
 /// are dropped, repeated, or replaced by extremes and by values of another kind.
 void mangle(engine::Json& document, Dice& dice);
 
-/// The same for JSON text and for MessagePack. Anything else has a few bytes changed.
+/// The same for JSON text, MessagePack and the attributes of XML. Anything else has a few bytes changed.
 std::string mangled(std::string bytes, Dice& dice);
 
 }  // namespace stress

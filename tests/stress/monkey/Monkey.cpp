@@ -22,6 +22,7 @@ namespace {
 /// A player who has had this many goes, a second apart, and has not won a level is stuck.
 constexpr int kMostCalmTurns = 300;
 constexpr int kDrumBeats = 12;
+constexpr int kPurchasesInARow = 150;
 
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
@@ -51,16 +52,20 @@ std::vector<const Node*> frontNodes() {
     return nodes;
 }
 
+bool looksPressable(const Node& node) {
+    const auto* widget = dynamic_cast<const ui::Widget*>(&node);
+    return widget ? widget->isTouchEnabled() && widget->isEnabled() : classNameOf(node) == "Building";
+}
+
 std::vector<Button> findButtons() {
     const Rect screen = Director::get().getVisibleRect();
     const std::vector<const Node*> nodes = frontNodes();
     std::vector<Button> buttons;
     for (const Node* node : nodes) {
-        const auto* widget = dynamic_cast<const ui::Widget*>(node);
-        if (!widget || !widget->isTouchEnabled() || !widget->isEnabled()) continue;
-        const Rect box = widget->getWorldBoundingBox();
+        if (!looksPressable(*node)) continue;
+        const Rect box = node->getWorldBoundingBox();
         if (!screen.intersects(box)) continue;
-        const std::string name = classNameOf(*nodes.front()) + classNameOf(*widget) + widget->getName();
+        const std::string name = classNameOf(*nodes.front()) + classNameOf(*node) + node->getName();
         buttons.push_back({name, box.intersection(screen).center()});
     }
     return buttons;
@@ -84,12 +89,25 @@ void Monkey::fidget() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {220, &Monkey::tapBlindly},    {5, &Monkey::drumOnText},      {330, &Monkey::pressButton},
-        {50, &Monkey::pressTwice},     {70, &Monkey::pressTwoAtOnce}, {80, &Monkey::moveSpareFinger},
-        {70, &Monkey::drag},           {10, &Monkey::pinch},          {35, &Monkey::goBack},
-        {10, &Monkey::shake},          {25, &Monkey::type},           {60, &Monkey::solve},
-        {12, &Monkey::leaveAndReturn}, {3, &Monkey::resize},          {6, &Monkey::moveClock},
-        {3, &Monkey::openLink},        {8, &Monkey::changeAnswers},   {3, &Monkey::draw},
+        {217, &Monkey::tapBlindly},
+        {3, &Monkey::keepBuying},
+        {5, &Monkey::drumOnText},
+        {330, &Monkey::pressButton},
+        {50, &Monkey::pressTwice},
+        {70, &Monkey::pressTwoAtOnce},
+        {80, &Monkey::moveSpareFinger},
+        {70, &Monkey::drag},
+        {10, &Monkey::pinch},
+        {35, &Monkey::goBack},
+        {10, &Monkey::shake},
+        {25, &Monkey::type},
+        {60, &Monkey::solve},
+        {12, &Monkey::leaveAndReturn},
+        {3, &Monkey::resize},
+        {6, &Monkey::moveClock},
+        {3, &Monkey::openLink},
+        {8, &Monkey::changeAnswers},
+        {3, &Monkey::draw},
     };
     size_t roll = _dice.below(1000);
     const Move* move = kMoves;
@@ -167,6 +185,22 @@ void Monkey::pressTwice() {
     input(tap);
     if (_dice.oneIn(2)) wait(_dice.between(0, 0.7f));
     input(tap);
+}
+
+/// A city's block is finished only by many purchases in a row, which chance alone would not string together.
+void Monkey::keepBuying() {
+    for (int turn = 0; turn < kPurchasesInARow && findTarget("City"); ++turn) {
+        if (findTarget("UpgradeBuildingDialog")) {
+            input("tap btn_buy");
+        } else {
+            const std::vector<Button> buttons = findButtons();
+            const auto isBuilding = [](const Button& button) { return button.name.starts_with("CityBuilding"); };
+            const Button* button = buttons.empty() ? nullptr : &_dice.pick(buttons);
+            if (button && (isBuilding(*button) || std::ranges::none_of(buttons, isBuilding)))
+                input("tap " + at(button->middle));
+        }
+        wait(0.6f);
+    }
 }
 
 /// This is how hidden dialogs are opened.

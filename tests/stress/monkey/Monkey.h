@@ -45,6 +45,7 @@ private:
     void tapBlindly();
     void pressButton();
     void pressTwice();
+    void keepBuying();
     void drumOnText();
     void pressTwoAtOnce();
     void moveSpareFinger();

@@ -103,8 +103,7 @@ public:
 
 class Repeat final : public Group {
 public:
-    Repeat(Action* action, double times)
-        : Group({action}), _times(times), _period(action->getDuration() > 0 ? action->getDuration() : 1.0 / 60) {
+    Repeat(Action* action, double times) : Group({action}), _times(times), _period(periodOf(*action)) {
         _duration = times > 0 ? times * _period : 0;
     }
 
@@ -125,6 +124,12 @@ public:
     }
 
 private:
+    /// Every pass that is due is played, so one that took next to no time would keep the frame from ever ending.
+    static double periodOf(const Action& action) {
+        constexpr double kShortest = 0.001;
+        return action.getDuration() >= kShortest ? action.getDuration() : 1.0 / 60;
+    }
+
     double _times;  ///< A whole number, or infinity.
     double _period;
     double _passes = 0;

@@ -42,8 +42,9 @@ void shakeScreen(float delaySeconds, int repeatCount, Vec2 offset) {
 }
 
 Animation* createAnimation(const std::string& format, int first, int last, float delayPerFrame) {
+    constexpr long long kMostFrames = 1000;  // The numbers may come from a file.
     auto* animation = Animation::create({}, delayPerFrame);
-    for (long long number = first; number <= last; ++number) {
+    for (long long number = first; number <= last && number < first + kMostFrames; ++number) {
         const auto name = tryFormat(format, {number});
         if (!name) {
             log::error("Bad frame name format: %s", format.c_str());

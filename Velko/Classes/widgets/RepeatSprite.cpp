@@ -7,6 +7,12 @@
 using namespace engine;
 
 namespace orrin {
+namespace {
+
+/// Each is a node, and the size may come from a file.
+constexpr float kMostTiles = 10'000;
+
+}  // namespace
 
 bool RepeatSprite::init(const std::string& frameName, Size size) {
     const RefPtr<SpriteFrame> frame = SpriteFrameCache::get().getFrameOrFile(frameName);
@@ -14,6 +20,7 @@ bool RepeatSprite::init(const std::string& frameName, Size size) {
     if (tile.width <= 0 || tile.height <= 0) return false;
 
     const Size whole(std::max(size.width, tile.width), std::max(size.height, tile.height));
+    if (whole.width / tile.width * whole.height / tile.height > kMostTiles) return false;
     setContentSize(whole);
     setAnchorPoint(kAnchorMiddle);
     for (int row = 0; row * tile.height < whole.height; ++row) {

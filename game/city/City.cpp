@@ -38,7 +38,6 @@ constexpr const char* kBlockerName = "blocker";
 constexpr float kIntroScale = 0.35f;
 constexpr float kIntroSeconds = 0.4f;
 constexpr int kFingerZ = 9999;
-constexpr int kBelowDialogsZ = 10;
 
 void raiseSetting(const char* key, int value) {
     Settings::set(key, std::max(Settings::getInt(key, 0), value));
@@ -199,7 +198,7 @@ void City::travelTo(const CityInfo& info) {
 void City::showCityList() {
     auto* list = orrin::show<CityListDialog>();
     if (!list || !_coinHud) return;
-    _coinHud->setLocalZOrder(kBelowDialogsZ);
+    _coinHud->setLocalZOrder(CoinHud::kBelowDialogsZ);
     list->setOnExitCallback([hud = RefPtr(_coinHud)] { hud->setLocalZOrder(CoinHud::kAboveDialogsZ); });
 }
 

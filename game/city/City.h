@@ -54,7 +54,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch) { _navigator->drag(touch); }
     void onTouchEnded(const engine::Touch& touch);
-    void onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
+    /// Never a tap: fingers are cancelled when a dialog or a shield comes up under them.
+    void onTouchCancelled(const engine::Touch& touch) { _navigator->release(touch); }
 
     // Progress
 

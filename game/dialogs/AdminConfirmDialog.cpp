@@ -12,12 +12,6 @@ bool AdminConfirmDialog::init(std::string message) {
 void AdminConfirmDialog::makeContent() {
     _content = orrin::makeNodeWithXml(nullptr, "editor/dialog_confirm.xml");
     if (auto* label = orrin::findChildById<engine::Label>(_content, "message")) label->setString(_message);
-    const auto answerWith = [this](Result result) {
-        return [this, result] {
-            notifyCallback(result);
-            dismiss();
-        };
-    };
-    orrin::onClick(_content, "btn_ok", answerWith(kConfirmed));
-    orrin::onClick(_content, "btn_cancel", answerWith(kCancelled));
+    orrin::onClick(_content, "btn_ok", [this] { answer(kConfirmed); });
+    orrin::onClick(_content, "btn_cancel", [this] { answer(kCancelled); });
 }

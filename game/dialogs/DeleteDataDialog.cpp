@@ -35,8 +35,3 @@ void DeleteDataDialog::hideDialog() {
     _content->runAction(scaleTo(0.2f, 0));
     runAction(fadeOut(0.3f));
 }
-
-void DeleteDataDialog::answer(int result) {
-    notifyCallback(result);
-    dismiss();
-}

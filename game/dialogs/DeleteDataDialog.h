@@ -17,7 +17,6 @@ protected:
 private:
     void askAgain();
     void hideDialog();
-    void answer(int result);
 
     int _step = kExplain;
 };

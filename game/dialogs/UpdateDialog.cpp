@@ -74,7 +74,7 @@ void UpdateDialog::updateLayout() {
     _content->setContentSize(
         {_content->getContentSize().width, roomForButtons + orrin::getScaledSize(message).height + kRoomAboveMessage});
 
-    title->setScale(kMaxTitleWidth / std::max(title->getContentSize().width, kMaxTitleWidth));
+    orrin::shrinkToWidth(title, kMaxTitleWidth);
     Align(findChildById(_content, "logo")).centerX().topMargin(140);
     Align(title).centerX().topMargin(30);
     Align(message).centerX().topMargin(kRoomAboveMessage);

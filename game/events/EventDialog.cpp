@@ -9,12 +9,6 @@ EventDialog::EventDialog(uint8_t backdropOpacity, std::vector<std::string> large
     _bgOpacity = backdropOpacity;
 }
 
-void EventDialog::answer(int result) {
-    if (isDismissed()) return;
-    notifyCallback(result);
-    dismiss();
-}
-
 void EventDialog::onExit() {
     DialogBase::onExit();
     for (const std::string& picture : _largePictures) TextureCache::get().removeTextureForKey(picture);

@@ -14,8 +14,5 @@ public:
 protected:
     explicit EventDialog(uint8_t backdropOpacity, std::vector<std::string> largePictures = {});
 
-    /// Reports the result and closes. Only the first answer counts.
-    void answer(int result);
-
     std::vector<std::string> _largePictures;
 };

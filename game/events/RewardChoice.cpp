@@ -3,21 +3,14 @@
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
-#include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/Make.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "game/player/coins/ClaimButton.h"
+#include "game/results/ResultStyle.h"
 
 using namespace engine;
 using orrin::Align;
-
-namespace {
-
-constexpr float kFadeSeconds = 0.3f;
-
-}  // namespace
 
 ClaimButton* RewardChoice::makeButton(Node* parent, int style, const std::string& caption, const std::string& sum,
                                       float y) {
@@ -36,15 +29,13 @@ ClaimButton* RewardChoice::makeButton(Node* parent, int style, const std::string
     Align(_button->label2).center({0, 42});
 
     Align(_button).center({0, y});
-    _button->setOpacity(0);
-    _button->runAction(sequence(fadeIn(kFadeSeconds),
-                                callWithNode([](Node* button) { runBeatAnim(button, 2, 3, 2, orrin::kForever); })));
+    results::appear(_button, results::startBeating(_beatDelay));
     return _button;
 }
 
 ClaimButton* RewardChoice::makeVideoButton(Node* parent, int coins, int times, float y) {
     makeButton(parent, ClaimButton::kGreen, orrin::L_FMT("CLAIM x %d", times), format("+%d", coins * times), y);
-    _button->setIcon2("voui/btn/label_ad", {220, 70});
+    results::addVideoTag(*_button);
     return _button;
 }
 
@@ -61,9 +52,7 @@ orrin::FlatButton* RewardChoice::makeLink(Node* parent, const std::string& text,
     });
 
     Align(_link).center({0, y});
-    _link->setVisible(false);
-    _link->setOpacity(0);
-    _link->runAction(sequence(delay(wait), showSelf(), fadeIn(kFadeSeconds)));
+    results::appearAfter(_link, wait);
     return _link;
 }
 
@@ -73,10 +62,6 @@ void RewardChoice::setEnabled(bool enabled) {
 }
 
 void RewardChoice::hide() {
-    setEnabled(false);
-    for (Node* control : std::initializer_list<Node*>{_button, _link}) {
-        if (!control) continue;
-        control->stopAllActions();
-        control->runAction(fadeOut(kFadeSeconds));
-    }
+    results::retire(_button);
+    results::retire(_link);
 }

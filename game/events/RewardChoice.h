@@ -14,6 +14,9 @@ class ClaimButton;
 /// to the parent that they were made in; until they are made, enabling and hiding do nothing.
 class RewardChoice {
 public:
+    /// The button starts to beat that many seconds after it has faded in.
+    explicit RewardChoice(float beatDelay) : _beatDelay(beatDelay) {}
+
     // `y` is measured from the middle of `parent`. Both fade in.
     ClaimButton* makeButton(engine::Node* parent, int style, const std::string& caption, const std::string& sum,
                             float y);
@@ -26,6 +29,7 @@ public:
     void hide();
 
 private:
+    float _beatDelay;
     ClaimButton* _button = nullptr;
     orrin::FlatButton* _link = nullptr;
 };

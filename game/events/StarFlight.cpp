@@ -1,16 +1,14 @@
 #include "game/events/StarFlight.h"
 
-#include "Velko/Classes/cache/OrrinCache.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
-#include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Sounds.h"
-#include "game/level/objects/Effects.h"
+#include "game/results/Festivities.h"
 
 using namespace engine;
 
@@ -18,15 +16,6 @@ namespace {
 
 constexpr int kStarZ = 100;
 constexpr int kRingZ = 200;
-
-void showLandingRing(Node* scene, Vec2 position) {
-    orrin::SpineAnimation* ring = OrrinCache::getSpineAnimation("spine/circle.json");
-    if (!ring) return;
-    ring->setScale(1);
-    ring->setPosition(position);
-    scene->addChild(ring, kRingZ);
-    playOnceAndRemove(ring, 1, "animation");
-}
 
 }  // namespace
 
@@ -56,10 +45,10 @@ void StarFlight::launch(Node* entry, const std::string& picture, const Path& pat
     });
     Action* appear = sequence(call([] { Sounds::playEffect(Sounds::EffectType::kEventStarAppear); }),
                               scaleTo(0.16f, 1.5f), scaleTo(0.1f, 0.75f), scaleTo(0.1f, 1));
-    Action* fly =
-        spawn(rotateBy(0.3f, 40), bezierTo(0.6f, {end, start + path.pull, middle + path.swing}),
-              sequence(delay(0.3f), scaleTo(0.3f, 0.3f)),
-              sequence(delay(0.4f), call([scene, end] { showLandingRing(scene, end); }), delay(0.17f), call(arrive)));
+    Action* fly = spawn(rotateBy(0.3f, 40), bezierTo(0.6f, {end, start + path.pull, middle + path.swing}),
+                        sequence(delay(0.3f), scaleTo(0.3f, 0.3f)),
+                        sequence(delay(0.4f), call([scene, end] { results::flashRing(scene, end, 1, kRingZ); }),
+                                 delay(0.17f), call(arrive)));
     star->runAction(sequence(delay(path.wait), appear, delay(0.1f), fly, fadeOut(0.04f), removeSelf()));
 }
 

@@ -19,7 +19,8 @@ bool EasterEggDetector::onTouchBegan(const Touch& touch) {
         _count = 0;
         return false;
     }
-    log::debug("Easter Egg: Current count is %d", ++_count);
+    ++_count;
+    log::debug("Easter Egg: Current count is %d", _count);
     return true;
 }
 

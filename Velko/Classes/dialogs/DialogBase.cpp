@@ -87,6 +87,12 @@ void DialogBase::dismiss() {
     showExitAnimation();
 }
 
+void DialogBase::answer(int result) {
+    if (_dismissed) return;
+    notifyCallback(result);
+    dismiss();
+}
+
 void DialogBase::showEnterAnimation(float delay) {
     showEnterAnimation(_animationStyle, delay);
 }
@@ -117,6 +123,14 @@ void DialogBase::fadeInBackdrop(float wait) {
     setOpacity(0);
     stopAllActions();
     runAction(sequence(delay(wait), fadeTo(0.15f, _bgOpacity)));
+}
+
+void DialogBase::fadeInWithContent(float wait, float seconds) {
+    enableCascadeOpacityRecursively(_content);
+    setOpacity(0);
+    _content->setOpacity(0);
+    runAction(sequence(delay(wait), fadeTo(seconds, _bgOpacity)));
+    _content->runAction(sequence(delay(wait), fadeIn(seconds)));
 }
 
 Node* DialogBase::createBg(Size size) {

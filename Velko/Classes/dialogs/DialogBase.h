@@ -38,6 +38,8 @@ public:
 
     /// Closes without reporting. Only the first call counts.
     void dismiss();
+    /// Reports the result and closes. Does nothing once the dialog is closing.
+    void answer(int result);
     bool isDismissed() const { return _dismissed; }
 
     engine::Node* getContent() const { return _content; }
@@ -70,6 +72,8 @@ protected:
     virtual void showExitAnimation(AnimationStyle style);
     /// Fades the backdrop from clear to `_bgOpacity`, in place of any action that the dialog itself runs.
     void fadeInBackdrop(float delay);
+    /// Fades the backdrop up to `_bgOpacity` and the content in, both from nothing.
+    void fadeInWithContent(float delay, float seconds);
 
     /// The standard panel, placed at the middle of the screen and not yet added. Null when its picture is missing.
     engine::Node* createBg(engine::Size size);

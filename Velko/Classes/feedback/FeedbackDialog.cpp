@@ -173,8 +173,7 @@ void FeedbackDialog::finishSend(bool ok) {
     _helper->showLoadingLayer(false);
     if (!ok) return;
     _helper->showThanks();
-    notifyCallback(kSent);
-    dismiss();
+    answer(kSent);
     Stats::onEvent("Feedback_dialog_submit_success");
 }
 

@@ -75,17 +75,13 @@ void RateUsDialog::showComment() {
 }
 
 void RateUsDialog::showThank() {
-    const auto finish = [this] {
-        notifyCallback(kRated);
-        dismiss();
-    };
     _page = Page::kThank;
     _stars.clear();
     _thankPage = makeNodeWithXml(this, _option.thankLayout);
-    if (!_thankPage) return finish();
+    if (!_thankPage) return answer(kRated);
     hide(_commentPage);
     show(_thankPage, kHideSeconds);
-    onPageClick(Page::kThank, _thankPage, "btn_ok", finish);
+    onPageClick(Page::kThank, _thankPage, "btn_ok", [this] { answer(kRated); });
 }
 
 FlatButton* RateUsDialog::onPageClick(Page page, const Node* root, std::string_view id, std::function<void()> action) {
@@ -131,14 +127,12 @@ void RateUsDialog::rate() {
     reportRating();
     // On the scene, because the dialog is gone by then.
     if (Scene* scene = getTargetScene()) scene->scheduleOnce(requestStoreReview, kHideSeconds, "rate_app");
-    notifyCallback(kRated);
-    dismiss();
+    answer(kRated);
 }
 
 void RateUsDialog::later() {
     Stats::onEvent("Rate_later");
-    notifyCallback(kLater);
-    dismiss();
+    answer(kLater);
 }
 
 void RateUsDialog::sendComment() {

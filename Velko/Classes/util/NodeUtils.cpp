@@ -27,6 +27,11 @@ Vec2 getPlacementAnchor(const Node* node) {
     return node->isIgnoreAnchorPointForPosition() ? Vec2() : node->getAnchorPoint();
 }
 
+void shrinkToWidth(Node* node, float width) {
+    const float ownWidth = node->getContentSize().width;
+    node->setScale(ownWidth > width ? width / ownWidth : 1);
+}
+
 void enableCascadeOpacityRecursively(Node* node) {
     if (!node) return;
     node->setCascadeOpacityEnabled(true);

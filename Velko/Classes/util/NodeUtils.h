@@ -34,6 +34,9 @@ engine::Size getScaledSize(const engine::Node* node);
 /// The anchor that the node's position refers to: the lower left corner for a node that ignores its anchor point.
 engine::Vec2 getPlacementAnchor(const engine::Node* node);
 
+/// Scales a node down to `width` if it is wider, and back to 1 if not.
+void shrinkToWidth(engine::Node* node, float width);
+
 void enableCascadeOpacityRecursively(engine::Node* node);
 
 /// Moves a node to another parent. It keeps its place on screen, its actions and its timers.

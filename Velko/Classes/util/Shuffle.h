@@ -17,4 +17,10 @@ void shuffle(Iterator first, Iterator last) {
     }
 }
 
+template <class List>
+List shuffled(List list) {
+    orrin::shuffle(list.begin(), list.end());
+    return list;
+}
+
 }  // namespace orrin

@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/util/NodeUtils.h"
 #include "engine/render/Scale9Sprite.h"
 
 using namespace engine;
@@ -25,13 +26,8 @@ Node* makeDialogPanel(Size size, float rise) {
 
 Label* makeDialogTitle(Node* panel, const std::string& title) {
     Label* label = makeBoldLabel(panel, title, 60, kDialogTextColor);
-    shrinkToWidth(label, kTitleWidth);
+    orrin::shrinkToWidth(label, kTitleWidth);
     return label;
-}
-
-void shrinkToWidth(Node* node, float width) {
-    const float ownWidth = node->getContentSize().width;
-    node->setScale(ownWidth > width ? width / ownWidth : 1);
 }
 
 }  // namespace voui

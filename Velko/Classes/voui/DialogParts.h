@@ -20,7 +20,5 @@ constexpr engine::Size kDialogButtonSize{508, 156};
 engine::Node* makeDialogPanel(engine::Size size, float rise);
 /// Shrunk to fit a panel, and not yet placed.
 engine::Label* makeDialogTitle(engine::Node* panel, const std::string& title);
-/// Scales a node down to `width` if it is wider, and back to 1 if not.
-void shrinkToWidth(engine::Node* node, float width);
 
 }  // namespace voui

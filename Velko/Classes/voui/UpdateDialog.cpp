@@ -71,7 +71,7 @@ void UpdateDialog::updateLayout() {
     _content->setContentSize(
         {getScaledSize(_content).width, kRoomForTitle + roomForLogo + getScaledSize(message).height + roomForButtons});
 
-    shrinkToWidth(title, kTitleWidth);
+    orrin::shrinkToWidth(title, kTitleWidth);
     Align(title).centerX().topMargin(40);
     Align(logo).centerX().topMargin(kRoomForTitle);
     Align(message).centerX().topMargin(kRoomForTitle + roomForLogo);

@@ -29,10 +29,6 @@ Label* makeCaption(Node* parent, const char* key, float fontSize, float y) {
     return label;
 }
 
-void shrinkTo(float width, Label* label) {
-    label->setScale(std::min(width / label->getContentSize().width, 1.0f));
-}
-
 Node* makeCover(Node* frame, const char* picture, float corner, Size size) {
     Node* cover = makePanel(frame, picture, {corner, corner, 1, 1}, size);
     cover->setLocalZOrder(kCoverZ);
@@ -91,11 +87,11 @@ void CityListItem::showLock() {
 void CityListItem::showContinue() {
     Node* strip = makePanel(_frame, "city/img_continue_bg.png", {30, 24, 1, 1}, {209, 66});
     Align(strip).bottomMargin(34);
-    shrinkTo(150, makeCaption(strip, "CONTINUE", 29, -3));
+    orrin::shrinkToWidth(makeCaption(strip, "CONTINUE", 29, -3), 150);
 }
 
 void CityListItem::showComingSoon() {
     makeCover(_frame, "city/img_coming_bg.png", 30, {211, 242});
     Align(orrin::makeSprite(_frame, "city/icon_coming_soon.png")).centerX().topMargin(62);
-    shrinkTo(140, makeCaption(_frame, "CITY_COMING_SOON", 29, -48));
+    orrin::shrinkToWidth(makeCaption(_frame, "CITY_COMING_SOON", 29, -48), 140);
 }

@@ -1,6 +1,5 @@
 #include "game/city/dialogs/CityRewardDialog.h"
 
-#include "Velko/Classes/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "game/city/City.h"
@@ -21,11 +20,6 @@ void CityRewardDialog::makeStage() {
     addChild(_content, 1);
 }
 
-void CityRewardDialog::scatterFlowers() {
-    const Size screen = orrin::getVisibleSize();
-    playParticles(this, "particle/done_flower.plist", {screen.width / 2, screen.height + 30});
-}
-
 void CityRewardDialog::showFireworks() {
     if (auto* city = dynamic_cast<City*>(Director::get().getRunningScene())) city->showFireworks();
 }
@@ -37,10 +31,7 @@ ClaimButton* CityRewardDialog::makeClaimButton(float y, std::function<void()> on
         onClaim();
         results::retire(button);
         CoinAnimation::show(_coins, results::kCoinsFrom, "build");
-        runAction(sequence(delay(results::kPayoutSeconds), call([this] {
-                               notifyCallback(0);
-                               dismiss();
-                           })));
+        runAction(sequence(delay(results::kPayoutSeconds), call([this] { answer(0); })));
     });
     return button;
 }

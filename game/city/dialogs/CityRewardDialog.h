@@ -15,7 +15,6 @@ protected:
 
     /// An empty content node. Offsets from the middle of the screen place things in it.
     void makeStage();
-    void scatterFlowers();
     static void showFireworks();
     /// At the press, `onClaim` runs before the coins fly.
     ClaimButton* makeClaimButton(float y, std::function<void()> onClaim);

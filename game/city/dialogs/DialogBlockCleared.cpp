@@ -14,6 +14,7 @@
 #include "game/app/Sounds.h"
 #include "game/level/objects/Effects.h"
 #include "game/player/coins/ClaimButton.h"
+#include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ void DialogBlockCleared::makeContent() {
     _giftBox = orrin::make<orrin::SpineAnimation>(_content, "spine/gift_box.json");
     Align(_giftBox).center({-8, -65});
     showFireworks();
-    scatterFlowers();
+    results::scatterFlowers(this);
     Sounds::playEffect(Sounds::EffectType::kBang);
     Stats::onEvent("Dialog_block_cleared_show");
 }
@@ -34,17 +35,9 @@ void DialogBlockCleared::showEnterAnimation(float wait) {
     runAction(sequence(delay(wait), fadeTo(kFadeSeconds, 230)));
     orrin::enableCascadeOpacityRecursively(_content);
     _content->setOpacity(0);
-    _content->runAction(sequence(delay(wait), fadeIn(kFadeSeconds), call([this] { shakeGift(); }), delay(0.14f),
-                                 call([] { Sounds::playEffect(Sounds::EffectType::kBoxOpen); }), delay(0.63f),
-                                 call([this] { giftOpen(); })));
-}
-
-void DialogBlockCleared::shakeGift() {
-    if (!_giftBox) return;
-    _giftBox->setAnimation(0, "box_pink_open", false);
-    _giftBox->setOnCompleteCallback([this](const std::string& animation) {
-        if (animation == "box_pink_open") _giftBox->setAnimation(1, "light_loop", true);
-    });
+    _content->runAction(sequence(delay(wait), fadeIn(kFadeSeconds), call([this] { results::openGiftBox(_giftBox); }),
+                                 delay(0.14f), call([] { Sounds::playEffect(Sounds::EffectType::kBoxOpen); }),
+                                 delay(0.63f), call([this] { giftOpen(); })));
 }
 
 void DialogBlockCleared::giftOpen() {
@@ -52,11 +45,8 @@ void DialogBlockCleared::giftOpen() {
     auto* coins = orrin::make<Sprite>(_content);
     coins->setSpriteFrame("luckydraw/icon_coin_1.png");
     coins->setCascadeOpacityEnabled(true);
-    coins->setScale(0.85f);
     Align(coins).center({0, 184});
-    // They come up from behind the box's light, and then step in front of it.
-    coins->setLocalZOrder(-1);
-    coins->runAction(sequence(scaleTo(0.2f, 1), call([coins] { coins->setLocalZOrder(0); })));
+    results::riseFromBox(coins);
     _coinIcon = coins;
 
     Label* amount = orrin::makeBoldLabel(coins, std::to_string(_coins), 55);
@@ -71,7 +61,7 @@ void DialogBlockCleared::showTitle() {
     Sprite* ribbon = orrin::makeSprite(_content, "city/img_block_title.png");
     Align(ribbon).center({0, 428});
     Label* title = orrin::makeBoldLabel(ribbon, orrin::L_STR("BLOCK CLEARED!"), 43);
-    title->setScale(std::min(350 / title->getContentSize().width, 1.0f));
+    orrin::shrinkToWidth(title, 350);
     title->enableOutline(orrin::toColor4B("#FF8E3324"), 2);
     Align(title).center({0, 26});
     results::appear(ribbon);

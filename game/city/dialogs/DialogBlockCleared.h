@@ -16,7 +16,6 @@ protected:
     void showEnterAnimation(float delay) override;
 
 private:
-    void shakeGift();
     void giftOpen();
     void showTitle();
     void makeButtons();

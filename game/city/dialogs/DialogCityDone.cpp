@@ -14,17 +14,12 @@
 #include "game/level/objects/Effects.h"
 #include "game/player/coins/ClaimButton.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 #include "game/results/WinFlags.h"
 
 using namespace engine;
 using orrin::Align;
-
-namespace {
-
-constexpr int kBelowDialogZ = 10;
-
-}  // namespace
 
 void DialogCityDone::makeContent() {
     setColor(kWhite);
@@ -46,7 +41,7 @@ void DialogCityDone::showEnterAnimation(float wait) {
     setOpacity(0);
     runAction(sequence(delay(wait), fadeTo(kFadeSeconds, _bgOpacity)));
     runAction(sequence(delay(0.6f), call(showFireworks), delay(1.2f), call([this] { showCoinClaim(); })));
-    scatterFlowers();
+    results::scatterFlowers(this);
 
     _title->setOpacity(0);
     _title->setScale(2);
@@ -55,7 +50,7 @@ void DialogCityDone::showEnterAnimation(float wait) {
     auto* crowd = orrin::make<orrin::SpineAnimation>(_content, "spine/city_done_emoji.json");
     Align(crowd).center({0, -900});
     playOnceAndRemove(crowd, 0, "city_done");
-    CoinHud::findAndSetLocalZOrder(kBelowDialogZ);
+    CoinHud::findAndSetLocalZOrder(CoinHud::kBelowDialogsZ);
     Sounds::playEffect(Sounds::EffectType::kCityUnlock);
 }
 

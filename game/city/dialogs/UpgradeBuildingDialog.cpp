@@ -143,11 +143,7 @@ void UpgradeBuildingDialog::buy() {
 }
 
 void UpgradeBuildingDialog::showEnterAnimation(float /*delay*/) {
-    setOpacity(0);
-    runAction(fadeTo(kFadeInSeconds, _bgOpacity));
-    orrin::enableCascadeOpacityRecursively(_content);
-    _content->setOpacity(0);
-    _content->runAction(fadeIn(kFadeInSeconds));
+    fadeInWithContent(0, kFadeInSeconds);
 }
 
 void UpgradeBuildingDialog::onExit() {

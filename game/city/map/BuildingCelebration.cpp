@@ -15,9 +15,11 @@
 #include "game/city/dialogs/DialogCityDone.h"
 #include "game/city/map/Building.h"
 #include "game/level/objects/Effects.h"
+#include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 
 using namespace engine;
+using orrin::shuffled;
 using orrin::SpineAnimation;
 
 namespace {
@@ -35,20 +37,11 @@ constexpr Vec2 kFireworksAbove{0, 350};
 constexpr float kFireworksSeconds = 2.5f;
 /// How many rockets stay over the building itself when the whole block joins in.
 constexpr int kOwnFireworks = 3;
-constexpr std::array kFireworkSkeletons{
-    "spine/city_fireworks/city_fireworks_g.json", "spine/city_fireworks/city_fireworks_b.json",
-    "spine/city_fireworks/city_fireworks_p.json", "spine/city_fireworks/city_fireworks.json"};
 // clang-format off
 constexpr std::array<Vec2, 18> kFireworkOffsets{{
     {0, 0}, {139, 37}, {-40, 115}, {-135, -33}, {-109, -180}, {68, -240}, {143, -135}, {148, -23}, {60, 114},
     {-98, 45}, {-44, -230}, {82, -138}, {-83, -44}, {106, -44}, {-23, 47}, {-132, 91}, {8, 164}, {-148, -140}}};
 // clang-format on
-
-template <class List>
-List shuffled(List list) {
-    orrin::shuffle(list.begin(), list.end());
-    return list;
-}
 
 }  // namespace
 
@@ -111,11 +104,9 @@ SpineAnimation* Building::getBalloon(const std::string& colour, bool fromLeft) {
 }
 
 SpineAnimation* Building::getRandomFireworks(float wait) {
-    auto* rocket =
-        engine::create<SpineAnimation>(kFireworkSkeletons[random::integer(0, kFireworkSkeletons.size() - 1)]);
-    if (!rocket) return nullptr;
-    rocket->setVisible(false);
-    rocket->runAction(sequence(delay(wait), showSelf(), call([rocket] { playOnceAndRemove(rocket, 0, "animation"); })));
+    const auto& skeletons = results::kRocketSkeletons;
+    auto* rocket = engine::create<SpineAnimation>(skeletons[random::integer(0, skeletons.size() - 1)]);
+    results::playLater(rocket, wait, 0, "animation");
     return rocket;
 }
 

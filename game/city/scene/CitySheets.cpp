@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 
 using namespace engine;
@@ -27,7 +28,6 @@ void releaseCitySheets() {
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
         TextureCache::get().removeTextureForKey(sheet + ".png");
     }
-    results::releaseTextures({"spine/city_balloons.png", "spine/city_upgrade.png",
-                              "spine/city_fireworks/city_fireworks_b.png", "spine/city_fireworks/city_fireworks_g.png",
-                              "spine/city_fireworks/city_fireworks_p.png", "spine/city_fireworks/city_fireworks.png"});
+    results::releaseTextures({"spine/city_balloons.png", "spine/city_upgrade.png"});
+    results::releaseRocketTextures();
 }

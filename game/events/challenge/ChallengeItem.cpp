@@ -1,7 +1,5 @@
 #include "game/events/challenge/ChallengeItem.h"
 
-#include <algorithm>
-
 #include "Velko/Classes/text/Fonts.h"
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/text/Strings.h"
@@ -27,10 +25,6 @@ Label* makeText(Node* frame, const std::string& text, float size) {
     Label* label = orrin::makeBoldLabel(frame, text, size);
     label->enableOutline(Color3B{22, 100, 31}, 3);
     return label;
-}
-
-void shrinkToWidth(Label* label, float width) {
-    label->setScale(std::min(width / label->getContentSize().width, 1.f));
 }
 
 /// Puts an icon before the label, and centres the two on the card.
@@ -95,7 +89,7 @@ void ChallengeItem::showComingSoon() {
     text->setHorizontalAlignment(TextHAlignment::kCenter);
     if (shouldUseTTF()) text->setLineSpacing(-14);
     text->enableOutline(Color3B{115, 126, 144}, 2);
-    shrinkToWidth(text, kWidestText);
+    orrin::shrinkToWidth(text, kWidestText);
     Align(text).center({0, -40});
 }
 
@@ -115,10 +109,10 @@ void ChallengeItem::showTerms(Node* frame) {
     const bool retry = _state == UserData::kChallengeOpened;
     Label* verb = makeText(frame, orrin::L_STR(retry ? "RETRY" : "PLAY"), retry ? 31 : 35);
     if (_state == UserData::kChallengeWon) {
-        shrinkToWidth(verb, kWidestTextBesideIcon);
+        orrin::shrinkToWidth(verb, kWidestTextBesideIcon);
         return pairWithIcon(verb, "challenge/icon_ad_c.png", -70);
     }
-    shrinkToWidth(verb, kWidestText);
+    orrin::shrinkToWidth(verb, kWidestText);
     Align(verb).center({0, isFree(_level, _state) ? -70.f : -92.f});
     if (!isFree(_level, _state))
         pairWithIcon(makeText(frame, std::to_string(_price), 32), "challenge/icon_coin_c.png", -56);

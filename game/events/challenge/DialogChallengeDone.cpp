@@ -6,8 +6,6 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
-#include "Velko/Classes/util/Screen.h"
-#include "Velko/Classes/widgets/ShallowTouches.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/io/Json.h"
@@ -21,6 +19,8 @@
 #include "game/player/coins/ClaimButton.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/Festivities.h"
+#include "game/results/ResultStyle.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 
@@ -85,8 +85,7 @@ void DialogChallengeDone::makeReward() {
     _giftStar = orrin::make<ParticleSystem>(coin, "particle/gift_star.plist");
     Align(_giftStar).center();
 
-    const Size screen = orrin::getVisibleSize();
-    playParticles(this, "particle/done_flower.plist", {screen.width / 2, screen.height + 30});
+    results::scatterFlowers(this);
 }
 
 void DialogChallengeDone::showEnterAnimation(float wait) {
@@ -132,7 +131,7 @@ void DialogChallengeDone::makeButtons() {
 }
 
 void DialogChallengeDone::hideButtons() {
-    addChild(engine::create<orrin::ShallowTouches>(), 100);
+    results::shield(*this);
     _choice.hide();
 }
 

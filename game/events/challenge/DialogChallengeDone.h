@@ -42,5 +42,5 @@ private:
     bool _replay = true;
     bool _collected = false;
     engine::WeakPtr<engine::Node> _giftStar;
-    RewardChoice _choice;
+    RewardChoice _choice{2};
 };

@@ -1,13 +1,11 @@
 #include "game/events/challenge/DialogChallengeList.h"
 
 #include "Velko/Classes/analytics/Stats.h"
-#include "Velko/Classes/cache/OrrinCache.h"
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
-#include "Velko/Classes/widgets/SpineAnimation.h"
 #include "Velko/Classes/widgets/TableViewRow.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Json.h"
@@ -24,6 +22,7 @@
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/Festivities.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 
@@ -58,12 +57,7 @@ Sprite* makeTrophy(Node* dialog) {
 }
 
 void addRing(Node* trophy) {
-    orrin::SpineAnimation* ring = OrrinCache::getSpineAnimation("spine/circle.json");
-    if (!ring) return;
-    trophy->addChild(ring, 1, kRingName);
-    Align(ring).center();
-    ring->setScale(0.6f);
-    playOnceAndRemove(ring, 1, "animation");
+    if (Node* ring = results::flashRing(trophy, orrin::getCenter(trophy), 0.6f, 1)) ring->setName(kRingName);
 }
 
 }  // namespace

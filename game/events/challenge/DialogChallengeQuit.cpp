@@ -3,10 +3,7 @@
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/widgets/FlatButton.h"
-#include "engine/actions/Actions.h"
 #include "game/level/objects/Effects.h"
-
-using namespace engine;
 
 DialogChallengeQuit::DialogChallengeQuit() : EventDialog(204, {"res/challenge/img_quit.png"}) {}
 
@@ -22,10 +19,6 @@ void DialogChallengeQuit::choose(Choice choice) {
     answer(choice);
 }
 
-void DialogChallengeQuit::showEnterAnimation(float wait) {
-    setOpacity(0);
-    runAction(sequence(delay(wait), fadeTo(kFadeSeconds, _bgOpacity)));
-    orrin::enableCascadeOpacityRecursively(_content);
-    _content->setOpacity(0);
-    _content->runAction(sequence(delay(wait), fadeIn(kFadeSeconds)));
+void DialogChallengeQuit::showEnterAnimation(float delay) {
+    fadeInWithContent(delay, kFadeSeconds);
 }

@@ -7,7 +7,6 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/widgets/FlatButton.h"
-#include "Velko/Classes/widgets/ShallowTouches.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/render/Scale9Sprite.h"
@@ -19,6 +18,7 @@
 #include "game/level/objects/Effects.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/ResultStyle.h"
 
 using namespace engine;
 using orrin::Align;
@@ -95,7 +95,7 @@ void ChampionDialog::setUpGift(int row, bool claimable) {
 }
 
 void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
-    addChild(engine::create<orrin::ShallowTouches>(), 100);
+    results::shield(*this);
     gift->stopAllActions();
     gift->setRotation(0);
     CoinHud::ensureHud();
@@ -116,7 +116,7 @@ void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
     };
     const auto pay = [this, amount] {
         CoinAnimation::show(amount, kPrizeOffset, "other");
-        if (onPaid) runAction(sequence(delay(CoinAnimation::kCreditSeconds), call(onPaid)));
+        if (onPaid) onPaid();
     };
     prize->runAction(
         sequence(spawn(scaleTo(0.6f, 1), bezierTo(0.6f, {end, start + Vec2(-50, 300), end + Vec2(50, 300)})),

@@ -18,7 +18,8 @@ public:
     /// Tells for a moment what is in a gift.
     void showTips(engine::Node* gift, int amount);
 
-    /// Runs as the claimed coins reach the balance, a little before the dialog reports.
+    /// Runs as the claimed coins take off, from when on they are sure to arrive. That is a while before the dialog
+    /// reports.
     std::function<void()> onPaid;
 
 protected:

@@ -32,7 +32,7 @@ void closeRaceIfEnded() {
 void showStandings(ChampionEntry::Next next) {
     auto* dialog = orrin::show<ChampionDialog>();
     if (!dialog) return next();
-    // At once, or a player who leaves the game before the dialog has closed could claim the prize again.
+    // At once, or the prize would be offered again if the scene went before the dialog had closed.
     dialog->onPaid = closeRaceIfEnded;
     dialog->setCallback([next = std::move(next)](int) {
         next();

@@ -17,7 +17,6 @@
 #include "game/events/hours/HoursRushManager.h"
 #include "game/events/hours/StageLook.h"
 #include "game/level/objects/Effects.h"
-#include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
 
 using namespace engine;
@@ -39,10 +38,6 @@ constexpr Vec2 kBendFromGift{-50, 170};
 
 Action* play(Effect effect) {
     return call([effect] { Sounds::playEffect(effect); });
-}
-
-Action* pay(int coins, Vec2 from) {
-    return sequence(call([=] { CoinAnimation::show(coins, from, "other"); }), delay(0.1f), fadeOut(0.3f));
 }
 
 }  // namespace
@@ -126,7 +121,7 @@ void HoursRushEntry::checkToCollectReward() {
 }
 
 void HoursRushEntry::checkToCollectReward(Next next) {
-    if (_paying) {
+    if (_stageCoins) {
         _afterPaying = std::move(next);
         return;
     }
@@ -142,7 +137,7 @@ void HoursRushEntry::payStage(int stage) {
     const int coins = stages[stage].coins;
     Stats::onEvent(format("Hour_stage_clear%d", stage + 1));
     CoinHud::ensureHud();
-    _paying = true;
+    _stageCoins.emplace(coins, "other");
 
     // The level's buttons are about to fade out, and the bar has to stay for the next prize to land in.
     orrin::resetParent(this, getScene());
@@ -159,15 +154,18 @@ void HoursRushEntry::payStage(int stage) {
     const BezierConfig way{middle + kStageFromMiddle, start + kBendFromGift, middle + kBendFromMiddle};
     Action* flyOut =
         sequence(spawn(scaleTo(0.4f, 0.8f), bezierTo(0.4f, way)), scaleTo(0.1f, 1, 0.8f), scaleTo(0.1f, 1));
+    const auto pay = [this](Vec2 from) {
+        return sequence(call(guarded(this, [this, from] { _stageCoins->pay(from); })), delay(0.1f), fadeOut(0.3f));
+    };
     Action* finish = call(guarded(this, [this] { finishReward(); }));
     if (stage + 1 < count) {
         prize->showAmount(coins);
         Action* presentNext = call(guarded(this, [this, prize, stage] { presentStage(prize, stage + 1); }));
-        prize->runAction(sequence(delay(0.5f), play(Effect::kEventCoinShow), flyOut, delay(0.3f),
-                                  pay(coins, kStageFromMiddle), delay(0.6f), presentNext, delay(1), finish));
+        prize->runAction(sequence(delay(0.5f), play(Effect::kEventCoinShow), flyOut, delay(0.3f), pay(kStageFromMiddle),
+                                  delay(0.6f), presentNext, delay(1), finish));
     } else {
         prize->runAction(sequence(delay(0.5f), flyOut, delay(0.02f), play(Effect::kEventBoxShow),
-                                  prize->makeUnwrapping(coins), pay(coins, {}), delay(1),
+                                  prize->makeUnwrapping(coins), pay({}), delay(1),
                                   call([] { HoursRushManager::shared()->endEvent(); }), finish));
     }
 }
@@ -189,7 +187,7 @@ void HoursRushEntry::presentStage(Prize* prize, int stage) {
 }
 
 void HoursRushEntry::finishReward() {
-    _paying = false;
+    _stageCoins.reset();
     if (const Next next = std::exchange(_afterPaying, nullptr)) next();
     fadeOutTree(this);
 }
@@ -212,5 +210,5 @@ bool HoursRushEntry::onTouchBegan(const Touch& touch) {
 }
 
 void HoursRushEntry::onTouchEnded(const Touch& touch) {
-    if (!_paying && _onClick && kTouchBox.contains(convertToNodeSpace(touch.location))) _onClick();
+    if (!_stageCoins && _onClick && kTouchBox.contains(convertToNodeSpace(touch.location))) _onClick();
 }

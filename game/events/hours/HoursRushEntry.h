@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Node.h"
 #include "game/events/StarFlight.h"
+#include "game/player/coins/PromisedCoins.h"
 
 namespace engine {
 class Sprite;
@@ -52,7 +54,8 @@ private:
     void finishReward();
 
     bool _welcomeDue = false;
-    bool _paying = false;
+    /// There from the clearing of a stage until the end of its show.
+    std::optional<PromisedCoins> _stageCoins;
     engine::Sprite* _gift = nullptr;
     StarFlight _star;
     Next _afterPaying;

@@ -9,7 +9,6 @@
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
-#include "Velko/Classes/widgets/ShallowTouches.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -21,6 +20,8 @@
 #include "game/player/coins/ClaimButton.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/Festivities.h"
+#include "game/results/ResultStyle.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPlacement.h"
 
@@ -32,7 +33,6 @@ namespace {
 constexpr int kVideoMultiple = 5;
 constexpr int kFlightZ = 1000;
 constexpr float kFlightSeconds = 0.4f;
-constexpr const char* kOpening = "box_pink_open";
 
 Sprite* makeCoin(Node* parent, const char* picture) {
     Sprite* coin = orrin::make<Sprite>(parent);
@@ -69,8 +69,8 @@ void MiniEventRewardDialog::showEnterAnimation(float wait) {
     setOpacity(0);
     runAction(sequence(delay(wait), fadeTo(kFadeSeconds, _bgOpacity)));
     if (_special) {
-        runAction(sequence(delay(wait), flyIn(_box, {-8, 20}), call([this] { openBox(); }), delay(0.14f),
-                           call([] { Sounds::playEffect(Sounds::EffectType::kBoxOpen); }), delay(0.63f),
+        runAction(sequence(delay(wait), flyIn(_box, {-8, 20}), call([this] { results::openGiftBox(_box); }),
+                           delay(0.14f), call([] { Sounds::playEffect(Sounds::EffectType::kBoxOpen); }), delay(0.63f),
                            call([this] { giftOpen(); })));
     } else {
         runAction(sequence(delay(wait), flyIn(_coin, {0, 140}),
@@ -92,14 +92,6 @@ Action* MiniEventRewardDialog::flyIn(Node* prize, Vec2 offset) {
     return sequence(targeted(prize, spawn(moveTo(kFlightSeconds, end), scaleTo(kFlightSeconds, 1))), call(join));
 }
 
-void MiniEventRewardDialog::openBox() {
-    if (!_box) return;
-    _box->setAnimation(0, kOpening, false);
-    _box->setOnCompleteCallback([box = _box](const std::string& animation) {
-        if (animation == kOpening) box->setAnimation(1, "light_loop", true);
-    });
-}
-
 void MiniEventRewardDialog::decorateCoin(Vec2 sparkleAt) {
     Label* amount = orrin::makeBoldLabel(_coin, std::to_string(_reward), 62);
     amount->enableOutline({0, 0, 0, 0x87}, 3);
@@ -114,10 +106,7 @@ void MiniEventRewardDialog::giftOpen() {
     Align(_coin).center({0, 260});
     decorateCoin({40, 30});
 
-    // It rises from behind the box, and then stands in front of it.
-    _coin->setScale(0.85f);
-    _coin->setLocalZOrder(-1);
-    _coin->runAction(sequence(scaleTo(0.2f, 1), call([coin = _coin] { coin->setLocalZOrder(0); })));
+    results::riseFromBox(_coin);
     makeButtons();
 }
 
@@ -137,14 +126,14 @@ void MiniEventRewardDialog::makeButtons() {
         enableButtons(false);
         AdManager::shared()->show(getPlacement());
     });
-    _choice.makeLink(_content, orrin::L_STR("CLAIM"), -424, 0.5f)->setCallBack([this] {
+    _choice.makeLink(_content, orrin::L_STR("CLAIM"), -424, results::kSecondThoughtSeconds)->setCallBack([this] {
         Stats::onEvent(format("mini_event_box%d_claim", _specialIndex + 1));
         collectCoins(_reward);
     });
 }
 
 void MiniEventRewardDialog::hideButtons() {
-    addChild(engine::create<orrin::ShallowTouches>(), 100);
+    results::shield(*this);
     fadeOutTree(_coin);
     _choice.hide();
 }
@@ -152,8 +141,8 @@ void MiniEventRewardDialog::hideButtons() {
 void MiniEventRewardDialog::collectCoins(int amount) {
     if (std::exchange(_collected, true)) return;
     hideButtons();
-    CoinAnimation::show(amount, {20, 140}, "other");
-    runAction(sequence(delay(1.2f), call([this] { answer(0); })));
+    CoinAnimation::show(amount, results::kCoinsFrom, "other");
+    runAction(sequence(delay(results::kPayoutSeconds), call([this] { answer(0); })));
 }
 
 void MiniEventRewardDialog::onRewardReceived(int placementId) {

@@ -33,7 +33,6 @@ private:
     int getPlacement() const;
     /// The prize sets off in front of everything, the entry included, and joins the dialog at `offset` from the middle.
     engine::Action* flyIn(engine::Node* prize, engine::Vec2 offset);
-    void openBox();
     void decorateCoin(engine::Vec2 sparkleAt);
     void giftOpen();
     void makeButtons();
@@ -47,5 +46,5 @@ private:
     engine::Vec2 _start;
     orrin::SpineAnimation* _box = nullptr;
     engine::Sprite* _coin = nullptr;
-    RewardChoice _choice;
+    RewardChoice _choice{0};
 };

@@ -2,7 +2,6 @@
 
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Screen.h"
-#include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Scale9Sprite.h"
 #include "game/services/AdManager.h"
@@ -41,14 +40,6 @@ ClippingNode* makePostcardClip(float side) {
     addMask(clip->getStencil(), {side, side / 2}, {side / 2, side * 0.75f});
     addMask(clip->getStencil(), {side, side / 2}, {side / 2, side * 0.25f}, 180);
     return clip;
-}
-
-void fadeInDialog(Node* backdrop, int opacity, Node* content, float wait, float seconds) {
-    orrin::enableCascadeOpacityRecursively(content);
-    backdrop->setOpacity(0);
-    content->setOpacity(0);
-    backdrop->runAction(sequence(delay(wait), fadeTo(seconds, static_cast<uint8_t>(opacity))));
-    content->runAction(sequence(delay(wait), fadeIn(seconds)));
 }
 
 float getUsableBottom() {

@@ -14,8 +14,5 @@ engine::ClippingNode* makeCardClip(float side);
 /// The same with all four corners rounded.
 engine::ClippingNode* makePostcardClip(float side);
 
-/// Fades a dialog's backdrop up to `opacity`, and its content in, both from nothing.
-void fadeInDialog(engine::Node* backdrop, int opacity, engine::Node* content, float wait, float seconds);
-
 /// The lowest y that is clear of the display's cut-outs and of the banner.
 float getUsableBottom();

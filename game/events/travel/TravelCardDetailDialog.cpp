@@ -107,7 +107,7 @@ void TravelCardDetailDialog::reportSave(bool saved) const {
 }
 
 void TravelCardDetailDialog::showEnterAnimation(float delay) {
-    fadeInDialog(this, _bgOpacity, _content, delay, 0.1f);
+    fadeInWithContent(delay, 0.1f);
 }
 
 void TravelCardDetailDialog::showExitAnimation() {

@@ -3,17 +3,14 @@
 #include <array>
 
 #include "Velko/Classes/analytics/Stats.h"
-#include "Velko/Classes/cache/OrrinCache.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Shuffle.h"
-#include "Velko/Classes/widgets/ShallowTouches.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Scale9Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "game/app/Sounds.h"
 #include "game/events/Prize.h"
 #include "game/events/travel/PieceOverlay.h"
@@ -23,12 +20,14 @@
 #include "game/level/objects/Effects.h"
 #include "game/player/UncachedSprite.h"
 #include "game/player/coins/ClaimButton.h"
-#include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
+#include "game/results/Festivities.h"
+#include "game/results/ResultStyle.h"
 #include "game/services/AdManager.h"
 
 using namespace engine;
 using orrin::Align;
+using orrin::shuffled;
 using orrin::SpineAnimation;
 using Effect = Sounds::EffectType;
 
@@ -40,33 +39,12 @@ constexpr float kOpenSeconds = 0.1f;
 /// From the middle of the screen.
 constexpr Vec2 kCoinOffset{0, 100};
 
-// Skeletons, without their extension.
-const std::string kCellRing = "spine/circle_g";
-const std::string kRainbow = "spine/light_rainbow";
-const std::string kSparks = "spine/star";
-const std::array<std::string, 4> kFireworks{
-    "spine/city_fireworks/city_fireworks_g", "spine/city_fireworks/city_fireworks_b",
-    "spine/city_fireworks/city_fireworks_p", "spine/city_fireworks/city_fireworks"};
-
-template <class T, size_t N>
-std::array<T, N> shuffled(std::array<T, N> values) {
-    orrin::shuffle(values.begin(), values.end());
-    return values;
-}
-
 /// Puts `node`, which may be null, in the middle of `parent`.
 template <class T>
 T* addCentred(Node* parent, T* node, int z) {
     parent->addChild(node, z);
     Align(node).center();
     return node;
-}
-
-void playLater(SpineAnimation* skeleton, float wait, const char* animation) {
-    if (!skeleton) return;
-    skeleton->setVisible(false);
-    skeleton->runAction(
-        sequence(delay(wait), showSelf(), call([skeleton, animation] { playOnceAndRemove(skeleton, 1, animation); })));
 }
 
 }  // namespace
@@ -81,7 +59,7 @@ void TravelCollectDialog::makeContent() {
     makeWhitePage("layout/travel/travel_collect_dialog.xml", 205);
     _anotherButton = orrin::findChildById<ClaimButton>(_content, "btn_another");
     _continueButton = orrin::onClick(_content, "btn_continue", [this] {
-        finish(kWithoutVideo);
+        answer(kWithoutVideo);
         Stats::onEvent("Travel_reward_claim");
     });
     if (!_anotherButton || !_continueButton) {
@@ -96,7 +74,6 @@ void TravelCollectDialog::makeContent() {
         AdManager::shared()->show(AdPlacement::kTravelCollect);
     });
     _continueButton->setVisible(false);
-    _continueButton->setOpacity(0);
     Stats::onEvent("Travel_reward_show");
 }
 
@@ -104,30 +81,28 @@ void TravelCollectDialog::showEnterAnimation(float wait) {
     if (!_picture) {
         setVisible(false);
         // In the next frame, when the opener has set its callback.
-        runAction(call([this] { finish(kWithoutVideo); }));
+        runAction(call([this] { answer(kWithoutVideo); }));
         return;
     }
-    fadeInDialog(this, _bgOpacity, _content, wait, kOpenSeconds);
+    fadeInWithContent(wait, kOpenSeconds);
     runBeatAnim(_anotherButton, wait + kOpenSeconds, 3, 2, orrin::kForever);
     scheduleOnce([this] { runCollectPiecesAnimation(); }, wait + kOpenSeconds, "collect");
 
     if (isComplete()) {
+        promiseCoins();
         CoinHud::ensureHud();
     } else {
         CoinHud::removeIfExsist();
         _anotherButton->setVisible(true);
-        _continueButton->runAction(sequence(delay(0.5f), showSelf(), fadeIn(kFadeSeconds)));
+        results::appearAfter(_continueButton, results::kSecondThoughtSeconds);
     }
 }
 
 void TravelCollectDialog::onExit() {
     ListensToAds::onExit();
 
-    const auto release = [](const std::string& skeleton) {
-        TextureCache::get().removeTextureForKey(skeleton + ".png");
-    };
-    for (const std::string& skeleton : {kCellRing, kRainbow, kSparks}) release(skeleton);
-    if (isComplete()) std::ranges::for_each(kFireworks, release);
+    results::releaseTextures({"spine/circle_g.png", "spine/light_rainbow.png", "spine/star.png"});
+    if (isComplete()) results::releaseRocketTextures();
 }
 
 // The video
@@ -139,9 +114,10 @@ void TravelCollectDialog::onRewardReceived(int placementId) {
     TravelEventManager* manager = TravelEventManager::shared();
     const bool isCurrent =
         manager->findAchievement(_postcard->eventIndex) == _postcard && manager->isInProgress(*_postcard);
-    if (!isCurrent || !manager->finishPiece(false)) return finish(kWithoutVideo);
+    if (!isCurrent || !manager->finishPiece(false)) return answer(kWithoutVideo);
 
     _adPieceReceived = true;
+    if (isComplete()) promiseCoins();
     hideButtons();
     unschedule("collect");
     runCollectPiecesAnimation();
@@ -157,12 +133,9 @@ void TravelCollectDialog::enableButtons(bool enabled) {
 }
 
 void TravelCollectDialog::hideButtons() {
-    addChild(engine::create<orrin::ShallowTouches>(), 100);
-    enableButtons(false);
-    for (Node* button : std::array<Node*, 2>{_anotherButton, _continueButton}) {
-        button->stopAllActions();
-        fadeOutTree(button);
-    }
+    results::shield(*this);
+    results::retire(_anotherButton);
+    results::retire(_continueButton);
 }
 
 // A piece
@@ -179,7 +152,7 @@ void TravelCollectDialog::runCollectPiecesAnimation() {
     scheduleOnce([this] { checkToCollectPostcard(); }, 0.43f, "check");
     if (isComplete()) _frame->runAction(sequence(delay(0.33f), scaleTo(0.167f, 1.4f), scaleTo(0.167f, 1)));
 
-    if (auto* ring = engine::create<SpineAnimation>(kCellRing + ".json")) {
+    if (auto* ring = engine::create<SpineAnimation>("spine/circle_g.json")) {
         const Vec2 cell = _picture->getWorldPosition() + piece_overlay::getCellOffset(_postcard->totalPieces, newest);
         ring->setPosition(_content->convertToNodeSpace(cell));
         _content->addChild(ring, 1);
@@ -189,8 +162,11 @@ void TravelCollectDialog::runCollectPiecesAnimation() {
 }
 
 void TravelCollectDialog::shineBehindFrame() {
-    playLater(addCentred(_frame, engine::create<SpineAnimation>(kRainbow + ".json"), -5), 0.15f, "medal_light");
-    playLater(addCentred(_frame, engine::create<SpineAnimation>(kSparks + ".json"), -3), 0.15f, "medal_spark");
+    const auto shine = [this](const char* skeleton, int z, const char* animation) {
+        results::playLater(addCentred(_frame, engine::create<SpineAnimation>(skeleton), z), 0.15f, 1, animation);
+    };
+    shine("spine/light_rainbow.json", -5, "medal_light");
+    shine("spine/star.json", -3, "medal_spark");
     if (_light) return;
 
     _light = addCentred(_frame, makeUncachedSprite(nullptr, "res/travel/img_light_2.png"), -4);
@@ -204,7 +180,7 @@ void TravelCollectDialog::shineBehindFrame() {
 void TravelCollectDialog::checkToCollectPostcard() {
     const bool waitsForPlayer = !isComplete() && !_adPieceReceived;
     if (waitsForPlayer || std::exchange(_ending, true)) return;
-    if (!isComplete()) return scheduleOnce([this] { finish(kWithVideo); }, 0.5f, "close");
+    if (!isComplete()) return scheduleOnce([this] { answer(kWithVideo); }, 0.5f, "close");
 
     Sounds::playEffect(Effect::kTravelMapDone);
     if (Node* title = orrin::findChildById(_content, "label_title")) title->setVisible(false);
@@ -220,30 +196,32 @@ void TravelCollectDialog::checkToCollectPostcard() {
 
 // The finished postcard
 
+void TravelCollectDialog::promiseCoins() {
+    _promisedCoins.emplace(_coins, "travel");
+}
+
 void TravelCollectDialog::launchFireworks() {
     constexpr std::array<Vec2, 4> kPlaces{{{-130, -110}, {-130, 150}, {130, -110}, {130, 150}}};
     constexpr float kScatter = 35;
 
-    const auto skeletons = shuffled(kFireworks);
+    const auto skeletons = shuffled(results::kRocketSkeletons);
     const auto delays = shuffled(std::array{0.08f, 0.13f, 0.27f, 0.32f});
     const auto scales = shuffled(std::array{0.9f, 0.85f, 0.8f, 0.75f});
     for (size_t i = 0; i < kPlaces.size(); ++i) {
         const Vec2 scatter{random::real(-kScatter, kScatter), random::real(-kScatter, kScatter)};
-        makeFirework(skeletons[i] + ".json", delays[i], scales[i], kPlaces[i].x < 0 ? 20 : -20,
+        makeFirework(skeletons[i], delays[i], scales[i], kPlaces[i].x < 0 ? 20 : -20,
                      _frame->getPosition() + kPlaces[i] + scatter);
     }
 }
 
 void TravelCollectDialog::makeFirework(const std::string& file, float wait, float scale, float rotation,
                                        Vec2 position) {
-    runAction(sequence(delay(wait), call([=, this] {
-                           auto* firework = orrin::make<SpineAnimation>(_content, file);
-                           if (!firework) return;
-                           firework->setPosition(position);
-                           firework->setScale(scale);
-                           firework->setRotation(rotation);
-                           playOnceAndRemove(firework, 0, "animation");
-                       })));
+    auto* firework = orrin::make<SpineAnimation>(_content, file);
+    if (!firework) return;
+    firework->setPosition(position);
+    firework->setScale(scale);
+    firework->setRotation(rotation);
+    results::playLater(firework, wait, 0, "animation");
 }
 
 void TravelCollectDialog::runFlashAnimation() {
@@ -270,11 +248,7 @@ void TravelCollectDialog::collectPostcard() {
         entry->setOpacity(0);
         entry->runAction(fadeIn(kFadeSeconds));
 
-        const auto flash = [entry] {
-            SpineAnimation* ring = addCentred(entry, OrrinCache::getSpineAnimation("spine/circle.json"), 0);
-            if (ring) ring->setScale(0.8f);
-            playOnceAndRemove(ring, 1, "animation");
-        };
+        const auto flash = [entry] { results::flashRing(entry, orrin::getCenter(entry), 0.8f, 0); };
         entry->runAction(sequence(delay(0.5f), call(flash), scaleTo(0.2f, 1.1f), scaleTo(0.1f, 0.9f),
                                   call([entry] { entry->updateIconNew(); }), scaleTo(0.1f, 1)));
     }
@@ -292,7 +266,7 @@ void TravelCollectDialog::collectCoinReward() {
     heap->showAmount(_coins);
     Align(heap).center(kCoinOffset);
     heap->setOpacity(0);
-    heap->runAction(sequence(
-        fadeIn(0.3f), delay(0.3f), call([this] { CoinAnimation::show(_coins, kCoinOffset, "travel", false); }),
-        delay(0.1f), fadeOut(0.3f), delay(1), call([this] { finish(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
+    heap->runAction(sequence(fadeIn(0.3f), delay(0.3f), call([this] { _promisedCoins->pay(kCoinOffset); }), delay(0.1f),
+                             fadeOut(0.3f), delay(1),
+                             call([this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/events/travel/TravelCollectDialogBase.h"
+#include "game/player/coins/PromisedCoins.h"
 #include "game/results/ListensToAds.h"
 
 class ClaimButton;
@@ -28,6 +31,7 @@ private:
     bool isComplete() const { return getMissingPieces() <= 0; }
     void enableButtons(bool enabled);
     void hideButtons();
+    void promiseCoins();
 
     // In the order that they play.
     void runCollectPiecesAnimation();
@@ -40,6 +44,8 @@ private:
     void collectCoinReward();
 
     int _coins = 0;
+    /// There once this dialog has finished the postcard.
+    std::optional<PromisedCoins> _promisedCoins;
     engine::WeakPtr<TravelEntry> _entry;
     engine::Node* _light = nullptr;
     ClaimButton* _anotherButton = nullptr;

@@ -32,7 +32,7 @@ bool TravelCollectDialogBase::init(EventAchievement* postcard) {
 void TravelCollectDialogBase::makeContent() {
     makeWhitePage("layout/travel/travel_collect_dialog_base.xml", 246);
     makePostcard(false);
-    orrin::onClick(_content, "btn_continue", [this] { finish(0); });
+    orrin::onClick(_content, "btn_continue", [this] { answer(0); });
 }
 
 void TravelCollectDialogBase::makeWhitePage(const char* layout, uint8_t opacity) {
@@ -69,18 +69,12 @@ int TravelCollectDialogBase::getMissingPieces() const {
     return _postcard->totalPieces - _postcard->pieces;
 }
 
-void TravelCollectDialogBase::finish(int result) {
-    if (isDismissed()) return;
-    notifyCallback(result);
-    dismiss();
-}
-
 void TravelCollectDialogBase::showEnterAnimation(float delay) {
     if (!_picture) {
         setVisible(false);
         return dismiss();
     }
-    fadeInDialog(this, _bgOpacity, _content, delay, kFadeSeconds);
+    fadeInWithContent(delay, kFadeSeconds);
     runBeatAnim(orrin::findChildById(_content, "btn_continue"), delay + kFadeSeconds, 3, 2, orrin::kForever);
 }
 

@@ -23,8 +23,6 @@ protected:
     /// `extra` also covers the piece that was collected last.
     void makePostcard(bool extra);
     int getMissingPieces() const;
-    /// Reports and closes. Only the first call counts.
-    void finish(int result);
 
     EventAchievement* _postcard = nullptr;
     /// Both are null without the picture's file.

@@ -56,12 +56,11 @@ void TravelDiaryDialog::close(float fadeSeconds) {
     if (isDismissed()) return;
     Sounds::playBackgroundMusic(Sounds::DEFAULT_MUSIC);
     _exitSeconds = fadeSeconds;
-    notifyCallback(0);
-    dismiss();
+    answer(0);
 }
 
 void TravelDiaryDialog::showEnterAnimation(float delay) {
-    fadeInDialog(this, _bgOpacity, _content, delay, 0);
+    fadeInWithContent(delay, 0);
 }
 
 void TravelDiaryDialog::showExitAnimation() {

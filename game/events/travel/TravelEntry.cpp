@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/render/Scale9Sprite.h"
+#include "game/events/EventDisplay.h"
 #include "game/events/travel/TravelCollectDialog.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Effects.h"
@@ -98,7 +99,7 @@ void TravelEntry::updateProgress() {
 
     const int total = manager->getPieceTotalStage();
     const int stages = std::min(manager->getCurEventStage(), total);
-    _barFill->setPercentage(100.f * static_cast<float>(stages) / static_cast<float>(total));
+    _barFill->setPercentage(percentOf(stages, total));
     _barLabel->setString(format("%d/%d", stages, total));
 }
 

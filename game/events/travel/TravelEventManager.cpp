@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/util/TimeUtils.h"
@@ -12,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/Image.h"
+#include "game/events/EventConfig.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/skins/SkinManager.h"
@@ -95,7 +95,9 @@ void TravelEventManager::moveOn() {
 void TravelEventManager::checkEventBegin() {
     if (!_current || getEventState() != State::kReady) return;
     setEventState(State::kStarted);
-    getActiveAchi()->pieces = 0;
+    // An event also comes back as ready when its lost files have been fetched again. Only a replay starts over.
+    EventAchievement* postcard = getActiveAchi();
+    if (postcard->pieces >= postcard->totalPieces) postcard->pieces = 0;
     saveAchievement();
 }
 
@@ -103,9 +105,8 @@ void TravelEventManager::checkEventBegin() {
 
 int TravelEventManager::getPieceTotalStage() {
     if (_pieceTotalStage == 0) {
-        // A list, of which only the first number counts.
-        const long first = std::strtol(velko::getStringConfig("Travel_reward_level").c_str(), nullptr, 10);
-        _pieceTotalStage = first > 0 && first <= INT_MAX ? static_cast<int>(first) : kDefaultPieceTotalStage;
+        const std::vector<int> totals = readConfigList("Travel_reward_level");
+        _pieceTotalStage = !totals.empty() && totals.front() > 0 ? totals.front() : kDefaultPieceTotalStage;
     }
     return _pieceTotalStage;
 }
@@ -137,10 +138,7 @@ EventAchievement* TravelEventManager::finishPiece(bool free) {
 
 void TravelEventManager::finishPostcard(EventAchievement& postcard) {
     postcard.date = orrin::formatDate(clock::now());
-    // Only now does it take its event's theme: the skin is the prize.
-    postcard.themeId = _current->themeId;
-    resolveSkinType(postcard);
-    SkinManager::shared()->loadEventSkin(postcard);
+    awardSkin(postcard);
 
     trackPostcardCount();
     Settings::set(Settings::kEventNewAchiFlag, true);
@@ -149,6 +147,12 @@ void TravelEventManager::finishPostcard(EventAchievement& postcard) {
     _shouldSync = true;
     moveOn();
     Stats::onEvent("Travel_postcard_get", {{"id", postcard.eventIndex}});
+}
+
+void TravelEventManager::awardSkin(EventAchievement& postcard) const {
+    postcard.themeId = _current->themeId;
+    resolveSkinType(postcard);
+    SkinManager::shared()->loadEventSkin(postcard);
 }
 
 // The place in the chain
@@ -164,7 +168,13 @@ void TravelEventManager::setFinishEventIndex(int index) {
 
 void TravelEventManager::updateFinishEventIndex(int index) {
     setFinishEventIndex(index);
-    if (!_current || getFinishEventIndex() >= _current->getId()) moveOn();
+    if (_current && getFinishEventIndex() < _current->getId()) return;
+    // Begun here and finished elsewhere: the merge passes over a postcard that is here already, skin and all.
+    if (EventAchievement* overtaken = _current ? findAchievement(_current->getId()) : nullptr) {
+        awardSkin(*overtaken);
+        saveAchievement();
+    }
+    moveOn();
 }
 
 void TravelEventManager::forceUpdateEventIndex(int index) {

@@ -29,7 +29,7 @@ public:
     static TravelEvent::State getEventState();
     static void setEventState(TravelEvent::State state);
     static bool isEventOnGoing() { return getEventState() == TravelEvent::State::kStarted; }
-    /// Starts an event that is ready, with a blank postcard.
+    /// Starts an event that is ready. Its postcard is blank, unless it had been begun before.
     void checkEventBegin();
 
     /// Stages for each piece. The remote value is read once a launch.
@@ -112,6 +112,8 @@ private:
     /// Drops the current event and looks for the one after the last finished.
     void moveOn();
     void finishPostcard(EventAchievement& postcard);
+    /// Gives the current event's postcard its theme. Not before it is whole: the skin is the prize.
+    void awardSkin(EventAchievement& postcard) const;
     void trackPostcardCount() const;
 
     void loadEvents(Callback done);

@@ -39,6 +39,11 @@ Vec2 placeInCluster() {
     return {random::real(-kSpread, kSpread), random::real(-kSpread, kSpread)};
 }
 
+void reportGain(int amount, const std::string& way) {
+    Stats::onEvent("Coin_get",
+                   {{"way", way}, {"total", UserData::shared()->getCoinsAfter(amount)}, {"amount", amount}});
+}
+
 void burstOnCounter() {
     if (CoinHud* hud = CoinHud::findCurrent()) hud->runCollectCircleAnim();
 }
@@ -58,14 +63,16 @@ void CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inR
     Scene* scene = Director::get().getRunningScene();
     if (!scene) return;
 
-    const int total = UserData::shared()->getCoinsAfter(amount);
-    Stats::onEvent("Coin_get", {{"way", way}, {"total", total}, {"amount", amount}});
-    if (auto* flight = engine::create<CoinAnimation>(amount, from, inRow)) {
-        flight->setPosition(from);
-        scene->addChild(flight, kFlightZ);
-    } else {
-        UserData::shared()->updateCoins(total);
-    }
+    auto* flight = engine::create<CoinAnimation>(amount, from, inRow);
+    if (!flight) return creditAtOnce(amount, way);
+    reportGain(amount, way);
+    flight->setPosition(from);
+    scene->addChild(flight, kFlightZ);
+}
+
+void CoinAnimation::creditAtOnce(int amount, const std::string& way) {
+    reportGain(amount, way);
+    UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
 }
 
 bool CoinAnimation::init(int amount, Vec2 from, bool inRow) {

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kName = "coin_hud";
     /// Above the dialogs, and above the coins that fly to it.
     static constexpr int kAboveDialogsZ = 600;
+    /// For as long as a dialog should cover it.
+    static constexpr int kBelowDialogsZ = 10;
 
     static CoinHud* findCurrent();
     /// Fades a counter in and answers it; null when the scene has one already.

@@ -1,4 +1,5 @@
 #include "engine/effects/TileMap.h"
+#include "game/city/dialogs/CityListDialog.h"
 #include "game/city/dialogs/UpgradeBuildingDialog.h"
 #include "tests/game/city/CityFixture.h"
 #include "tests/support/Gestures.h"
@@ -43,6 +44,14 @@ TEST_F(CityTouch, AShortSlideStillTapsAndALongerOneOnlyPans) {
         EXPECT_NEAR(map().getPositionX(), before + slide, 0.01f);
         EXPECT_EQ(count<UpgradeBuildingDialog>(), dialogs);
     }
+}
+
+TEST_F(CityTouch, AFingerThatRestsOnAHouseAsADialogOpensDoesNotTapIt) {
+    const Vec2 house = building(0, 0).getSurface()->getWorldBoundingBox().center();
+    test::touch(TouchPhase::kBegan, house);
+    orrin::show<CityListDialog>();
+    test::touch(TouchPhase::kEnded, house);
+    EXPECT_EQ(count<UpgradeBuildingDialog>(), 0);
 }
 
 TEST_F(CityTouch, APinchZoomsAboutTheFingersBetweenTheLimits) {

@@ -6,6 +6,7 @@
 #include "game/events/champion/ChampionManager.h"
 #include "game/events/champion/ChampionWelcome.h"
 #include "game/player/account/AccountStore.h"
+#include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
 #include "game/results/DoneDialog.h"
 #include "tests/game/events/RacesFixture.h"
@@ -232,16 +233,18 @@ TEST_F(Champion, APrizeLeftOverIsPaidOnceBeforeTheNextLevel) {
     EXPECT_EQ(race().getStartTime(), at("2027-01-08 08:00"));
 }
 
-TEST_F(Champion, AClaimThatIsCutShortAfterItsCoinsIsNotOfferedAgain) {
+TEST_F(Champion, AClaimThatIsCutShortWhileItsCoinsFlyIsPaidAndNotOfferedAgain) {
     setClock("2027-01-06 12:00");
     storePastRace(9, {1, 1, 1, 1});
     openLevel();
     press("btn_ok");
-    ASSERT_TRUE(runUntil([] { return user().getCoins() == 350; }));
-    test::runFrames(2);
-    ASSERT_TRUE(onScreen<ChampionDialog>());
+    ASSERT_TRUE(appears<CoinAnimation>());
     stored("champion");
     EXPECT_FALSE(ChampionManager().haveUnclaimedReward());
+
+    openLevel();
+    EXPECT_FALSE(onScreen<ChampionDialog>());
+    EXPECT_EQ(user().getCoins(), 350);
 }
 
 TEST_F(Champion, ARaceLostInTheMeantimeEndsWithoutAWord) {

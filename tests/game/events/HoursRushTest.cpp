@@ -99,6 +99,19 @@ TEST_F(HoursRush, TheStagesPayAtThreeEightAndSixteenWins) {
     EXPECT_FALSE(HoursRushEntry::showIfAny());
 }
 
+TEST_F(HoursRush, AClearedStagePaysOnceWheneverItsSceneGoes) {
+    for (const float seconds : {0.1f, 1.8f, 3.0f}) {
+        rush().clearData();
+        start(2);
+        const int coinsBefore = user().getCoins();
+        placeEntry()->checkToCollectReward();
+        runSeconds(seconds);
+        test::showScene();
+        runSeconds(1);
+        EXPECT_EQ(user().getCoins() - coinsBefore, 100) << seconds;
+    }
+}
+
 TEST_F(HoursRush, ARushThatWasNotClosedAfterItsLastStagePaysNothingMore) {
     start(16);
     EXPECT_EQ(rush().getCurrentStage(), 3);

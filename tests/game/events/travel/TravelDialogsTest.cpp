@@ -119,6 +119,19 @@ TEST_F(TravelDialogs, AVideoThatEndsEarlyAndFinishesThePostcardPaysOnce) {
     }
 }
 
+TEST_F(TravelDialogs, AFinishedPostcardPaysOnceWheneverItsSceneGoes) {
+    for (const float seconds : {0.05f, 2.0f, 4.0f, 7.0f}) {
+        travel().clearData();
+        collect(3);
+        const int coinsBefore = user().getCoins();
+        earnPiece();
+        runSeconds(seconds);
+        scene = test::showScene();
+        runSeconds(1);
+        EXPECT_EQ(user().getCoins() - coinsBefore, kCoins) << seconds;
+    }
+}
+
 TEST_F(TravelDialogs, TheChainGoesOnWithoutAPictureAndAfterTheDataWereCleared) {
     download();
     TravelCollectDialog* dialog = earnPiece();

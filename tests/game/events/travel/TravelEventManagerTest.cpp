@@ -95,6 +95,27 @@ TEST_F(Travel, APostcardGivesItsSkinOnlyWhenFinishedAndTheChainEndsQuietly) {
     EXPECT_THAT(java.events("Download_event_fail"), IsEmpty());
 }
 
+TEST_F(Travel, APostcardKeepsItsPiecesWhenItsFilesAreFetchedAgainAndLosesThemForAReplay) {
+    storePostcards(R"([{"i": 1, "p": 3}])", 0);
+    TravelEventManager::setEventState(State::kStarted);
+    collect(1);
+    EXPECT_EQ(travel().getFinishEventIndex(), 1);
+
+    travel().forceUpdateEventIndex(0);
+    collect(1);
+    EXPECT_EQ(travel().findAchievement(1)->pieces, 1);
+}
+
+TEST_F(Travel, APostcardBegunHereAndFinishedOnAnotherPhoneGivesItsSkin) {
+    collect(4);
+    collect(1);
+    travel().updateFinishEventIndex(1);
+    EXPECT_EQ(eventCar(), nullptr);
+    travel().updateFinishEventIndex(2);
+    EXPECT_NE(eventCar(), nullptr);
+    EXPECT_EQ(storedPostcards()[1]["t"], 2);
+}
+
 TEST_F(Travel, ABadZipNeverBecomesTheCurrentEventAndTheNextTryCanSucceed) {
     publish(1, filesOf(1), "AAAAAAAAAAAAAAAAAAAAAA==");
     download();

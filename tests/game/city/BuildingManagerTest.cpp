@@ -42,6 +42,15 @@ TEST_F(Cities, FaultyEntriesKeepTheirDefaultsAndACityWithoutFilesStillOpens) {
     EXPECT_THAT(takeMissing(), testing::ElementsAre("nowhere/img_city.png"));
 }
 
+TEST_F(Cities, ABuildingsSceneryAppearsWithItAndUnknownIdsAreSkipped) {
+    replaceAsset(manager().getCurrentCityInfo().getPath("map.json"),
+                 R"({"objects": [{"id": 4, "type": 65535}], "buildings": [{"children": [99, -1, 4]}]})");
+    visit();
+    EXPECT_FALSE(city().getSceneObject(4)->isVisible());
+    building(0, 0).upgrade();
+    EXPECT_TRUE(city().getSceneObject(4)->isVisible());
+}
+
 TEST_F(Cities, EveryTypeHasItsPicturesAndNoOtherNumberHasAny) {
     addCitySheets();
     const auto frame = [](const std::string& name) { return SpriteFrameCache::get().getSpriteFrameByName(name); };

@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/render/ProgressTimer.h"
 #include "game/events/champion/ChampionDialog.h"
 #include "game/events/champion/ChampionEntry.h"
 #include "game/events/champion/ChampionManager.h"
@@ -214,6 +215,13 @@ TEST_F(Champion, TheStandingsShowEveryRunnerAndWhatTheGiftsHold) {
     press("btn_ok");
     EXPECT_FALSE(dialog->getParent());
     EXPECT_EQ(user().getCoins(), 50);
+}
+
+TEST_F(Champion, ARaceOverNoLevelsShowsEmptyBars) {
+    configure({{"Champion_reward_level", 0}});
+    join();
+    orrin::show<ChampionDialog>();
+    EXPECT_EQ(part<ProgressTimer>("progress_timer", part("lane0"))->getPercentage(), 0);
 }
 
 TEST_F(Champion, APrizeLeftOverIsPaidOnceBeforeTheNextLevel) {

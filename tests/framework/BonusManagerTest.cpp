@@ -26,7 +26,7 @@ protected:
 
     void redeem(const std::string& code, bool take = true) {
         BonusManager::shared()->redeemToken(code, [this, take](bool granted, const Json& rewards) {
-            EXPECT_EQ(granted, rewards != "");
+            EXPECT_EQ(granted, rewards != Json(""));
             answers.push_back(rewards);
             return take;
         });

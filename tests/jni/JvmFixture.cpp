@@ -11,8 +11,8 @@ extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
 namespace {
 
 JNIEnv* startVm() {
-    const char* texts[] = {
-        "-Xcheck:jni", "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-Djava.class.path=" TEST_CLASSES};
+    const char* classPath = "-Djava.class.path=" TEST_CLASSES;
+    const char* texts[] = {"-Xcheck:jni", "-Xint", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData", classPath};
     std::vector<JavaVMOption> options;
     for (const char* text : texts) options.push_back({const_cast<char*>(text)});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data()};

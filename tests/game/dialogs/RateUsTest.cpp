@@ -29,7 +29,7 @@ protected:
 
     bool isWaiting() const { return !open<orrin::exp::LoadingLayer>().empty(); }
 
-    const orrin::RateUsDialogOption option;
+    const orrin::RateUsDialogOption option{};
     RefPtr<RateUsDialog> dialog = showDialog<RateUsDialog>(FeedbackHelper::shared(), option);
 };
 

@@ -23,14 +23,14 @@ def tintable_button(width, height, r, lip, sink, gloss, shadow=0, tones=("#E6E6E
 
 def add_buttons(sheet):
     # Large: (48, 32, 2, 3), (45, 22, 1, 1) and, pressed, (45, 27, 1, 1). Small: (15, 24, 4, 2) and (16, 25, 1, 1).
-    for name, shape, sink, gloss, shadow in (("l", (98, 86, 30, 14), 6, (18, 6, 14), 6), ("s", (34, 50, 15, 7), 4,
+    for name, shape, sink, gloss, shadow in (("l", (98, 86, 30, 14), 6, (18, 6, 10), 6), ("s", (34, 50, 15, 7), 4,
                                                                                           (7, 4, 8), 0)):
         sheet.add(f"voui/btn/bg_{name}_nor.png", tintable_button(*shape, 0, gloss, shadow))
         sheet.add(f"voui/btn/bg_{name}_click.png", tintable_button(*shape, sink, gloss, shadow, ("#CFCFCF", "#9A9A9A")))
         sheet.add(f"voui/btn/bg_{name}_disable.png", tintable_button(*shape, 0, gloss, shadow, ("#C5CCDA", GREY)))
     # (45, 22, 1, 100). The shine on a claim button, which is not tinted.
     face = path("M0 21A30 21 0 0 1 30 0H68A30 21 0 0 1 98 21V122H0Z", linear(("#F8FFC8", 0.24), ("#F8FFC8", 0)))
-    sheet.add("voui/btn/gloss_l.png", svg(98, 151, face, rect(18, 6, 62, 14, WHITE, 7, opacity=0.24)))
+    sheet.add("voui/btn/gloss_l.png", svg(98, 151, face, rect(18, 6, 62, 10, WHITE, 5, opacity=0.24)))
     for state, colour in (("nor", ORANGE), ("click", darken(ORANGE, 0.14))):
         tag = card(-38, -30, 76, 62, r=19, lip=4) + rect(-33, -25, 66, 48, lit(colour), 14) + icon(
             "play", 30, WHITE, 0, -1)

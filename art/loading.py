@@ -5,6 +5,10 @@ import math
 from art.kit import *
 from art.kit.skeleton import Skeleton
 
+# Of the little truck, from the middle of its axles, y up.
+AXLES = {"rear": -56, "front": 58}
+LOAD = ((-74, 47, BLUE), (-41, 47, ORANGE), (-8, 47, GREEN), (-58, 76, PURPLE), (-24, 76, RED))
+
 
 def ball(radius, colour):
     side = 2 * radius + 4
@@ -24,6 +28,49 @@ def hop(t, start, length):
     return 0, math.sin(math.pi * landing) if landing < 1 else 0
 
 
+def truck_body():
+    """Its wheels' axles lie on y = 0."""
+    cab = path("M26-8V-76Q26-88 38-88H62Q72-88 77-79L94-48Q102-45 102-34V-8Z")
+    window = path("M40-52V-72Q40-76 44-76H61Q65-76 67-72L78-52Z", linear(WHITE, SKY))
+    bed = line("M-98-78V-26H16V-78", LIP, 7) + rect(-94, -74, 106, 46, SKY, opacity=0.14)
+    return join(bed, toy(cab, RED, window, depth=4), toy(rect(-106, -26, 212, 24, r=10), darken(RED, 0.12), depth=3),
+                sphere(98, -36, 7, GOLD))
+
+
+def wheel(x=0):
+    return group(circle(0, 0, 23, INK), circle(0, 0, 13, MIST), around(3, circle(0, -7, 2.6, SLATE)), x=x)
+
+
+def parked_truck():
+    """Stands on y = 0."""
+    load = [sphere(x, -y, 16, colour) for x, y, colour in LOAD]
+    return [ground_shadow(0, 0, 120, 9), group(load, truck_body(), [wheel(x) for x in AXLES.values()], y=-23)]
+
+
+def add_splash_scenery(rig, animation):
+    """Sky and meadow for the largest screen. They lie over the logo's layer, so they keep clear of y = 70..374."""
+    sky = svg(10, 60, rect(0, 0, 10, 60, linear((0, "#9FD9FF", 1), (0.45, SKY, 0.8), (1, SKY, 0))))
+    hills = svg(
+        500, 170,
+        group(
+            path("M0 120Q150 40 340 104T700 96T1000 60V340H0Z", "#DDF3E6"),
+            tree(190, 104, 70, "#A5DDBB"), tree(868, 96, 64, "#A5DDBB"),
+            path("M0 170Q200 110 480 158T1000 140V340H0Z", "#C4ECD4"),
+            path("M0 226Q260 168 560 196T1000 206V340H0Z", linear("#B4E6C7", GRASS)),
+            scale=0.5))
+    lawn = svg(10, 10, rect(0, 0, 10, 10, GRASS))
+    grove = svg(190, 170, tree(66, 156, 140), tree(142, 164, 88))
+    parts = [("sky", sky, dict(y=684, scale=(110, 10.2))), ("lawn", lawn, dict(y=-540, scale=(120, 34))),
+             ("hills", hills, dict(y=-212, scale=2.02)), ("grove", grove, dict(x=-268, y=-178)),
+             ("tree", svg(100, 140, tree(50, 130, 118)), dict(x=326, y=-200)),
+             ("truck", svg(210, 110, group(parked_truck(), x=105, y=98, scale=0.72)), dict(x=160, y=-198, rotation=4))]
+    parts += [(f"cloud{i}", svg(200, 110, cloud(100, 106, 190)), dict(x=x, y=y, scale=scale))
+              for i, (x, y, scale) in enumerate(((-236, 640, 1), (262, 716, 0.72), (120, 560, 0.5), (-60, 880, 0.8)))]
+    for name, picture, place in parts:
+        rig.part(name, picture, z=-1, opacity=0, **place)
+        animation[name].set(0, opacity=1)
+
+
 def bouncing_balls():
     """A wave running along five balls. It keeps above y = -20, where the text begins."""
     radius, floor = 14, -12
@@ -35,6 +82,8 @@ def bouncing_balls():
 
     for name, seconds, height in (("splash_loading", 1.1, 38), ("loading", 0.9, 30)):
         animation = rig.animation(name)
+        if name == "splash_loading":
+            add_splash_scenery(rig, animation)
         for i in range(len(BALL_COLOURS)):
             def bounce(t):
                 rise, squash = hop(t, 0.09 * i, 0.48)
@@ -46,29 +95,26 @@ def bouncing_balls():
     return rig
 
 
-def truck_body():
-    """Its wheels' axles lie on y = 0, at x = -56 and 58."""
-    cab = path("M26-8V-76Q26-88 38-88H62Q72-88 77-79L94-48Q102-45 102-34V-8Z")
-    window = path("M40-52V-72Q40-76 44-76H61Q65-76 67-72L78-52Z", linear(WHITE, SKY))
-    bed = line("M-98-78V-26H16V-78", LIP, 7) + rect(-94, -74, 106, 46, SKY, opacity=0.14)
-    return svg(230, 200, bed, toy(cab, RED, window, depth=4), toy(rect(-106, -26, 212, 24, r=10), darken(RED, 0.12), depth=3),
-               sphere(98, -36, 7, GOLD), centred=True)
-
-
-def wheel():
-    return svg(52, 52, circle(0, 0, 23, INK), circle(0, 0, 13, MIST), around(3, circle(0, -7, 2.6, SLATE)), centred=True)
+def backdrop(radius, horizon, *scenery):
+    """A dome of sky that stands on y = 0, with hills up to `horizon`."""
+    dome = path(["M", -radius, 0, "a", radius, radius, 0, 0, 1, 2 * radius, 0, "Z"])
+    hills = path(["M", -radius, -horizon * 0.7, "Q", -radius / 2, -horizon * 1.3, 0, -horizon * 0.75, "T", radius,
+                  -horizon * 0.9, "V", 0, "H", -radius, "Z"], "#C4ECD4")
+    return clip(dome, rect(-radius, -radius, 2 * radius, radius, linear("#A8DDFF", "#EAF7FF")), hills, scenery)
 
 
 def driving_truck():
-    """A truck on a bumpy road, its load hopping. It keeps above y = -34, where the text begins."""
+    """A truck on a bumpy road, its load hopping. It keeps above y = -38, where the text begins."""
     seconds, road = 1.0, -22
-    load = ((-74, 47, BLUE), (-41, 47, ORANGE), (-8, 47, GREEN), (-58, 76, PURPLE), (-24, 76, RED))
     rig = Skeleton()
     animation = rig.animation("loading")
 
+    scenery = [cloud(-104, -150, 96), cloud(96, -176, 66), tree(166, -14, 84), tree(-176, -20, 58, "#A5DDBB")]
+    ground = rect(-262, -4, 524, 20, SLATE, r=10)
+    rig.part("backdrop", svg(530, 264, group(backdrop(240, 84, scenery), ground, x=265, y=244)), pivot=(265, 244), y=road)
     rig.part("shadow", shadow(230), y=road)
     for i in range(3):
-        rig.part(f"dash{i}", svg(52, 14, rect(-22, -3, 44, 6, LIP, r=3), centred=True), y=road - 9, opacity=0)
+        rig.part(f"dash{i}", svg(52, 14, rect(-22, -2, 44, 4, WHITE, r=2), centred=True), y=road - 8, opacity=0)
         for half in range(2):
             # Each dash moves up one place a half loop, so that the last pose of one is the first of the next.
             def slide(t):
@@ -79,22 +125,22 @@ def driving_truck():
             animation[f"dash{i}"].set(start, **slide(0)).follow(start + seconds / 2, slide)
 
     for i in range(2):
-        rig.part(f"puff{i}", svg(40, 40, circle(0, 0, 16, MIST), centred=True), opacity=0)
+        rig.part(f"puff{i}", svg(40, 40, circle(0, 0, 16, WHITE), centred=True), opacity=0)
         start = seconds * i / 2
         animation[f"puff{i}"].set(start, at=(-112, 12), scale=0.3, opacity=1).to(
             start + seconds / 2, "sineOut", at=(-166, 30), scale=1.1, opacity=0)
 
     rig.bone("chassis", y=road + 23)
-    for i, (x, y, colour) in enumerate(load):
+    for i, (x, y, colour) in enumerate(LOAD):
         rig.part(f"ball{i}", ball(16, colour), "chassis", x=x, y=y)
         height = 44 if y > 50 else 13
         animation[f"ball{i}"].follow(seconds, lambda t: dict(y=y + height * hop(t, 0.3 + 0.04 * i, 0.46)[0]))
-    rig.part("body", truck_body(), "chassis")
+    rig.part("body", svg(230, 200, truck_body(), centred=True), "chassis")
     animation["chassis"].follow(seconds, lambda t: dict(y=road + 23 + 6 * hop(t, 0.2, 0.26)[0] - 3 * hop(t, 0.2, 0.26)[1]))
     animation["chassis"].wave(seconds, cycles=2, rotation=(-1.2, 1.2))
 
-    for name, x in (("rear", -56), ("front", 58)):
-        rig.part(name, wheel(), x=x, y=road + 23)
+    for name, x in AXLES.items():
+        rig.part(name, svg(52, 52, wheel(), centred=True), x=x, y=road + 23)
         animation[name].to(seconds, "linear", rotation=720)
     return rig
 
@@ -114,9 +160,9 @@ def city():
     flag = line("M0-8V-40", SLATE, 4) + polygon([(1, -42), (28, -33), (1, -23)], RED, r=3)
     street = [tower(72, 76, 140, BLUE, 3, ledge(86, SLATE)), tower(-4, 86, 190, ORANGE, 3, flag, ledge(96, darken(ORANGE, 0.25))),
               tower(-86, 80, 78, PINK, 2, gable), tree(132, 2, 74), tree(-144, 2, 56)]
-    lawn = toy(rect(-172, -2, 344, 24, r=12), GREEN, depth=4)
-    sky = cloud(-112, -168, 84, SKY) + cloud(122, -186, 62, SKY)
-    return svg(360, 270, group(sky, street, lawn, y=108), centred=True)
+    lawn = toy(rect(-272, -2, 544, 24, r=12), GREEN, depth=4)
+    sky = backdrop(254, 84, cloud(-122, -152, 84), cloud(134, -160, 62), tree(196, -8, 60, "#A5DDBB"))
+    return svg(550, 290, group(sky, street, lawn, y=118), centred=True)
 
 
 def spinner():

@@ -129,6 +129,26 @@ def header():
     )
 
 
+def page():
+    """A pale print along the foot of the diary, which shows while there are few postcards. As wide as the header."""
+    ink = "#DCE8F3"
+    waves = [line(f"M70 {y}q17-12 34 0t34 0t34 0t34 0", ink, 5) for y in (-22, 0, 22)]
+    postmark = [ring(0, 0, 62, ink, 6), ring(0, 0, 48, ink, 2.5), icon("globe", 62, ink), waves]
+    peaks = polygon([(480, 420), (680, 210), (770, 310), (840, 250), (1010, 420)], "#E3EDF6", r=12)
+    snow = polygon([(680, 212), (724, 260), (696, 252), (678, 270), (662, 252), (634, 260)], WHITE, r=6)
+    return svg(
+        1000,
+        460,
+        group(postmark, x=236, y=110, rotate=-12),
+        line("M120 330C260 220 380 330 500 230S640 130 716 104", ink, 6, stroke_dasharray="1 15"),
+        silhouette(ink, aeroplane(764, 84, 84, -22)),
+        peaks,
+        snow,
+        path("M0 370Q180 310 400 372T1000 372V460H0Z", ink),
+        silhouette(ink, tree(206, 356, 92), tree(262, 362, 62), tree(60, 364, 76)),
+    )
+
+
 def no_network():
     waves = [line([polar(r, -45), "A", r, r, 0, 0, 1, polar(r, 45)], WHITE, 11) for r in (26, 48)]
     blank = [rect(-96, -72, 192, 144, WHITE, 14), rect(-84, -60, 168, 120, MIST, 8)]
@@ -205,6 +225,7 @@ def bake(out):
     for number, knobs in enumerate(((-1, 1, 0, 0), (0, -1, 1, -1), (1, -1, 1, 0), (-1, 1, -1, 1)), 1):
         out.picture(f"res/travel/img_puzzle_piece_{number}.png", piece(168, knobs, 2))
     out.picture("res/travel/img_diary_header.png", header())
+    out.picture("res/travel/img_diary_page.png", page(), density=1)
     out.picture("res/travel/icon_no_network.png", no_network())
     out.picture("res/travel/img_light_2.png", svg(300, 300, rays(150, 150, 150, GOLD, 16)))
     out.picture("res/travel/white.png", svg(400, 400, circle(200, 200, 200, radial((0.45, WHITE, 1), (1, WHITE, 0)))),

@@ -41,6 +41,7 @@ void TravelDiaryDialog::makeContent() {
     const float top = orrin::getSafeAreaRect().maxY() - kHeaderHeight;
     const float bottom = getUsableBottom();
     orrin::make<LayerColor>(_content, kPageColor)->setContentSize({width, top});
+    orrin::Align(makeUncachedSprite(_content, "res/travel/img_diary_page.png")).centerX().bottomMargin(0);
 
     _table = orrin::make<orrin::TableView>(_content, Size{width, top - bottom});
     _table->setAnchorPoint({});

@@ -1,0 +1,63 @@
+"""Finds texts that leave the screen or their button, or run into one another."""
+
+from itertools import combinations
+
+LEADING = 0.2  # The part of a one-line box, above and below, that holds no ink.
+LINE = 50  # A higher box has several lines, and no more leading than one of this height.
+SLACK = 2
+
+
+def ink(node):
+    x, y, width, height = node["box"]
+    leading = LEADING * min(height, LINE)
+    return x + SLACK, y + leading, x + width - SLACK, y + height - leading
+
+
+def edges(node):
+    x, y, width, height = node["box"]
+    return x, y, x + width, y + height
+
+
+def holds(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def meet(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def texts(nodes):
+    """Each text with its ancestors, the nearest last."""
+    for i, node in enumerate(nodes):
+        if not node["text"].strip():
+            continue
+        ancestors, depth = [], node["depth"]
+        for earlier in reversed(nodes[:i]):
+            if earlier["depth"] < depth:
+                ancestors.insert(0, earlier)
+                depth = earlier["depth"]
+        if not any(ancestor["text"] for ancestor in ancestors):
+            yield node, ancestors
+
+
+def faults(nodes, front_dialog):
+    """`nodes` is the driver's tree. Whatever lies behind the front dialog is not read."""
+    screen = edges(next(node for node in nodes if node["depth"] == 0))
+    start = max((i for i, node in enumerate(nodes) if node["class"] == front_dialog), default=0)
+    fixed = []
+    for node, ancestors in texts(nodes[start:]):
+        classes = [ancestor["class"] for ancestor in ancestors]
+        if "Toast" in classes:
+            continue
+        scrolls = any(name.endswith("View") or name == "CityMap" for name in classes)
+        if not scrolls and not holds(screen, ink(node)):
+            yield f"{node['text']!r} leaves the screen"
+        button = next((ancestor for ancestor in reversed(ancestors) if ancestor["class"].endswith("Button")), None)
+        if button and ink(node)[2] - ink(node)[0] > button["box"][2] > 0:
+            yield f"{node['text']!r} is wider than its button"
+        if meet(screen, ink(node)):
+            fixed.append(node)
+    for a, b in combinations(fixed, 2):
+        # A text drawn twice is its own shadow.
+        if a["text"] != b["text"] and meet(ink(a), ink(b)):
+            yield f"{a['text']!r} runs into {b['text']!r}"

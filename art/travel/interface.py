@@ -123,7 +123,6 @@ def header():
         line("M200 150C300 110 380 156 500 138S680 150 762 98", WHITE, 5, stroke_dasharray="1 12"),
         shadowed(aeroplane(806, 68, 76, -36), dy=5, opacity=0.14),
         balloon(936, 52, 24, ORANGE),
-        balloon(78, 44, 17, PURPLE),
         rect(0, 158, 1000, 14, WHITE),
         stripes,
     )

@@ -1,4 +1,4 @@
-"""A tour of every screen: `/usr/bin/python3 tools/tour COMMAND`. See docs/testing.md."""
+"""A tour of every screen: `/usr/bin/python3 tools/tour COMMAND`. See docs/tour.md."""
 
 import argparse
 import re
@@ -11,11 +11,12 @@ sys.dont_write_bytecode = True
 
 import proofread
 import sheets
-from chapters import CHAPTERS
-from game import LOCALES, Game, Lost, Phone
+from chapters import CHAPTERS, motion, showcase
+from game import FILM_FRAMES, LOCALES, Game, Lost, Phone
 
 SIZES = ("750x1334", "750x1668", "1000x1334")
 SHEET_COLUMNS = 6
+SHEET_HEIGHT = 580  # Of each screenshot.
 
 
 def walk(options, chapters, phones, camera=None):
@@ -61,8 +62,16 @@ def shoot(options):
     """contact sheets of all screens"""
     for phone, shots in walk(options, CHAPTERS, phones(options, ("en", "de", "ru", "ja"), SIZES), options.out).items():
         for page, first in enumerate(range(0, len(shots), 2 * SHEET_COLUMNS), 1):
-            sheet = sheets.contact_sheet(shots[first:first + 2 * SHEET_COLUMNS], SHEET_COLUMNS, 580)
+            sheet = sheets.contact_sheet(shots[first:first + 2 * SHEET_COLUMNS], SHEET_COLUMNS, SHEET_HEIGHT)
             sheet.save(options.out / f"{phone}-{page}.png")
+
+
+def film(options):
+    """film strips of the main animations"""
+    for phone, shots in walk(options, [motion], phones(options, ["en"], SIZES[:1]), options.out).items():
+        for first in range(0, len(shots), FILM_FRAMES):
+            sheet = sheets.contact_sheet(shots[first:first + FILM_FRAMES], FILM_FRAMES // 2, SHEET_HEIGHT)
+            sheet.save(options.out / f"{phone}-{shots[first].name.split('.')[0]}.png")
 
 
 def read(options):
@@ -70,8 +79,16 @@ def read(options):
     walk(options, CHAPTERS, phones(options, LOCALES, SIZES[:1]))
 
 
+def strip(options):
+    """docs/screenshots.jpg"""
+    shots = walk(options, [showcase], [Phone()], options.out)[Phone()]
+    if not options.failed:
+        font = Path(options.program).parent / "../assets/fonts/Nunito-Black.ttf"
+        sheets.store_strip(shots, font).save("docs/screenshots.jpg", quality=88, subsampling=0, optimize=True)
+
+
 def main():
-    commands = {command.__name__: command for command in (shoot, read)}
+    commands = {command.__name__: command for command in (shoot, film, read, strip)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("command", choices=commands, help="; ".join(f"{n}: {c.__doc__}" for n, c in commands.items()))
     parser.add_argument("--only", default="", metavar="REGEX", help="the chapters to play")

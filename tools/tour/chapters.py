@@ -1,6 +1,6 @@
 """The route of the tour. Each chapter plays a fresh install, and points out the screens that it passes."""
 
-from game import DAY, FRIDAY_NOON
+from game import DAY, FRIDAY_NOON, middle
 
 ALL_EVENTS = {"Travel_entry": 1, "Champion_entry": 1, "Hoursrush_entry": 1}
 
@@ -140,7 +140,8 @@ def city(game):
     game.build_until("DialogBlockCleared")
     game.see("block-cleared", 3)
     game.build_until("DialogCityDone")
-    game.see("city-done", 3)
+    game.see("city-done", 1.5)
+    game.see("city-reward", 5)
     game.go_on("LoadingLayer")
     game.see("next-city", 5)
 
@@ -163,7 +164,7 @@ def travel(game):
     game.go_on()
     game.run("solve")
     game.press("btn_another")
-    game.see("postcard-whole", 3)
+    game.see("postcard-whole", 2)
     game.go_on()
     game.press("TravelEntry")
     game.see("diary")
@@ -174,14 +175,14 @@ def travel(game):
 
 
 def races(game):
-    game.start_at(42, **ALL_EVENTS, Hoursrush_reward_level="2,5,8", Champion_reward_level=3)
+    game.start_at(42, **ALL_EVENTS, Hoursrush_reward_level="2,5,8", Champion_reward_level=5)
+    game.go_on("ChampionWelcome")
+    game.see("race-welcome")
     game.go_on()
     game.win()
     game.run("solve")
     game.go_on("HoursRushDialog")
     game.see("rush-welcome")
-    game.go_on("ChampionWelcome")
-    game.see("race-welcome")
     game.go_on()
     game.see("all-entries")
     game.press("ChampionEntry")
@@ -265,6 +266,66 @@ def account(game):
     game.wait(1)
     game.run("link zozeduvid://trundle/openMarket")
     game.see("update")
+
+
+def motion(game):
+    game.start_at(7, coins=500)
+    game.tap(max(game.find_in("Pin"), key=middle))  # The bomb's.
+    game.film("pull", 0.03)
+    game.wait(0.8)
+    game.film("blast", 0.14)
+    game.until("DoneDialog")
+    game.go_on()
+    game.grant("PUZZLEINDEX", 14)
+    game.run("solve")
+    game.film("win", 0.25)
+    game.until("DoneDialog")
+    game.film("result", 0.3)
+    game.go_on()
+    game.press("btn_home", "btn_building")
+    game.wait(5)
+    game.tap(game.find("City")[0])
+    game.press("btn_buy")
+    game.film("upgrade", 0.25)
+
+
+def showcase(game):
+    """Its screens are named by their captions."""
+    game.start_at(4, coins=5000)
+    game.tap(max(game.find_in("Pin"), key=lambda rod: middle(rod)[1]))
+    game.see("Pull the pins", 0.5)
+    game.grant("PUZZLEINDEX", 13)
+    game.run("solve")
+    game.until("DoneDialog")
+    game.see("Win gifts", 2.5)
+    game.go_on()
+
+    game.press("btn_theme", "tab_bg", "bg_7", "tab_wall", "wall_6", "tab_ball", "ball_8", "tab_car", "car_5")
+    game.see("Collect skins", 3)
+    game.press("btn_back")
+    game.grant("PUZZLEINDEX", 36)
+    game.go_on()
+    game.see("Outwit bombs")
+
+    game.press("btn_home", "btn_building")
+    game.wait(5)
+    game.tap(game.find("City")[0])
+    game.press("btn_buy")
+    game.wait(3)
+    for _ in range(2):
+        game.build_until("DialogBlockCleared")
+        game.press("FlatButton1")
+        game.wait(8)
+    game.run("pinch 0.8")
+    game.run("drag 375 400 375 800 1.5")
+    game.see("Build cities", 3)
+
+    game.launch(Travel_entry=1)
+    game.wait(4)
+    game.grant("EVENTINDEX", 6)
+    game.go_on()
+    game.press("TravelEntry")
+    game.see("See the world", 3)
 
 
 CHAPTERS = (opening, levels, special_levels, results, wheel, shop, city, travel, races, challenges, settings, account)

@@ -10,6 +10,7 @@ from pathlib import Path
 
 FRIDAY_NOON = 1799409600  # The race is on.
 DAY = 24 * 60 * 60
+FILM_FRAMES = 8
 
 LOCALES = {"en": "en_US", "de": "de_DE", "ru": "ru_RU", "ja": "ja_JP", "fr": "fr_FR", "es": "es_ES", "pt": "pt_BR",
            "ko": "ko_KR", "zh": "zh_CN", "zh_TW": "zh_TW"}
@@ -120,7 +121,7 @@ class Game:
         self.wait(after)
         self._watcher(self, name)
 
-    def film(self, name, step, frames=8):
+    def film(self, name, step, frames=FILM_FRAMES):
         for frame in range(frames):
             self.see(f"{name}.{frame}", step)
 
@@ -181,7 +182,7 @@ class Game:
                 self.wait(0.5)
                 while self.ask("tap btn_buy")["ok"]:
                     self.wait(0.7)
-                self.wait(7)
+                self.ask(f"until {dialog} 7")
             if self.front_dialog() == dialog:
                 return
             if self.front_dialog():

@@ -1,10 +1,14 @@
-"""Finds texts that leave the screen or their button, or run into one another."""
+"""Finds texts that leave the screen or what they are written on, or run into one another."""
 
 from itertools import combinations
 
 LEADING = 0.2  # The part of a one-line box, above and below, that holds no ink.
 LINE = 50  # A higher box has several lines, and no more leading than one of this height.
 SLACK = 2
+VEILS = ("PrizeShowcase", "LuckyTicket")  # They hide what is behind them, as a dialog does.
+SCROLLERS = ("ScrollView", "ListView", "TableView", "PageView", "TileMap")
+GROUNDS = ("Scale9Sprite", "ClaimButton")
+CAPTIONED = ("progress_bg",)  # Grounds whose texts hang below them.
 
 
 def ink(node):
@@ -43,21 +47,23 @@ def texts(nodes):
 def faults(nodes, front_dialog):
     """`nodes` is the driver's tree. Whatever lies behind the front dialog is not read."""
     screen = edges(next(node for node in nodes if node["depth"] == 0))
-    start = max((i for i, node in enumerate(nodes) if node["class"] == front_dialog), default=0)
-    fixed = []
+    start = max((i for i, node in enumerate(nodes) if node["class"] in (front_dialog, *VEILS)), default=0)
+    shown = []
     for node, ancestors in texts(nodes[start:]):
         classes = [ancestor["class"] for ancestor in ancestors]
         if "Toast" in classes:
             continue
-        scrolls = any(name.endswith("View") or name == "CityMap" for name in classes)
+        scrolls = any(name.endswith(SCROLLERS) for name in classes)
+        if not meet(screen, ink(node)):
+            continue  # It waits to be scrolled to.
         if not scrolls and not holds(screen, ink(node)):
             yield f"{node['text']!r} leaves the screen"
-        button = next((ancestor for ancestor in reversed(ancestors) if ancestor["class"].endswith("Button")), None)
-        if button and ink(node)[2] - ink(node)[0] > button["box"][2] > 0:
-            yield f"{node['text']!r} is wider than its button"
-        if meet(screen, ink(node)):
-            fixed.append(node)
-    for a, b in combinations(fixed, 2):
+        ground = next((ancestor for ancestor in reversed(ancestors) if ancestor["class"] in GROUNDS), None)
+        if ground and ground["name"] not in CAPTIONED and not scrolls:
+            if meet(edges(ground), ink(node)) and not holds(edges(ground), ink(node)):
+                yield f"{node['text']!r} leaves its {ground['name'] or ground['class']}"
+        shown.append(node)
+    for a, b in combinations(shown, 2):
         # A text drawn twice is its own shadow.
         if a["text"] != b["text"] and meet(ink(a), ink(b)):
             yield f"{a['text']!r} runs into {b['text']!r}"

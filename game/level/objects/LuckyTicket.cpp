@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kLightPicture = "res/img_light_ticket.png";
 constexpr float kGlowScale = 0.66f;
 constexpr float kScaleInTruck = 0.46f;
-/// Clear of the ticket's torn ends.
-constexpr float kTextMargin = 44;
+/// Inside the ticket's dashed border.
+constexpr float kTextMargin = 62;
 
 /// For the large pictures that only this moment uses.
 void releaseOnExit(Node* node, const char* picture) {

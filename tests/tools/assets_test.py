@@ -91,7 +91,8 @@ class NamesTest(unittest.TestCase):
 class SoundsTest(unittest.TestCase):
     def test_as_encoded_none_clips_and_each_is_as_loud_as_its_kind(self):
         # The pattern, the seconds over which it is measured, and its least and greatest loudness in dB.
-        kinds = ((r"sfx/\w*bg\.mp3", 3, -27, -23), (r"sfx/pop_(meet|target)/.*", 0.1, -30, -25), (r"sfx/.*", 0.1, -28, -15))
+        kinds = ((r"sfx/\w*bg\.mp3", 3, -27, -23), (r"sfx/pop_(meet|target)/.*", 0.1, -30, -25),
+                 (r"sfx/.*", 0.1, -28, -15))
         for name, mp3 in matching(r".*\.mp3").items():
             window, least, greatest = next(kind[1:] for kind in kinds if re.fullmatch(kind[0], name))
             wave = subprocess.run(["lame", "--silent", "--decode", "--mp3input", "-", "-"], input=mp3,

@@ -271,9 +271,9 @@ def account(game):
 def motion(game):
     game.start_at(7, coins=500)
     game.tap(max(game.find_in("Pin"), key=middle))  # The bomb's.
-    game.film("pull", 0.03)
-    game.wait(0.8)
-    game.film("blast", 0.14)
+    game.film("pull", 0.01)
+    game.wait(1.5)
+    game.film("blast", 0.1)
     game.until("DoneDialog")
     game.go_on()
     game.grant("PUZZLEINDEX", 14)
@@ -291,9 +291,9 @@ def motion(game):
 
 def showcase(game):
     """Its screens are named by their captions."""
-    game.start_at(4, coins=5000)
-    game.tap(max(game.find_in("Pin"), key=lambda rod: middle(rod)[1]))
-    game.see("Pull the pins", 0.5)
+    game.start_at(7, coins=5000)
+    game.tap(min(game.find_in("Pin"), key=middle))
+    game.see("Pull the pins", 0.95)
     game.grant("PUZZLEINDEX", 13)
     game.run("solve")
     game.until("DoneDialog")
@@ -303,9 +303,9 @@ def showcase(game):
     game.press("btn_theme", "tab_bg", "bg_7", "tab_wall", "wall_6", "tab_ball", "ball_8", "tab_car", "car_5")
     game.see("Collect skins", 3)
     game.press("btn_back")
-    game.grant("PUZZLEINDEX", 36)
+    game.grant("PUZZLEINDEX", 44)
     game.go_on()
-    game.see("Outwit bombs")
+    game.see("Master magnets")
 
     game.press("btn_home", "btn_building")
     game.wait(5)
@@ -316,15 +316,15 @@ def showcase(game):
         game.build_until("DialogBlockCleared")
         game.press("FlatButton1")
         game.wait(8)
-    game.run("pinch 0.8")
-    game.run("drag 375 400 375 800 1.5")
+    game.run("pinch 1.15")
+    game.run("drag 200 800 440 700 1.5")
     game.see("Build cities", 3)
 
     game.launch(Travel_entry=1)
     game.wait(4)
-    game.grant("EVENTINDEX", 6)
+    game.grant("EVENTINDEX", 2)
     game.go_on()
-    game.press("TravelEntry")
+    game.press("TravelEntry", "Paris")
     game.see("See the world", 3)
 
 

@@ -172,7 +172,8 @@ class Game:
         x, y = middle(self.find("City")[0])
         for index in islice(cycle(range(len(self.find("Building")))), 600):
             plot = middle(self.find("Building")[index])
-            for step in (f"down {x} {y}", f"move {2 * x - plot[0]} {2 * y - plot[1]}", f"up {2 * x - plot[0]} {2 * y - plot[1]}"):
+            across = f"{2 * x - plot[0]} {2 * y - plot[1]}"  # Dragging there brings the plot to the middle.
+            for step in (f"down {x} {y}", f"move {across}", f"up {across}"):
                 self.run(f"finger 0 {step}")
                 self.wait(0.2)
             left, bottom, width, height = self.find("Building")[index]["box"]

@@ -3,6 +3,7 @@
 from PIL import Image, ImageDraw, ImageFont
 
 INK = "#27324D"
+SLATE = "#4A5F96"
 GAP = 10
 CAPTION = 18
 
@@ -37,7 +38,7 @@ def store_strip(paths, font_file):
     font = ImageFont.truetype(str(font_file), 38)
     pictures = [scaled(path, height) for path in paths]
     pitch = pictures[0].width + margin
-    strip = Image.new("RGB", (pitch * len(pictures) + margin, header + height + margin), INK)
+    strip = Image.new("RGB", (pitch * len(pictures) + margin, header + height + margin), SLATE)
     for i, (path, picture) in enumerate(zip(paths, pictures)):
         x = margin + pitch * i
         strip.paste(picture, (x, header), rounded_mask(picture.size, 26))

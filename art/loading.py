@@ -171,7 +171,7 @@ def spinner():
 
 
 def bake(out):
-    out.picture("img_mask.png", svg(512, 512, circle(0, 0, 255, WHITE), centred=True))
+    out.picture("img_mask.png", svg(512, 512, circle(0, 0, 255, WHITE), centred=True), density=1)
     bouncing_balls().bake(out, "spine/splash_loading")
     driving_truck().bake(out, "spine/loading")
     out.picture("res/icon_city_loading.png", city())

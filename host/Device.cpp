@@ -1,5 +1,7 @@
 #include "host/Device.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,6 +36,17 @@ Json readConfigOverlay(const std::string& file) {
         throw StartupError(file + ": " + fault);
     }
     return *values;
+}
+
+/// Left to itself, the allocator soon puts blocks of up to 32 MB on the heap, where decoded pictures leave holes for
+/// good, and gives each of the server's threads a heap of its own to fill.
+void keepHeapSmall() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 /// Null when it cannot start, as on a full disk: the game can do without.
@@ -77,6 +90,7 @@ Device::Setup Device::Setup::from(Program program, const Options& options) {
 }
 
 Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {
+    keepHeapSmall();
     const Options& options = setup.options;
     files::setWritablePath(_folder.getPath());
 

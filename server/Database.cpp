@@ -84,7 +84,9 @@ Database::Database(const std::string& path) : _db(nullptr, sqlite3_close) {
         engine::files::rename(path, path + ".damaged");
         connect(path);
     }
-    execScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // Only a new file changes its mode, and that has nothing to lose yet, so the launch does not wait for the disk.
+    execScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
+    execScript("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
 }
 
 void Database::connect(const std::string& path) {

@@ -141,6 +141,7 @@ void PhysicsWorld::simulate() {
     _simulating = false;
     ++_steps;
     for (const auto& edit : std::exchange(_waitingEdits, {})) edit();
+    _contactTable.shrinkIfSparse(_space);
 
     // A copy, because a node's setter may remove bodies.
     for (PhysicsBody* body : std::vector(_bodies)) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/physics/ContactTable.h"
 #include "engine/physics/EdgeGuard.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
@@ -81,6 +82,7 @@ private:
     PhysicsContactListener _listener;
     StepClock _clock{60};
     EdgeGuard _guard;
+    ContactTable _contactTable;
     uint64_t _steps = 0;
     bool _autoStep = true;
     bool _simulating = false;

@@ -67,11 +67,22 @@ void attachShader(GLuint program, GLenum type, const char* defines, const char* 
     glDeleteShader(shader);
 }
 
-/// The allocator would otherwise keep the megabytes that decoding a sheet took, for good.
-void returnFreedMemory([[maybe_unused]] const Texture& texture) {
+/// Large pictures come with a new screen, when the last one has just left its nodes' memory free.
+void returnFreedMemory() {
 #ifdef __GLIBC__
-    if (texture.getByteSize() > kLargeTextureBytes) malloc_trim(0);
+    malloc_trim(0);
 #endif
+}
+
+/// Those that have yet to be uploaded. A picture takes twice its size while that lasts, so the largest comes first,
+/// before the others have added to the peak.
+std::vector<Texture*> findNewTextures(const DrawList& list) {
+    std::vector<Texture*> textures;
+    for (const Batch& batch : list.batches) {
+        if (batch.texture && !batch.texture->isUploaded()) textures.push_back(batch.texture);
+    }
+    std::ranges::sort(textures, std::greater(), &Texture::getByteSize);
+    return textures;
 }
 
 GLint toGl(TextureWrap wrap) {
@@ -181,6 +192,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background) {
     glDeleteTextures(GLsizei(_discarded.size()), _discarded.data());
     _discarded.clear();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
+    for (Texture* texture : findNewTextures(list)) bind(*texture);
     for (const Batch& batch : list.batches) bind(batch.texture ? *batch.texture : *_white);
 
     const GLuint before = target ? bindTarget(*target) : 0;
@@ -285,16 +297,17 @@ void GlDevice::upload(Texture& texture) {
         return;
     }
     const Stopwatch stopwatch;
-    std::vector<Image> levels = texture.takeLevels(mipmapped ? kMipLevels : 0);
-    returnFreedMemory(texture);
+    texture.decode();
+    std::vector<Image> levels = std::exchange(texture._levels, {});
+    if (!mipmapped) levels.resize(1);
     _decodeMs += stopwatch.getMilliseconds();
 
-    for (GLint level = 0; const Image& image : levels) {
+    for (GLint level = 0; Image & image : levels) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.getData().data());
+        image = {};
     }
-    levels.clear();
-    returnFreedMemory(texture);
+    if (texture.getByteSize() > kLargeTextureBytes) returnFreedMemory();
 }
 
 void GlDevice::discard(const Texture& texture) {

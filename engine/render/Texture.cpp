@@ -72,9 +72,9 @@ void Texture::setCoverage(const PixelRect& area, const uint8_t* coverage) {
     _patches.push_back(std::move(patch));
 }
 
-std::vector<Image> Texture::takeLevels(int smallerLevels) {
-    std::vector<Image> levels;
-    Image& full = levels.emplace_back(std::exchange(_image, {}));
+void Texture::decode() {
+    if (_encoded.empty() && _image.isEmpty()) return;
+    Image& full = _levels.emplace_back(std::exchange(_image, {}));
     if (full.isEmpty() && !full.initWithImageData(_encoded)) {
         log::error("A picture of %d x %d pixels is damaged and is left blank", _width, _height);
         full = Image(1, 1);
@@ -83,8 +83,9 @@ std::vector<Image> Texture::takeLevels(int smallerLevels) {
     premultiplyAlpha(full);
 
     const auto isSinglePixel = [](const Image& image) { return image.getData().size() == Image::kBytesPerPixel; };
-    for (int i = 0; i < smallerLevels && !isSinglePixel(levels.back()); ++i) levels.push_back(halve(levels.back()));
-    return levels;
+    for (int i = 0; i < GlDevice::kMipLevels && !isSinglePixel(_levels.back()); ++i) {
+        _levels.push_back(halve(_levels.back()));
+    }
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ public:
     size_t getByteSize() const;
     bool isUploaded() const { return !_device.expired(); }
 
+    /// Does now what a picture's first draw would have to do before the upload. Needs no GL context.
+    void decode();
+
     void setWrap(TextureWrap u, TextureWrap v);
 
     /// Masks only: one byte a pixel, rows from the top, `area.width` bytes each.
@@ -52,9 +55,6 @@ private:
     enum class Kind { kPicture, kMask, kTarget };
 
     static RefPtr<Texture> make(Kind kind, int width, int height, float density);
-
-    /// Hands over a picture's premultiplied pixels, at full size and then at each half.
-    std::vector<Image> takeLevels(int smallerLevels);
 
     Kind _kind = Kind::kPicture;
     int _width = 0;
@@ -73,6 +73,7 @@ private:
     // file be deleted or replaced meanwhile.
     std::string _encoded;
     Image _image;
+    std::vector<Image> _levels;  ///< Once decoded: premultiplied pixels, at full size and then at each half.
     std::vector<Patch> _patches;
 
     std::weak_ptr<GlDevice> _device;

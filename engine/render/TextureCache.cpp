@@ -25,6 +25,7 @@ TextureCache& TextureCache::get() {
 Texture* TextureCache::addImage(const std::string& file) {
     if (file.empty()) return nullptr;
     const std::string key = keyFor(file);
+    _askedFor.insert(key);
     if (const auto found = _textures.find(key); found != _textures.end()) return found->second;
 
     std::string encoded = files::readText(key);
@@ -84,6 +85,12 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeIdleTextures() {
+    std::erase_if(_textures, [recent = std::exchange(_askedFor, {})](const auto& entry) {
+        return entry.second->getReferenceCount() == 1 && !recent.contains(entry.first);
+    });
 }
 
 void TextureCache::removeAllTextures() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -33,6 +34,9 @@ public:
     void removeTextureForKey(const std::string& key);
     /// Drops those that only the cache holds.
     void removeUnusedTextures();
+    /// The same, but spares those that `addImage` was asked for since the last such call. Called once a scene, it keeps
+    /// what comes back in every scene and drops what came once.
+    void removeIdleTextures();
     void removeAllTextures();
 
     /// GPU memory of all pictures and glyph pages that have been drawn and still live, cached or not.
@@ -42,6 +46,7 @@ private:
     void finishLoading(const std::string& key, Image image);
 
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
+    std::unordered_set<std::string> _askedFor;
     /// Who waits for each file that is being decoded.
     std::unordered_map<std::string, std::vector<Callback>> _waiting;
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 /// 2 MB each.
-constexpr int kMaxPages = 4;
+constexpr int kMaxPages = 2;
 /// Shelves come in multiples of this height, so that glyphs of like heights share one.
 constexpr int kShelfStep = 8;
 

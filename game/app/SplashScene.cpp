@@ -34,7 +34,6 @@ using namespace orrin;
 namespace {
 
 constexpr const char* kContentName = "content";
-constexpr const char* kLogo = "res/logo.png";
 constexpr const char* kSheets[] = {"res/main.plist", "voui/voui.plist"};
 
 /// From the screen's middle to that of each link.

@@ -11,16 +11,8 @@ using namespace engine;
 namespace host {
 namespace {
 
-constexpr Size kPhoneShape(750, 1334);
-constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
-
-Size fitToDisplay() {
-    SDL_Rect display{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &display);
-    return kPhoneShape * (kShareOfDisplay * std::min(display.w / kPhoneShape.width, display.h / kPhoneShape.height));
-}
 
 void setIcon(SDL_Window* window) {
     Image icon;
@@ -34,26 +26,8 @@ void setIcon(SDL_Window* window) {
 
 }  // namespace
 
-Window::Video::Video() {
-    // Left to choose, SDL would fall back to a driver that shows nothing, and the game would run unseen.
-    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
-    if (!hasDisplay) throw StartupError("there is no display to open a window on (DISPLAY is not set)");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
-                            SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_APP_NAME, "Trundle");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw StartupError(std::string("cannot open the display: ") + SDL_GetError());
-    SDL_StopTextInput();
-}
-
-Window::Video::~Video() {
-    SDL_Quit();
-}
-
-Window::Window(std::optional<Size> size, const GlContextAttributes& attributes) : _window(nullptr, SDL_DestroyWindow) {
-    const Size points = size ? *size : fitToDisplay();
+Window::Window(const Display&, Size points, const GlContextAttributes& attributes)
+    : _window(nullptr, SDL_DestroyWindow) {
     GlContext::requestAttributes(attributes);
     _window.reset(
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(points.width),

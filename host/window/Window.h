@@ -1,19 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/render/GlContext.h"
 #include "engine/scene/View.h"
+#include "host/window/Display.h"
 
 namespace host {
 
 /// The desktop window and its GL context.
 class Window {
 public:
-    /// Hidden until `show`. Without a size, as tall a portrait as the display has room for. Throws `StartupError`.
-    Window(std::optional<engine::Size> size, const engine::GlContextAttributes& attributes);
+    /// Hidden until `show`. Throws `StartupError`.
+    Window(const Display& display, engine::Size points, const engine::GlContextAttributes& attributes);
 
     void show(const std::string& title);
     /// In real pixels, of which a dense display has several to each of the window system's points.
@@ -27,12 +27,6 @@ public:
     void present();
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<engine::GlContext> _context;
 };

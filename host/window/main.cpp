@@ -1,6 +1,10 @@
+#include <future>
+
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "game/app/SplashScene.h"
 #include "game/app/Startup.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
@@ -12,20 +16,33 @@ using namespace host;
 
 namespace {
 
+void launch(Device& device, Size screen) {
+    device.launch(screen);
+    if (Texture* logo = TextureCache::get().addImage(SplashScene::kLogo)) logo->decode();
+}
+
 int play(int argc, char** argv) {
     const std::optional<Options> options = Options::parse(Program::kWindow, argc, argv);
     if (!options) return 0;
 
     // Whatever can refuse comes before the data folder is touched.
     const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    startApplication();
-    Window window(options->size, Application::getCurrent()->getGlContextAttributes());
+    const Display display;
+    std::optional<Window> window;  // Outlives the device, whose game draws into it.
     Device device(setup);
-
     AudioEngine::get().openDevice();
-    device.launch(window.getSurfaceSize());
-    window.show(Director::get().getView()->getTitle());
-    playUntilClosed(window, device);
+    startApplication();
+
+    // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The game belongs
+    // to the other thread until `get`.
+    const Size size = options->size.value_or(display.fitPhone());
+    const GlContextAttributes attributes = Application::getCurrent()->getGlContextAttributes();
+    std::future<void> launched = std::async(std::launch::async, launch, std::ref(device), size);
+    window.emplace(display, size, attributes);
+    launched.get();
+
+    window->show(Director::get().getView()->getTitle());
+    playUntilClosed(*window, device);
     return 0;
 }
 

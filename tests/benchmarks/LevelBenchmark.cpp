@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 
 #include "Velko/Classes/text/Strings.h"
 #include "engine/core/Random.h"
@@ -24,19 +25,37 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kSettlingFrames = 180;
 
+/// Of this thread's processor time, which leaves out the turns of other programs.
 double millisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
-/// Over enough runs in a row for the caches to be warm.
-double meanMillisecondsOf(const std::function<void()>& work) {
-    constexpr int kRuns = 30;
-    double sum = 0;
-    for (int run = 0; run < kRuns; ++run) sum += millisecondsOf(work);
-    return sum / kRuns;
+double medianOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
+
+/// What a step takes straight after a draw, which without a GPU has emptied the processor's caches, and once it has run
+/// often enough to fill them again.
+struct StepTimes {
+    void add(const std::function<void()>& step) {
+        constexpr int kRuns = 30;
+        cold.push_back(millisecondsOf(step));
+        warm.push_back(millisecondsOf([&] {
+                           for (int run = 0; run < kRuns; ++run) step();
+                       }) /
+                       kRuns);
+    }
+
+    std::vector<double> cold, warm;
+};
 
 /// As much of a launched game as a level needs, in a folder of its own. Made once for all the benchmarks.
 void launch() {
@@ -120,44 +139,47 @@ private:
     std::vector<cpShape*> _shapes;
 };
 
-/// A frame of a level with a heap of balls, beside the bare step. `ratio` is to stay under 2 with 200 balls, and
-/// `drawCalls` under 40 and the same for any number. `coldRatio` compares the two steps straight after a draw, which
-/// without a GPU has emptied the processor's caches.
+/// A frame of a level with a heap of balls, beside two bare steps: `Born` has lived through the knot in which balls are
+/// born, as the level has, and `Settled` starts from the heap at rest and so has the smallest tables that it can.
+/// With 200 balls each ratio is to stay under 2, and `drawCalls` under 40 and the same for any number.
 void LevelFrame(benchmark::State& state) {
     launch();
     Director& director = Director::get();
     const RefPtr<GameScene> scene = create<GameScene>(heapOf(static_cast<int>(state.range(0))).get());
     director.replaceScene(scene);
     director.tick(kFrameSeconds);
-    // Both start from the knot in which balls are born: its thousands of contacts size the library's tables for good.
-    BareWorld bare(scene->getLevel());
+    BareWorld born(scene->getLevel());
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         director.tick(kFrameSeconds);
-        bare.step();
+        born.step();
     }
+    BareWorld settled(scene->getLevel());
     if (!drawFrameOffscreen()) return state.SkipWithError("no GL context");
 
-    const auto tick = [&] { director.tick(kFrameSeconds); };
-    const auto bareStep = [&] { bare.step(); };
-    double tickMs = 0, bareMs = 0, coldTickMs = 0, coldBareMs = 0, submitMs = 0;
+    StepTimes level, bornTimes, settledTimes;
+    std::vector<double> submitTimes;
     int drawCalls = 0;
     for (auto _ : state) {
-        coldTickMs += millisecondsOf(tick);
-        tickMs += meanMillisecondsOf(tick);
+        level.add([&] { director.tick(kFrameSeconds); });
         const FrameStats drawn = *drawFrameOffscreen();
-        submitMs += drawn.submitMs;
+        submitTimes.push_back(drawn.submitMs);
         drawCalls = std::max(drawCalls, drawn.drawCalls);
-        coldBareMs += millisecondsOf(bareStep);
-        bareMs += meanMillisecondsOf(bareStep);
+        bornTimes.add([&] { born.step(); });
+        drawFrameOffscreen();
+        settledTimes.add([&] { settled.step(); });
         drawFrameOffscreen();
     }
-    const auto perFrame = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
-    state.counters = {{"tickMs", perFrame(tickMs)},
-                      {"submitMs", perFrame(submitMs)},
-                      {"bareStepMs", perFrame(bareMs)},
-                      {"bareContacts", bare.countContacts()},
-                      {"ratio", (tickMs + submitMs) / bareMs},
-                      {"coldRatio", (coldTickMs + submitMs) / coldBareMs},
+
+    const double submitMs = medianOf(submitTimes);
+    state.counters = {{"submitMs", submitMs},
+                      {"frameMs", medianOf(level.warm) + submitMs},
+                      {"bornMs", medianOf(bornTimes.warm)},
+                      {"settledMs", medianOf(settledTimes.warm)},
+                      {"coldFrameMs", medianOf(level.cold) + submitMs},
+                      {"coldBornMs", medianOf(bornTimes.cold)},
+                      {"coldSettledMs", medianOf(settledTimes.cold)},
+                      {"bornContacts", born.countContacts()},
+                      {"settledContacts", settled.countContacts()},
                       {"drawCalls", drawCalls}};
     director.end();
 }

@@ -46,7 +46,8 @@ TEST(WindowLoop, PassesKeysOnUnlessMinimisedAndEndsWhenTheGameAsks) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     startApplication();
     // Left open: closing it unloads the graphics driver, whose leftovers would then count as our leaks.
-    static Immortal<Window> window(Size(188, 334), Application::getCurrent()->getGlContextAttributes());
+    static Immortal<Display> display;
+    static Immortal<Window> window(*display, Size(188, 334), Application::getCurrent()->getGlContextAttributes());
     EXPECT_EQ(bitsOf(SDL_GL_ALPHA_SIZE), 8);
     EXPECT_GE(bitsOf(SDL_GL_DEPTH_SIZE), 24);
     EXPECT_EQ(bitsOf(SDL_GL_STENCIL_SIZE), 8);

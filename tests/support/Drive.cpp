@@ -30,7 +30,7 @@ std::vector<std::string> commandLine(const Drive::Options& options) {
 
 }  // namespace
 
-Drive::Drive(const Options& options) {
+Drive::Drive(const Options& options) : _afterWait(options.afterWait) {
     std::signal(SIGPIPE, SIG_IGN);
     setenv("TZ", "UTC", 0);
     int input[2], output[2];
@@ -77,9 +77,14 @@ Json Drive::run(const std::string& command) {
     return answer;
 }
 
+void Drive::wait(double seconds) {
+    run("wait " + std::to_string(seconds));
+    if (_afterWait) _afterWait(*this);
+}
+
 void Drive::press(const std::string& target) {
     until(target);
-    run("wait 0.6");
+    wait(0.6);
     run("tap " + quoted(target));
 }
 

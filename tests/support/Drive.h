@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
         long time = kUsualStartTime;
         engine::Json config;  ///< Laid over the remote configuration.
         std::vector<std::string> arguments;
+        std::function<void(Drive&)> afterWait;  ///< A chance to look at whatever `wait` has brought up.
     };
 
     Drive() : Drive(Options()) {}
@@ -40,8 +42,13 @@ public:
     engine::Json state() { return run("state"); }
     bool sees(const std::string& target) { return ask("until " + quoted(target) + " 0")["ok"]; }
     void until(const std::string& target) { run("until " + quoted(target)); }
+    void wait(double seconds);
+    /// False if the target does not show.
+    bool tapIfSeen(const std::string& target) { return ask("tap " + quoted(target))["ok"]; }
     /// Waits for the target to appear and come to rest, then taps it.
     void press(const std::string& target);
+
+    int getProcessId() const { return _process; }
 
     /// Ends the input and expects a clean exit.
     void quit();
@@ -52,6 +59,7 @@ private:
     static std::string quoted(const std::string& text) { return engine::Json(text).dump(); }
     int awaitExit();
 
+    std::function<void(Drive&)> _afterWait;
     int _process = 0;
     std::FILE* _commands = nullptr;
     std::FILE* _answers = nullptr;

@@ -1,6 +1,7 @@
 #include "game/level/scene/GameScene.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/app/LoadingLayer.h"
 #include "game/events/mini/MiniEventManager.h"
@@ -108,6 +109,7 @@ void GameScene::onEnter() {
 void GameScene::onEnterTransitionDidFinish() {
     StatefulScene::onEnterTransitionDidFinish();
     LoadingLayer::disappear();
+    TextureCache::get().removeIdleTextures();
     if (_level->puzzle) {
         _level->startUp.run();
     } else {

@@ -1,0 +1,84 @@
+"""Measures the game against its limits, on the X display that it is given. docs/performance.md has the method."""
+
+import argparse
+import json
+import pathlib
+import subprocess
+import sys
+
+import windows
+
+# Far enough in for the rush and the journey to have their entries in the level. It is won by pulls alone.
+LATE_LEVEL = 57
+
+
+def benchmark(build, name):
+    words = [build / "bin/trundle-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
+    return json.loads(subprocess.run(words, stdout=subprocess.PIPE, check=True).stdout)["benchmarks"][0]
+
+
+# Each of these yields rows of (what, figure, whether it is within its limit or None where it has none).
+
+
+def ratio(what, ours, theirs, most):
+    return f"{what} (at most {most}x)", f"{ours:.3g} / {theirs:.3g} ms = {ours / theirs:.2f}x", ours <= most * theirs
+
+
+def frame(build):
+    few, many = (benchmark(build, f"LevelFrame/{balls}") for balls in (20, 200))
+    for caches, ours, prefix in (("warm", "frameMs", str.lower), ("cold", "coldFrameMs", "cold{}".format)):
+        for world in ("Born", "Settled"):
+            what = f"200-ball frame / bare step, {world.lower()}, {caches}"
+            yield ratio(what, many[ours], many[prefix(world) + "Ms"], 2)
+    yield ("draw calls with 20 and 200 balls (equal, under 40)", f"{few['drawCalls']:.0f} and {many['drawCalls']:.0f}",
+           few["drawCalls"] == many["drawCalls"] < 40)
+
+
+def window(build):
+    with windows.save_at(build, LATE_LEVEL) as save:
+        times = windows.launch_times(build, save)
+        *peaks, percent = windows.play(build, save, LATE_LEVEL)
+    for kind in ("first", "later"):
+        yield ratio(f"{kind} launch to first frame / bare window", times[kind], times["bare"], 2)
+    bare = windows.bare_megabytes(build)
+    for place, peak in zip(("in a level", "with its result"), peaks):
+        yield (f"peak memory {place} - bare window (at most 120 MB)", f"{peak:.0f} - {bare:.0f} = {peak - bare:.0f} MB",
+               peak - bare <= 120)
+    yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
+
+
+def long_play(build):
+    play = benchmark(build, "LongPlay")
+    early, late = play["earlyMB"], play["lateMB"]
+    yield ("memory after 200 levels / after 20 (at most +5 %)",
+           f"{late:.0f} / {early:.0f} MB = {100 * (late / early - 1):+.1f} %", late <= 1.05 * early)
+    yield "most draw calls in play (under 40)", f"{play['levelDrawCalls']:.0f}", play["levelDrawCalls"] < 40
+    for what, counter in (("draw calls", "DrawCalls"), ("MB", "MB")):
+        places = ("level", "ending", "dialog", "city")
+        yield f"most {what}", ", ".join(f"{place} {play[place + counter]:.0f}" for place in places), None
+    earned = {name.removeprefix("earned."): coins for name, coins in play.items() if name.startswith("earned.")}
+    yield ("coins in 200 levels without videos",
+           f"{sum(earned.values()):.0f}: " + ", ".join(f"{way} {coins:.0f}" for way, coins in earned.items()), None)
+    yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
+
+
+GROUPS = {"frame": frame, "window": window, "long": long_play}
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="tests/measure", description=__doc__)
+    parser.add_argument("groups", nargs="*", metavar="GROUP", help=f"{', '.join(GROUPS)} (default: all)")
+    parser.add_argument("--build", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parents[2] / "build/release")
+    options = parser.parse_args()
+    if unknown := set(options.groups) - set(GROUPS):
+        parser.error(f"no such group: {', '.join(unknown)}")
+
+    missed = 0
+    for name in options.groups or GROUPS:
+        for what, figure, met in GROUPS[name](options.build):
+            print(f"{ {True: 'met', False: 'MISSED', None: ''}[met]:8}{what:62}{figure}", flush=True)
+            missed += met is False
+    return 1 if missed else 0
+
+
+sys.exit(main())

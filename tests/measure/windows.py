@@ -1,0 +1,133 @@
+"""The game's real window beside a bare one, on an X display."""
+
+import contextlib
+import json
+import os
+import pathlib
+import statistics
+import subprocess
+import tempfile
+import time
+
+WIDTH, HEIGHT = 750, 1334
+LAUNCHES = 31
+# A frame is at least 1/60 s of the game's time, however slow the machine.
+FRAMES_INTO_LEVEL = 360
+FRAMES_A_MOVE = 240
+FRAMES_INTO_RESULT = 480
+LEVELS = pathlib.Path(__file__).resolve().parents[2] / "resources/levels/classic"
+WATCH_SECONDS = 5
+
+
+class Program:
+    """A running window, whose frames the probe reports."""
+
+    def __init__(self, build, *words):
+        environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LC_ALL="C",
+                           LD_PRELOAD=str(build / "lib/libframe-probe.so"))
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.account = pathlib.Path(f"/proc/{self.process.pid}")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.communicate()
+
+    def await_frames(self, count=1):
+        """Milliseconds from the launch to the last of them."""
+        for _ in range(count):
+            line = self.process.stdout.readline()
+            if not line:
+                raise RuntimeError(f"{self.process.args[0]} has ended")
+        return 1000 * (float(line) - self.started)
+
+    def peak_megabytes(self):
+        return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6
+
+    def processor_percent(self):
+        """Of one processor, by all threads together, over the next few seconds."""
+
+        def busy_seconds():
+            return sum(int(task.read_text().split()[0]) for task in self.account.glob("task/*/schedstat")) / 1e9
+
+        before = busy_seconds()
+        time.sleep(WATCH_SECONDS)
+        return 100 * (busy_seconds() - before) / WATCH_SECONDS
+
+
+def bare(build):
+    return Program(build, "bare-window", WIDTH, HEIGHT)
+
+
+def game(build, folder):
+    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder)
+
+
+def expect_level(build, save, level, script=()):
+    """Runs the driver's script on the save, which must then be at that level."""
+    drive = subprocess.run([build / "bin/trundle-drive", "--data-dir", save], input="\n".join([*script, "state\n"]),
+                           capture_output=True, text=True, check=True)
+    state = json.loads(drive.stdout.splitlines()[-1])
+    if state["classicIndex"] + 1 != level:
+        raise RuntimeError(f"the save is not at level {level}: {state}")
+
+
+@contextlib.contextmanager
+def save_at(build, level):
+    """A data folder whose player has reached that level, and has joined the events that are on."""
+    with tempfile.TemporaryDirectory() as folder:
+        codes = pathlib.Path(folder, "server/codes.json")
+        codes.parent.mkdir()
+        codes.write_text(json.dumps({"JUMP": {"type": "PUZZLEINDEX", "count": level - 1}}))
+        agree = ["wait 4", "tap btn_ok"] * 3
+        win = ["solve", *["wait 3", "tap btn_continue", "tap btn_plain", "tap FlatButton1"] * 5]
+        expect_level(build, folder, level, ["until Pin", "link zozeduvid://b/JUMP", *agree, *win, *agree])
+        yield folder
+
+
+def launch_times(build, save):
+    """By kind of launch, the median milliseconds to the first frame. The kinds take turns, so that a busy spell hits them alike."""
+    times = {"bare": [], "first": [], "later": []}
+    for _ in range(LAUNCHES):
+        with tempfile.TemporaryDirectory() as fresh:
+            for kind, folder in (("bare", None), ("first", fresh), ("later", save)):
+                with game(build, folder) if folder else bare(build) as program:
+                    times[kind].append(program.await_frames())
+    return {kind: statistics.median(each) for kind, each in times.items()}
+
+
+def xdotool(*words):
+    subprocess.run(["xdotool", "search", "--name", "^Trundle$", *map(str, words)], check=True)
+
+
+def bare_megabytes(build):
+    with bare(build) as program:
+        program.await_frames(60)
+        return program.peak_megabytes()
+
+
+def play(build, save, level):
+    """Wins the save's level with the mouse, and then puts the window away. Answers the peak memory up to the last move
+    and up to the result, and the use of the processor afterwards."""
+    puzzle = json.loads((LEVELS / f"{level:03}.json").read_text())
+    with game(build, save) as program:
+        program.await_frames(FRAMES_INTO_LEVEL)
+        for move in puzzle["win"]:
+            program.await_frames(FRAMES_A_MOVE)
+            pin = puzzle["p"][int(move.removeprefix("pull "))]
+            x, y = ((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
+            xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+        in_level = program.peak_megabytes()
+        program.await_frames(FRAMES_INTO_RESULT)
+        in_result = program.peak_megabytes()
+
+        # With no window manager there is nobody to minimise a window, but this is what one does to it.
+        xdotool("windowunmap", "--sync")
+        time.sleep(1)
+        percent = program.processor_percent()
+    expect_level(build, save, level + 1)
+    return in_level, in_result, percent

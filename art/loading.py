@@ -54,7 +54,7 @@ def add_splash_scenery(rig, animation):
         500, 170,
         group(
             path("M0 120Q150 40 340 104T700 96T1000 60V340H0Z", "#DDF3E6"),
-            tree(190, 104, 70, "#A5DDBB"), tree(868, 96, 64, "#A5DDBB"),
+            tree(372, 124, 54, "#A5DDBB"), tree(930, 90, 64, "#A5DDBB"),
             path("M0 170Q200 110 480 158T1000 140V340H0Z", "#C4ECD4"),
             path("M0 226Q260 168 560 196T1000 206V340H0Z", linear("#B4E6C7", GRASS)),
             scale=0.5))

@@ -44,6 +44,15 @@ def texts(nodes):
             yield node, ancestors
 
 
+def ground_of(ancestors):
+    """The panel or button that a text has to stay on. A caption on a picture may reach over its edge."""
+    for ancestor in reversed(ancestors):
+        if ancestor["class"] == "Sprite" or ancestor["name"] in CAPTIONED:
+            return None
+        if ancestor["class"] in GROUNDS:
+            return ancestor
+
+
 def faults(nodes, front_dialog):
     """`nodes` is the driver's tree. Whatever lies behind the front dialog is not read."""
     screen = edges(next(node for node in nodes if node["depth"] == 0))
@@ -58,10 +67,9 @@ def faults(nodes, front_dialog):
             continue  # It waits to be scrolled to.
         if not scrolls and not holds(screen, ink(node)):
             yield f"{node['text']!r} leaves the screen"
-        ground = next((ancestor for ancestor in reversed(ancestors) if ancestor["class"] in GROUNDS), None)
-        if ground and ground["name"] not in CAPTIONED and not scrolls:
-            if meet(edges(ground), ink(node)) and not holds(edges(ground), ink(node)):
-                yield f"{node['text']!r} leaves its {ground['name'] or ground['class']}"
+        ground = None if scrolls else ground_of(ancestors)
+        if ground and meet(edges(ground), ink(node)) and not holds(edges(ground), ink(node)):
+            yield f"{node['text']!r} leaves its {ground['name'] or ground['class']}"
         shown.append(node)
     for a, b in combinations(shown, 2):
         # A text drawn twice is its own shadow.

@@ -16,6 +16,9 @@ constexpr int kBufferFrames = 1024;  // 23 ms: late enough never to run dry, soo
 constexpr int kForever = -1;
 /// About ten seconds of MP3. Decoding more in one go would hold the mixer's lock for an audible moment.
 constexpr int64_t kLargestClipBytes = 160 * 1024;
+/// About a second. Samples take twenty times the room of their file, and a jingle can wait the frame that it takes to
+/// decode it again, where a click cannot.
+constexpr int64_t kLargestKeptBytes = 10 * 1024;
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -53,20 +56,23 @@ AudioDevice::~AudioDevice() {
     _decoder.drain();
     Mix_HaltChannel(-1);
     _stream.reset();
-    for (const auto& [path, clip] : _clips) clip->samples.reset();
+    for (const auto& [path, weak] : _clips) {
+        if (const auto clip = weak.lock()) clip->samples.reset();
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::preload(const std::string& fullPath) {
-    load(fullPath);
+    if (files::size(fullPath) <= kLargestKeptBytes) load(fullPath);
 }
 
 std::shared_ptr<AudioDevice::Clip> AudioDevice::load(const std::string& fullPath) {
-    std::shared_ptr<Clip>& clip = _clips[fullPath];
+    std::shared_ptr<Clip> clip = _clips[fullPath].lock();
     if (clip) return clip;
-    clip = std::make_shared<Clip>();
+    _clips[fullPath] = clip = std::make_shared<Clip>();
+    if (files::size(fullPath) <= kLargestKeptBytes) _kept.push_back(clip);
     _decoder.post([clip, fullPath] { clip->samples = decode(fullPath); },
                   [clip, weak = weak_from_this()] {
                       clip->decoded = true;
@@ -101,7 +107,7 @@ void AudioDevice::startDecodedVoices() {
             Mix_Volume(index, toMixerVolume(voice.volume));
             Mix_PlayChannel(index, samples, voice.loop ? kForever : 0);
         }
-        voice.awaited.reset();
+        voice.started = std::move(voice.awaited);
     }
 }
 

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// The sound output behind AudioEngine: numbered voices that each play one file. Short files are decoded whole in
-/// the background and kept; a long loop is decoded by the mixer's thread as it plays.
+/// The sound output behind AudioEngine: numbered voices that each play one file. Files are decoded whole in
+/// the background, and the short ones kept; a long loop is decoded by the mixer's thread as it plays.
 class AudioDevice : public std::enable_shared_from_this<AudioDevice> {
 public:
     /// Null when there is no output.
@@ -37,6 +37,7 @@ private:
     };
     struct Voice {
         std::shared_ptr<Clip> awaited;  ///< The clip to start as soon as it is decoded.
+        std::shared_ptr<Clip> started;
         bool loop = false;
         bool paused = false;
         float volume = 1;
@@ -46,7 +47,8 @@ private:
     bool startStream(int voice, const std::string& fullPath, float volume);
     void startDecodedVoices();
 
-    std::unordered_map<std::string, std::shared_ptr<Clip>> _clips;
+    std::unordered_map<std::string, std::weak_ptr<Clip>> _clips;
+    std::vector<std::shared_ptr<Clip>> _kept;
     std::vector<Voice> _voices;
     std::shared_ptr<Mix_Music> _stream;
     int _streamVoice = -1;

@@ -51,6 +51,17 @@ FrameStats drawFrame() {
     return device ? draw(*device, *view, nullptr) : FrameStats();
 }
 
+void prepareFrame() {
+    const View* view = Director::get().getView();
+    if (!view) return;
+    Renderer renderer;
+    renderer.begin(view->getDesignSize(), toPixels(view->getViewport()));
+    Director::get().draw(renderer);
+    for (const Batch& batch : renderer.getDrawList().batches) {
+        if (batch.texture) batch.texture->decode();
+    }
+}
+
 std::optional<FrameStats> drawFrameOffscreen() {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;

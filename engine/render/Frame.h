@@ -19,6 +19,10 @@ struct FrameStats {
 /// where their shapes differ. The framebuffer needs a stencil buffer; presenting it is up to the caller.
 FrameStats drawFrame();
 
+/// Does the part of drawing the running scene that needs no GL context, and is slow only the first time: it decodes
+/// the pictures and rasterises the glyphs.
+void prepareFrame();
+
 /// Draws the same picture into a hidden framebuffer and waits for it. When no GL context is current, a hidden one is
 /// made and kept. Nothing when that fails.
 std::optional<FrameStats> drawFrameOffscreen();

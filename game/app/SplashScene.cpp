@@ -34,6 +34,7 @@ using namespace orrin;
 namespace {
 
 constexpr const char* kContentName = "content";
+constexpr const char* kLogo = "res/logo.png";
 constexpr const char* kSheets[] = {"res/main.plist", "voui/voui.plist"};
 
 /// From the screen's middle to that of each link.

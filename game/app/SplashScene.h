@@ -10,8 +10,6 @@ class FlatButton;
 /// signs in and starts the update checks behind the logo, then hands over to the level scene.
 class SplashScene : public orrin::StatefulScene {
 public:
-    static constexpr const char* kLogo = "res/logo.png";
-
     bool init(orrin::SceneState* state = nullptr) override;
     orrin::SceneState* getState() override { return orrin::makeState<SplashScene>(); }
 

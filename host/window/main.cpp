@@ -1,10 +1,9 @@
 #include <future>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
-#include "game/app/SplashScene.h"
 #include "game/app/Startup.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
@@ -18,7 +17,8 @@ namespace {
 
 void launch(Device& device, Size screen) {
     device.launch(screen);
-    if (Texture* logo = TextureCache::get().addImage(SplashScene::kLogo)) logo->decode();
+    Director::get().tick(0);  // The first scene enters.
+    prepareFrame();
 }
 
 int play(int argc, char** argv) {

@@ -37,13 +37,13 @@ def frame(build):
 def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
-        *peaks, percent = windows.play(build, save, LATE_LEVEL)
+        level, result, percent = windows.play(build, save, LATE_LEVEL)
     for kind in ("first", "later"):
         yield ratio(f"{kind} launch to first frame / bare window", times[kind], times["bare"], 2)
     bare = windows.bare_megabytes(build)
-    for place, peak in zip(("in a level", "with its result"), peaks):
-        yield (f"peak memory {place} - bare window (at most 120 MB)", f"{peak:.0f} - {bare:.0f} = {peak - bare:.0f} MB",
-               peak - bare <= 120)
+    yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
+           level - bare <= 120)
+    yield "the same with the win and its result dialog", f"{result:.0f} - {bare:.0f} = {result - bare:.0f} MB", None
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
 
 

@@ -98,6 +98,22 @@ TEST(TextureCache, SharesLazilyAndNeverHarmsASprite) {
     EXPECT_FALSE(Sprite::create(writeAsset("error.png", "<html>Not found</html>")));
 }
 
+TEST(TextureCache, DropsOnlyWhatNobodyHoldsOrHasAskedForLately) {
+    TextureCache& cache = TextureCache::get();
+    for (const char* name : {"held.png", "again.png", "once.png"}) {
+        cache.addImage(writeAsset(name, test::toImage({"G"}).encodePng()));
+    }
+    const RefPtr<Texture> held = cache.getTextureForKey("held.png");
+    cache.removeIdleTextures();
+    EXPECT_TRUE(cache.getTextureForKey("once.png"));
+
+    cache.addImage("again.png");
+    cache.removeIdleTextures();
+    EXPECT_TRUE(cache.getTextureForKey("held.png"));
+    EXPECT_TRUE(cache.getTextureForKey("again.png"));
+    EXPECT_FALSE(cache.getTextureForKey("once.png"));
+}
+
 TEST(TextureCache, LoadsInTheBackground) {
     test::showScene();
     writeAsset("late.png", test::toImage({"G"}).encodePng());

@@ -19,7 +19,8 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 # A run that takes longer than this many seconds hangs.
 PATIENCE = 1500
 SANITIZERS = {
-    "ASAN_OPTIONS": "handle_abort=1",
+    # GCC 12's leak checker can misread the thread-local storage of the graphics driver, and then crashes at exit.
+    "ASAN_OPTIONS": "handle_abort=1 intercept_tls_get_addr=0",
     "UBSAN_OPTIONS": "print_stacktrace=1",
     "TSAN_OPTIONS": f"halt_on_error=1 suppressions={ROOT}/tests/stress/threads.supp",
 }
@@ -41,7 +42,7 @@ class Run:
         variables = {"LC_ALL": language, "TZ": "UTC", **variables}
         words = [str(word) for word in words]
         self.command = shlex.join([*(f"{name}={value}" for name, value in variables.items()), *words])
-        environment = {**SANITIZERS, **os.environ, **variables}
+        environment = {**os.environ, **SANITIZERS, **variables}
         with subprocess.Popen(words, env=environment, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               text=True, errors="replace") as process:
             try:

@@ -35,7 +35,8 @@ ZIPS = [
 def write_seeds(target, folder):
     """A corpus file named *.rows holds an input on each line."""
     inputs = list(ZIPS) if target == "zip" else []
-    for path in [*sorted((CORPUS / target).glob("*")), *(path for glob in OWN_FILES[target] for path in ROOT.glob(glob))]:
+    own = [path for pattern in OWN_FILES[target] for path in ROOT.glob(pattern)]
+    for path in sorted([*(CORPUS / target).glob("*"), *own]):
         inputs += path.read_bytes().splitlines() if path.suffix == ".rows" else [path.read_bytes()]
     folder.mkdir()
     for number, content in enumerate(inputs):

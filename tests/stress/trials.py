@@ -114,9 +114,9 @@ def kills(bench):
         words = ["--seed", seed, "--time", START + dice.randrange(7 * DAY)]
         with bench.save(save) as twin:
             if by_clock:
-                run = bench.monkey(save, *words, "--inputs", 10**9, lifetime=dice.uniform(0, 3) ** 2 / 3)
+                run = bench.monkey(save, *words, "--inputs", 10**9, lifetime=dice.uniform(0, 2))
             else:
-                run = bench.monkey(save, *words, "--inputs", 10**9, "--die-at-change", dice.randint(1, 2500))
+                run = bench.monkey(save, *words, "--inputs", 10**9, "--die-at-change", dice.randint(1, 1200))
             if not run.killed:
                 run.require_success()
             before = (run.progress() or [before])[-1]
@@ -155,8 +155,8 @@ def full_disk(bench):
     def play(seed):
         with bench.save() as save:
             bench.monkey(furnish(save), *somebody(random.Random(seed)), "--inputs", 100).require_success()
-            run = bench.monkey(save, "--seed", seed, "--inputs", 1000 if bench.options.long else 300, "--full-disk", "--win")
-            require_win_is_kept(bench, save, run)
+            words = ["--seed", seed, "--inputs", 1000 if bench.options.long else 300, "--full-disk", "--win"]
+            require_win_is_kept(bench, save, bench.monkey(save, *words))
 
     runs = bench.amount(2, 50)
     bench.each([(bench.seed(),) for _ in range(runs)], play)
@@ -167,7 +167,7 @@ DAMAGE = {
     "empty": lambda content, dice: b"",
     "truncated": lambda content, dice: content[:dice.randrange(len(content) + 1)],
     "garbage": lambda content, dice: dice.randbytes(len(content) + 1),
-    "garbage after a sound start": lambda content, dice: content[:len(content) // 2] + dice.randbytes(len(content) // 2),
+    "half garbage": lambda content, dice: content[:len(content) // 2] + dice.randbytes(len(content) // 2),
     "mangled": None,  # By the monkey, which can read the formats.
 }
 
@@ -191,7 +191,7 @@ def damaged_files(bench):
                     words += ["--mangle", save / name]
             try:
                 run = bench.monkey(save, *words).require_success()
-                if all(name.name != "game.db" for name in names) and run.progress()[0]["classic"] != progress["classic"]:
+                if "game.db" not in map(str, names) and run.progress()[0]["classic"] != progress["classic"]:
                     raise Find("the levels won are lost", run)
                 # A database that is sound in form but has, say, a column misspelt is beyond mending.
                 if harm != "mangled":

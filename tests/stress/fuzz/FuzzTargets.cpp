@@ -23,6 +23,7 @@
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/Level.h"
 #include "game/level/store/PuzzleStore.h"
+#include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/RedeemStore.h"
@@ -37,8 +38,8 @@ namespace stress {
 namespace {
 
 constexpr const char* kSave = "save";
-/// A level with more is read, but not played: it would only be slower.
-constexpr int kMostBallsToPlay = 60;
+/// More would only be slower.
+constexpr int kMostBallsInAGroup = 4;
 
 /// The running game, and a server that can be told what to answer.
 class Rig {
@@ -52,6 +53,8 @@ public:
         : _server(
               {.dataFolder = kSave, .intercept = [this](const server::Request& request) { return answer(request); }}),
           _driver({.dataDir = kSave, .serverUrl = _server.getApiUrl(), .time = 1'799'236'800}) {
+        for (const char* lesson : {Settings::kPressPinTutorial, Settings::kMagnetTutorial})
+            Settings::set(lesson, false);
         _driver.execute("until Pin");
         AccountStore::shared()->signInGoogle();
         _driver.runFor(2);
@@ -107,15 +110,17 @@ void readLevel(std::string_view input) {
 
     const RefPtr<Puzzle> puzzle = loadPuzzleFromJson(*map, PuzzleType::kNormal, 5, 0);
     drainAutoreleasePool();
-    if (!puzzle->isPlayable() || puzzle->getNumOfBrokenBalls() > kMostBallsToPlay) return;
+    if (!puzzle->isPlayable()) return;
+    for (BallData& group : puzzle->balls) group.count = std::min(group.count, kMostBallsInAGroup);
 
     host::Driver& driver = Rig::get().getDriver();
     const RefPtr<GameScene> scene = create<GameScene>(puzzle.get());
     Rig::get().show(scene);
     const RefPtr<Node> field = scene->getLevel().field;
-    for (size_t pin = 0; field && pin < std::min<size_t>(puzzle->pins.size(), 2); ++pin) {
-        driver.tap(field->convertToWorldSpace(puzzle->pins[pin].head));
-    }
+    const auto tap = [&](const PinData& rod) { driver.tap(field->convertToWorldSpace(rod.head)); };
+    if (!puzzle->pins.empty()) tap(puzzle->pins[0]);
+    if (!puzzle->pressPins.empty()) tap(puzzle->pressPins[0].pin);
+    if (!puzzle->magnets.empty()) tap(puzzle->magnets[0].pin);
     driver.runFor(0.1);
 }
 

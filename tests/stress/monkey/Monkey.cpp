@@ -89,9 +89,9 @@ void Monkey::fidget() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {217, &Monkey::tapBlindly},
-        {3, &Monkey::keepBuying},
-        {5, &Monkey::drumOnText},
+        {177, &Monkey::tapBlindly},
+        {40, &Monkey::keepBuying},
+        {8, &Monkey::drumOnText},
         {330, &Monkey::pressButton},
         {50, &Monkey::pressTwice},
         {70, &Monkey::pressTwoAtOnce},

@@ -1,5 +1,5 @@
 // trundle-monkey: one run of the real game under random input and whatever other trouble is asked for. What it prints
-// is a script for trundle-drive, with remarks after "#". docs/testing.md tells how tests/stress uses it.
+// is the driver commands that it gives, with remarks after "#". docs/testing.md tells how tests/stress uses it.
 
 #include <CLI/CLI.hpp>
 
@@ -79,9 +79,18 @@ void play(Plan plan) {
 
     Watchdog watchdog(!plan.damaged && !plan.fullDisk && plan.server != "nonsense");
     Driver driver(plan.game);
+    UserData& player = *UserData::shared();
     if (plan.level > 0) PuzzleStore::fixPuzzleIndex(plan.level);
-    if (plan.coins > 0) UserData::shared()->updateCoins(plan.coins);
+    if (plan.coins > 0) player.updateCoins(plan.coins);
     watchdog.check(driver);
+
+    // The monkey soon finds out how to delete its progress, and would then never leave the first levels again.
+    const auto restoreProgress = [&, index = player.getClassicIndex(), coins = player.getCoins()] {
+        if (player.getClassicIndex() >= index) return;
+        say("# restored");
+        PuzzleStore::fixPuzzleIndex(index + 1);
+        player.updateCoins(std::max(coins, player.getCoins()));
+    };
 
     const auto setLagging = [&](bool lagging) {
         if (!slow) return;
@@ -94,6 +103,7 @@ void play(Plan plan) {
         for (const long end = std::min(monkey.getInputs() + kInputsBetweenWins, plan.inputs);
              monkey.getInputs() < end;) {
             if (plan.fullDisk && dice.oneIn(40)) dice.oneIn(2) ? fillDisk() : disk::recover();
+            if (dice.oneIn(100)) restoreProgress();
             monkey.fidget();
         }
         disk::recover();

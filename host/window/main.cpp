@@ -42,6 +42,7 @@ int play(int argc, char** argv) {
     launched.get();
 
     window->show(Director::get().getView()->getTitle());
+    window->present();  // Before the first answers from the server are seen to.
     playUntilClosed(*window, device);
     return 0;
 }

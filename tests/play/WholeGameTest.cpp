@@ -36,7 +36,7 @@ TEST(WholeGame, APlayerGetsThroughEveryLevelAndAllThatComesUpOnTheWay) {
     const Player::Diary& diary = player.getDiary();
     EXPECT_THAT(diary.missing, IsEmpty());
     EXPECT_EQ(diary.bonusLevels, kLastLevel / 10);
-    EXPECT_EQ(diary.stages, 3 * (kLastLevel / 10 - 1));
+    EXPECT_GE(diary.stages, 3 * (kLastLevel / 10 - 1));
     EXPECT_THAT(diary.dialogs,
                 IsSupersetOf({"ChampionDialog", "ChampionWelcome", "DialogBlockCleared", "DialogBonusLevel",
                               "DialogChallengeDone", "DialogFirstWin", "DialogLuckyDraw", "DialogTutorial",

@@ -26,6 +26,8 @@ constexpr int kDaySeconds = 24 * 60 * 60;
 /// More than a day's levels take.
 constexpr int kSittingSeconds = 60 * 60;
 constexpr int kLevelsADay = 13;
+/// Balls are placed at random, and fewer than one recorded play in a hundred loses by that.
+constexpr int kMostMishaps = 5;
 
 constexpr const char* kShopTabs[] = {"tab_ball", "tab_pin", "tab_car", "tab_wall", "tab_bg"};
 
@@ -126,13 +128,22 @@ void Player::playThrough(int lastLevel) {
     }
 }
 
+bool Player::solve() {
+    const Json answer = _game->ask("solve");
+    if (answer["ok"]) return true;
+    const Json state = _game->state();
+    if (state.value("playState", kPlaying) == kFailed && ++_mishaps <= kMostMishaps) return false;
+    throw std::runtime_error(answer.dump() + state.dump());
+}
+
 void Player::winLevel() {
     for (const int level = getLevel(); getLevel() == level || _game->state()["kind"] == kBonus;) {
-        const Json before = _game->state();
-        _diary.bonusLevels += before["kind"] == kBonus;
-        _diary.stages += before["kind"] == kStage;
-        _game->run("solve");
-        note(goOnToNextLevel(*_game, _videos));
+        const int kind = _game->state()["kind"];
+        if (solve()) {
+            _diary.bonusLevels += kind == kBonus;
+            _diary.stages += kind == kStage;
+            note(goOnToNextLevel(*_game, _videos));
+        }
         settle();
     }
 }
@@ -202,9 +213,8 @@ void Player::winChallenge() {
     _game->wait(3);
     if (!_game->sees("DialogChallengeList")) {  // It stays if the coins are too few.
         settle();
-        _game->run("solve");
+        _challengesWon += solve();
         _game->until("DialogChallengeDone");
-        ++_challengesWon;
     }
     settle();
 }

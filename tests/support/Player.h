@@ -59,6 +59,8 @@ private:
     void settle();
     void note(const std::vector<std::string>& dialogs);
     void checkBooks();
+    /// Plays the recorded solution. False if it has been unlucky, and the level has failed.
+    bool solve();
     /// False once the coins have run out.
     bool upgradeOpenBuilding();
     int getCoins();
@@ -70,6 +72,7 @@ private:
     bool _quitsAtNight = true;
     int _shopVisits = 0;
     int _challengesWon = 0;
+    int _mishaps = 0;
 };
 
 }  // namespace test

@@ -14,10 +14,12 @@ import checks
 import plays
 import preview
 import sources
+from machine import LEVELS, SCREEN
 
 FIRST_WITH_A_LOSS = 4
 FIRST_WITHOUT_LUCK = 10
 LOSS_SEEDS = 4
+LEAST_HEADROOM = 110  # The height of the title and buttons.
 
 
 def chosen(options):
@@ -30,8 +32,6 @@ def chosen(options):
 
 
 def compose(title):
-    from machine import LEVELS
-
     return LEVELS[title].to_source()
 
 
@@ -152,6 +152,23 @@ def luck(options):
     return too_easy
 
 
+def view(options):
+    """Name the long levels whose view comes to rest with balls behind the title."""
+    levels = {label: source for label, source in chosen(options).items() if source["sz"][1] > SCREEN[1]}
+    runs = [(label, made) for label in levels for made in range(1, len(levels[label]["win"]))] * options.seeds
+    trials = [
+        plays.trial(label, levels[label], levels[label]["win"][:made], seed=seed)
+        for seed, (label, made) in enumerate(runs)
+    ]
+    faults = [
+        f"{label} ({levels[label]['name']}): {result['headroom']:.0f} from the top after move {made}"
+        for (label, made), result in zip(runs, plays.run(trials, options.jobs))
+        if result["headroom"] < LEAST_HEADROOM
+    ]
+    print("\n".join(faults) or "the balls stay in view")
+    return bool(faults)
+
+
 def sheet(options):
     """Draw a contact sheet."""
     pictures = [preview.draw_level(sources.short(label), source) for label, source in chosen(options).items()]
@@ -161,12 +178,12 @@ def sheet(options):
 def main():
     parser = argparse.ArgumentParser(prog="tools/levels", description=__doc__)
     commands = parser.add_subparsers(required=True)
-    for command in (build, check, lose, sweep, luck, sheet):
+    for command in (build, check, lose, sweep, luck, view, sheet):
         sub = commands.add_parser(command.__name__, help=command.__doc__)
         sub.set_defaults(run=command)
         sub.add_argument("levels", nargs="?", default="", help='a pattern, such as "classic/01" or "teapot"')
         sub.add_argument("--jobs", type=int, default=min(6, os.cpu_count()))
-        if command in (sweep, luck):
+        if command in (sweep, luck, view):
             sub.add_argument("--seeds", type=int, default=20 if command is sweep else 3)
         if command is sweep:
             sub.add_argument("--first-seed", type=int, default=1000)

@@ -11,6 +11,7 @@ from walls import RADIUS, basis
 
 HEAD_RADIUS = 22
 FINGER = 42  # A touch on a pin's head must be this far from any other control.
+TRUCK = (-110, 230)  # From its place to its two ends, with a margin.
 MOST_USES = 4
 LEAST_APART = 11
 
@@ -35,17 +36,20 @@ def faults_of_level(source, entries=True):
     if not hidden.is_empty:
         yield f"something is hidden at {[round(side) for side in hidden.bounds]}"
 
-    for head, own in zip(heads, rods):
+    if not all(0 <= source["bp"][0] + end <= source["sz"][0] for end in TRUCK):
+        yield "the truck is partly off the screen"
+
+    is_closed = [True] * len(source.get("p", [])) + [pin["o"] for pin in source.get("prsp", [])]
+    for head, own, closed in zip(heads, rods, is_closed):
         place = [round(head.x), round(head.y)]
         if any(rod is not own and rod.distance(head) < FINGER for rod in rods + bars):
             yield f"the head at {place} is too near another control"
         tail = Point(own.coords[1])
-        if min(other.distance(tail) for other in [walls, *rods] if other is not own) > RADIUS + 2:
+        if closed and min(other.distance(tail) for other in [walls, *rods] if other is not own) > RADIUS + 2:
             yield f"the pin with its head at {place} ends in the air"
         if walls.distance(head) < HEAD_RADIUS + RADIUS - 6:
             yield f"the head at {place} is under a wall"
 
-    is_closed = [True] * len(source.get("p", [])) + [pin["o"] for pin in source.get("prsp", [])]
     solid = unary_union(
         [walls.buffer(RADIUS), *(rod.buffer(PIN_RADIUS) for rod, closed in zip(rods, is_closed) if closed)]
     )

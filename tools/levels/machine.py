@@ -27,6 +27,7 @@ BIG = (52, 52)  # Too wide for the spout.
 BOMB_RADIUS = 36
 SCATTER = 29  # The game drops each ball of a group up to this far from the group's place.
 BALL_ROOM = 880  # Square pixels of a room for each ball that it gets, unless the level gives a number.
+FEWEST_BALLS, MOST_BALLS = 10, 42
 
 LEVELS = {}
 
@@ -145,6 +146,7 @@ class Level:
     steps: int = 0
     mirror: bool = False
     radii: tuple = SMALL
+    most_balls: int = MOST_BALLS  # In a room that is given no number.
 
     def __post_init__(self):
         parts = self.machine.parts
@@ -207,7 +209,7 @@ class Level:
                 big = what.startswith("big")
                 low, high = BIG if big else self.radii
                 place, area = self.place(room, high + (0 if big else SCATTER))
-                count = int(count or (1 if big else np.clip(area // BALL_ROOM, 10, 28)))
+                count = int(count or (1 if big else np.clip(area // BALL_ROOM, FEWEST_BALLS, self.most_balls)))
                 coloured = {"c": True, "big": True, "g": False, "biggrey": False}[what]
                 contents["b"].append(
                     {"p": self.to_level(place), "n": count, "color": coloured, "min": low, "max": high}

@@ -143,6 +143,16 @@ def spout(x, bore):
     return Hollow(vase(f"115,-71 {bore / 2},12~50 {bore / 2},150", x).area, rectangle(x - 130, -90, x + 130, -16))
 
 
+def opened(hollow, mouth):
+    """Without the walls that lie inside this outline."""
+    return Hollow(hollow.area, Polygon([place for place, _ in parse(mouth)]))
+
+
+def hopper(x, neck, top=818, half_bore=60):
+    """A flat-topped funnel, to head a shaft with. It begins to widen at `neck`."""
+    return vase(f"{half_bore},{neck - 40}~1 {half_bore},{neck}~60 {half_bore + (top - neck) * 0.6},{top}~25", x)
+
+
 def island(hollow):
     return Hollow(hollow.area, solid=True)
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/io/Json.h"
+#include "engine/scene/Director.h"
 #include "game/level/model/MapValues.h"
 #include "game/level/objects/Ball.h"
 #include "game/level/objects/Bomb.h"
@@ -28,15 +29,18 @@ Json answer(Driver& driver, const Json& request) {
 
     Json balls = Json::array();
     Json bombs = Json::array();
+    float highest = 0;
     if (const LevelField* field = GameScene::getCurrent()->getLevel().field) {
         for (const Ball* ball : field->getBalls()) {
             balls.push_back({ball->getPosition(), ball->getRadius(), ball->isColorful()});
+            highest = std::max(highest, ball->getWorldPosition().y);
         }
         for (const Bomb* bomb : field->getBombs()) bombs.push_back(bomb->getPosition());
     }
     return {{"outcome", result.outcome},
             {"moves", result.movesMade},
             {"ballSkin", SkinManager::activeBall()->getId()},
+            {"headroom", Director::get().getVisibleSize().height - highest},
             {"balls", balls},
             {"bombs", bombs}};
 }

@@ -1,6 +1,8 @@
 """Which level comes when. Each ten starts easy and ends hard. Levels 15, 25, 35... head a level of three stages."""
 
-from . import bonus, magnets, stages, switchyards, tall, vessels  # Importing a design registers its levels.
+from machine import HEADROOM, LEVELS
+
+from . import bonus, magnets, stages, switchyards, tall, vessels, workshops  # Importing one registers its levels.
 
 ORDER = {
     "classic": [
@@ -11,35 +13,35 @@ ORDER = {
         "Coal for Eyes", "Cherry Bomb", "Scenic Route", "Heads or Tails", "Mind the Step",
         "Cat's Eyes", "Heartbreak", "Short Fuse", "Bank Shot", "Blowhole",
         # 21
-        "Ice Pick", "A Long Way Down", "Heavy Crown", "Prickly Pear", "Sky Bridge",
+        "Ice Pick", "A Long Way Down", "Plain Sailing", "Prickly Pear", "Sky Bridge",
         "Remote Control", "Hold the Door", "Argyle", "Black Run", "Jack",
         # 31
-        "Onion Skin", "Drum Roll", "Titration", "Points", "Straight Down",
-        "Opposites Attract", "Sprinkles", "Uphill", "Snowball Fight", "Slalom",
+        "Onion Skin", "Fair Shares", "Titration", "Drum Roll", "Straight Down",
+        "Opposites Attract", "Tablecloth", "Uphill", "Points", "Slalom",
         # 41
-        "Nutcracker", "Out of Its Shell", "Close It First", "Whirlpool", "Short Cut",
-        "Sleight of Hand", "Trapdoor", "Hair Trigger", "Coronation", "Rapids",
+        "Nutcracker", "Meet at the Top", "Close It First", "Whirlpool", "Short Cut",
+        "Sleight of Hand", "Pot Black", "Hair Trigger", "Trapdoor", "Green Fingers",
         # 51
-        "Glissando", "Conveyor", "Crosswind", "Jettison", "Lay-by",
-        "Hairpins", "Seesaw", "Drawbridge", "Sky Hook", "Spring Cleaning",
+        "Glissando", "Conveyor", "Watershed", "Rain Check", "Lay-by",
+        "Hairpins", "Sprinkles", "Drawbridge", "Spring Cleaning", "Rapids",
         # 61
-        "Cherry Picking", "Painted Lady", "Under Lock and Key", "Cannonball", "Busy Bee",
-        "Witching Hour", "Jam Session", "Brain Freeze", "Flat Tyre", "Grain Store",
+        "Cherry Picking", "Bed of Nails", "Crosswind", "Cannonball", "Busy Bee",
+        "Under Lock and Key", "Seesaw", "Brain Freeze", "Painted Lady", "Grain Store",
         # 71
-        "Thin Air", "Grand Slam", "Crown Jewels", "Tears", "Nautilus",
-        "Big Air", "Nine Lives", "Thaw", "Slow and Steady", "Giant Slalom",
+        "Out of Its Shell", "Grand Slam", "Witching Hour", "Sky Hook", "Spokes",
+        "Big Air", "Nine Lives", "Thaw", "Autumn Leaf", "Giant Slalom",
         # 81
-        "Tea for Two", "Coffee Grinder", "Eviction", "Avalanche", "Pass the Parcel",
-        "Attic", "Desert Bloom", "Roundabout", "Ding Dong", "Fire Drill",
+        "Thin Air", "Tea for Two", "Coffee Grinder", "Plucked", "Pass the Parcel",
+        "Man Overboard", "Peal of Bells", "Roundabout", "Attic", "Fire Drill",
         # 91
-        "Queen Bee", "Ten Past Two", "Blow Your Horn", "Long Way Round", "Human Cannonball",
-        "Two Scoops", "Hold Tight", "Special Delivery", "Trick Drawer", "Threshing Floor",
+        "Queen Bee", "Trapeze", "Blow Your Horn", "Long Way Round", "Human Cannonball",
+        "Flat Tyre", "Hold Tight", "Parcel Post", "Trick Drawer", "Sorting Office",
         # 101
-        "Quality Control", "Ball of Wool", "Snakes and Ladders", "Plucked", "Old Faithful",
-        "Weir", "Runner-up", "Within Range", "Trellis", "Totem Pole",
+        "Quality Control", "Ball of Wool", "Snakes and Ladders", "Within Range", "Old Faithful",
+        "Trellis", "Weir", "Iron Maiden", "Runner-up", "Totem Pole",
         # 111
-        "Pipe Organ", "Blast Door", "Turnstile", "Figure of Eight", "Spokes",
-        "Crankshaft", "Vintage", "Going Down", "One Shot", "Anchors Aweigh",
+        "Pipe Organ", "Blast Door", "Crankshaft", "Ding Dong", "Vintage",
+        "Musical Chairs", "One Shot", "Going Down", "Figure of Eight", "Anchors Aweigh",
     ],
     "boss": [
         "Balloon Ride", "Shooting Star", "Big Heart", "Pinball", "Rough Diamond", "Gumballs",
@@ -48,13 +50,18 @@ ORDER = {
     "stage": [
         "Windfall", "Black Tie", "Peeler", "Smoke Out", "Pebble", "Squirrel",
         "Make a Wish", "Soft-boiled", "Downpour", "On the Rocks", "Odd Sock", "Petals",
-        "Shamrock", "Pipe Down", "Dress Code", "Stubbed Toe", "Oak", "Bad Egg",
+        "Evergreen", "Pipe Down", "Dress Code", "Stubbed Toe", "Oak", "Bad Egg",
         "Lucky Break", "Drizzle", "Late Bloomer", "Last Orders", "Darning", "Beginner's Luck",
     ],
     "challenge": [
         "Counterweight", "Davy Jones", "Harlequin", "Fugue", "Photo Finish", "Butterfly Effect",
-        "Take Cover", "Penthouse", "Signal Box", "Sour Grapes", "Escargot", "Plunge Pool",
-        "Tartan", "Change Ringing", "Fee Fi Fo Fum", "Two-stroke", "Infinity", "Cataract",
+        "Take Cover", "Penthouse", "Signal Box", "Sour Grapes", "Deadly Nightshade", "Plunge Pool",
+        "Dead Letter", "Change Ringing", "Fee Fi Fo Fum", "Two-stroke", "Infinity", "Cataract",
         "Depth Charge", "Thunderbird", "Shunting Yard", "Golden Goose", "Lemniscate", "Wheat and Chaff",
     ],
 }
+
+# Lower heaps keep the first lessons quick, and leave the view of a long level room to follow them.
+for title, level in LEVELS.items():
+    if title in ORDER["classic"][:21] or level.machine.top > HEADROOM:
+        level.most_balls = 28

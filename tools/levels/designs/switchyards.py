@@ -26,22 +26,21 @@ m.level("Scenic Route", "A:c M:bomb H:g", "a h", omit="n")
 m.level("Straight Down", "A:c M:g H:bomb N:g12", "r a m n", mirror=True)
 m.level("Coffee Grinder", "A:big M:g H:g S:spike", "a h m n")
 
-m = Machine("ring", vase("60,90 235,250~110 235,490~90 95,610~40 95,818~70"),
+m = Machine("ring", vase("60,90 235,250~110 235,490~90 95,610~40 95,690~60 165,818~25"),
             island(vase("0,215~30 92,290 92,400~50 0,480~22")),
-            u="0,708>", p="-12,480_>95,575", q="12,480_>-95,575", l="-160,310<", r="160,310>", n="0,50<",
-            U=(0, 770), T=(0, 640), L=(-163, 390), R=(163, 390), S=(-140, 470))
+            u="0,686>", p="-12,480_>95,575", q="12,480_>-95,575", l="-160,310<", r="160,310>", n="0,50<",
+            U=(0, 770), T=(0, 640), L=(-163, 390), R=(163, 390), S=(-140, 470), Z=(0, 490))
 m.level("Heads or Tails", "T:c L:g R:bomb", "q l", omit="un")
 m.level("Nutcracker", "T:big L:g16 R:bomb S:spike", "q l", omit="un", mirror=True)
-m.level("Turnstile", "U:c T:bomb L:g R:bomb", "p u r l n")
+m.level("Watershed", "U:c L:g28 R:g28 Z:spike", "p q u l r", omit="n")
 m.level("Roundabout", "U:c T:bomb L:bomb R:g", "q q p u r", shut="pq", omit="n")
 
-m = Machine("towers", box(-190, 400, -55, 818, 66), pit(-122, 350, 135), slide("-180,485 85,390", 145),
-            tube("135,100 135,690"), truck=135,
+m = Machine("towers", box(-190, 400, -55, 818, 30), pit(-122, 350, 135), slide("-180,485 85,390", 145),
+            box(75, 100, 195, 750, 30), truck=135,
             a="-120,700<", b="-120,585<", r="-55,440_>-190,485", c="135,570>", m="135,260>", n="135,70>",
             A=(-122, 765), B=(-122, 645), C=(135, 670), M=(135, 330), N=(135, 150))
 m.level("Sky Bridge", "A:bomb B:c M:g", "b m", omit="cn")
 m.level("Drawbridge", "A:c B:bomb C:g N:g", "r b r a c n", shut="r", omit="m", steps=6, mirror=True)
-m.level("Special Delivery", "A:c B:bomb M:bomb C:g N:g", "b a c m n")
 
 m = Machine("whale",
             poly("-240,615~45 -90,570~18 -90,320~90 -60,220 -60,20~1 60,20~1 60,220 150,320~90 "
@@ -53,16 +52,16 @@ m.level("Blowhole", "A:c B:bomb M:g", "b t a m", omit="n")
 
 m = Machine("cabinet", vase("60,80 172,190~80 172,815~50"), partitions=["-25,815 -25,660", "-25,478 -25,245"],
             a="-110,675<", b="80,675>", r="172,410>-172,570", l="-110,260<", k="80,260>", n="0,50<",
-            A=(-110, 745), B=(80, 745), L=(-110, 330), R=(125, 330))
+            A=(-110, 745), B=(80, 745), L=(-110, 330), R=(125, 330), S=(95, 520))
 m.level("Bank Shot", "A:c14 L:bomb R:g", "a r k", omit="bn")
 m.level("Sleight of Hand", "A:c B:bomb L:g R:bomb", "r a l", omit="n", mirror=True)
-m.level("Trick Drawer", "A:bomb B:c L:g R:bomb", "a r b k l n")
+m.level("Trick Drawer", "A:big B:bomb L:g R:g S:spike", "b a r k l n")
 
-m = Machine("trophy", vase("60,80 240,230~100 240,490~80 78,610~40 78,818~60"),
+m = Machine("trophy", vase("60,80 240,230~100 240,490~80 78,610~40 78,680~60 160,818~25"),
             partitions=["-88,445 -88,235", "88,445 88,235"],
             u="0,705>", p="-88,445_>80,572", q="88,445_>-80,572", l="-160,250<", r="160,250>", n="0,50<",
             U=(0, 772), T=(0, 640), L=(-163, 350), R=(163, 350))
-m.level("Runner-up", "U:c T:bomb L:bomb R:g", "q p u r n")
+m.level("Runner-up", "U:c T:c L:g R:g", "q q p u l r", shut="pq", omit="n", steps=6)
 m.level("Photo Finish", "U:c T:bomb L:g R:bomb", "p p q u l n", shut="pq", steps=6)
 m.level("Grand Slam", "U:c T:g L:g R:bomb", "u q l", omit="n")
 
@@ -73,12 +72,6 @@ m = Machine("stairs",
             A=(-175, 700), B=(0, 580), C=(160, 480))
 m.level("Mind the Step", "A:c B:g C:g", "a b c", omit="n")
 m.level("Trapdoor", "A:c B:bomb C:g", "t t a b c", shut="t", omit="n", steps=5, mirror=True)
-
-m = Machine("rocket", vase("60,100 135,170~70 135,330~60 68,400 68,470 110,540~80 110,700~160 0,830~30"),
-            *pair(drain("-40,375 265,255", 135)),
-            a="0,645>", b="0,515<", p="-145,295_>68,400", n="0,50<",
-            A=(0, 725), B=(0, 580), N=(0, 140))
-m.level("Jettison", "A:c B:bomb N:g", "b p a n")
 
 m = Machine("honeycomb", vase("0,545~20 115,612~30 115,750~30 0,817~30"),
             poly("0,560 0,400 -115,335~30 -230,400~30 -230,545~30 -115,612"),
@@ -95,21 +88,21 @@ m = Machine("ladder", vase("60,80 200,180~60 200,560~60 150,640 150,815~55"), pa
 m.level("Snakes and Ladders", "A:c B:bomb R:g N:bomb", "q a r n")
 
 m = Machine("harp",
-            poly("-60,20~1 -60,130~90 -250,470~95 55,680~40 55,818~68 190,818~68 190,240~130 60,130~70 60,20~1"),
+            poly("-60,20~1 -60,130~90 -250,470~95 55,680~40 55,818~30 190,818~30 190,240~130 60,130~70 60,20~1"),
             island(poly("-95,440~22 60,525~22 60,280~22 5,265~22")),
             a="122,700>", r="50,520_>190,590", l="-130,375<", m="125,340>", n="0,60<",
             A=(122, 760), L=(-160, 450), M=(125, 410), N=(0, 140))
 m.level("Plucked", "A:c L:g M:bomb N:bomb", "m a l n")
 m.level("Glissando", "A:c L:bomb M:g", "r a m", omit="n", steps=3, mirror=True)
 
-m = Machine("lyre", vase("60,90 185,210~90 185,560~70 85,670~40 85,818~70"), partitions=["0,555 0,205"],
+m = Machine("lyre", vase("60,90 185,210~90 185,560~70 85,670~40 85,700~40 155,818~25"), partitions=["0,555 0,205"],
             p="-5,555_>88,665", q="5,555_>-88,665", a="-95,450<", b="-95,335<", c="-95,220<", d="95,400>", e="95,220>",
             T=(0, 720), C=(-95, 275), E=(95, 300))
 m.level("Short Cut", "T:c", "p d e", steps=3)
 m.level("Long Way Round", "T:c C:g E:bomb", "q a b c", steps=4, mirror=True)
 
 m = Machine("railway",
-            poly("-60,20~1 -60,70 -225,190~70 -225,520~110 -65,640~40 -65,1100~65 65,1100~65 "
+            poly("-60,20~1 -60,70 -225,190~70 -225,520~110 -65,640~40 -65,960~60 -140,1100~25 140,1100~25 65,960~60 "
                  "65,760 130,700 130,150~60 60,70 60,20~1"),
             drain("-60,745 202,639", 135), partitions=["-70,410 -70,225"], top=1100,
             a="0,960>", b="0,840<", r="135,665_>-65,755", s="-70,410_>130,480", l="-145,240<", k="30,240>", n="0,40<",
@@ -123,4 +116,3 @@ m = Machine("piste", poly("-250,570~50 -10,490~18 -10,330 130,330 130,20~1 250,2
             a="-135,620^", b="-20,580^", t="130,390_>-10,430", c="190,230>", n="190,70>",
             A=(-190, 640), B=(-78, 570), C=(190, 290), N=(190, 130))
 m.level("Black Run", "A:c B:bomb C:g10", "b t a c", ajar="t", omit="n", mirror=True)
-m.level("Avalanche", "A:c B:bomb C:bomb N:g", "b a c n", mirror=True)

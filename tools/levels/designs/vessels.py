@@ -38,27 +38,17 @@ m = Machine("drum", disc(0, 420, 238), tube("0,100 0,250"),
 m.level("Noughts and Crosses", "T:c L:c R:g", "p q", omit="n")
 m.level("Drum Roll", "T:c L:g R:bomb N:bomb", "q p n")
 
-m = Machine("crown", vase("60,90 215,260~90 215,615~70"), box(-72, 500, 72, 815, 72),
-            partitions=["-72,640 -72,435", "72,640 72,435"],
-            t="0,675>", l="-140,450<", r="-72,450>215,450", n="0,45>",
-            T=(0, 740), C=(0, 540), L=(-143, 530), R=(143, 530), N=(0, 160), S=(0, 185))
-m.level("Heavy Crown", "T:bomb C:c L:bomb R:g N:g", "r n")
-m.level("Coronation", "T:c C:bomb R:bomb L:g", "r t l n", mirror=True)
-m.level("Crown Jewels", "T:big C:bomb L:biggrey S:spike", "r t l n")
-
 m = Machine("snowman", disc(0, 726, 92), disc(0, 550, 118), disc(0, 270, 165), tube("0,100 0,700"),
             *pair(poly("120,235 335,305~60 335,445~60 120,375")),
             h="0,655>", b="0,440>", l="-205,330^", r="205,330^", n="0,60<",
             H=(0, 740), B=(0, 540), L=(-270, 360), R=(270, 360), S=(0, 320))
 m.level("Coal for Eyes", "H:c B:g L:bomb R:g", "h b r n")
 m.level("Thaw", "H:c B:bomb L:g R:g S:spike", "n b h l r n", ajar="n")
-m.level("Snowball Fight", "H:c B:bomb L:bomb R:g", "b l h r n")
 
 m = Machine("cactus", tube("0,100 0,750"), tube("-180,650 -180,470 0,370"), tube("185,440 185,280 0,175"),
             t="0,620>", l="-180,500<", r="185,335>", m="0,285<", n="0,50<",
             T=(0, 720), L=(-180, 600), R=(185, 420), M=(0, 370), N=(0, 130))
 m.level("Prickly Pear", "T:bomb L:c M:g R:g", "l m r n")
-m.level("Desert Bloom", "T:c L:bomb M:bomb R:g N:g", "l t m r n", mirror=True)
 
 m = Machine("mushroom", vase("60,90 120,170~90 75,400~40 272,460~45 205,665~200 0,740~400"),
             l="-85,550^", r="85,550^", c="0,360>", n="0,55<",
@@ -72,11 +62,10 @@ m.level("Four Winds", "A:c B:bomb C:g D:g", "l v n")
 m.level("Crosswind", "A:bomb B:c C:bomb D:g", "l r v n")
 
 m = Machine("onion", vase("60,110 290,300~210 230,590~220 0,815~25"),
-            partitions=["-85,345 -105,480~130 0,620~20 105,480~130 85,345"],
+            partitions=["-88,345 -88,570~35 88,570~35 88,345"],
             l="-180,360<", r="-88,360>255,360", a="-170,500<", b="170,500>", n="0,55<",
             I=(0, 470), A=(-140, 600), B=(140, 600), L=(-185, 430), R=(185, 430))
 m.level("Onion Skin", "I:c R:g L:g A:bomb", "r l n", omit="b")
-m.level("Tears", "I:bomb R:bomb B:c L:g", "r b l n", omit="a")
 
 m = Machine("cherries", disc(-135, 570, 108), disc(110, 710, 108), disc(0, 235, 135), tube("-135,570 -135,410 0,280"),
             tube("110,720 110,400 0,280"),
@@ -112,12 +101,11 @@ m = Machine("wheel", disc(0, 450, 245), tube("0,100 0,260"), island(disc(0, 460,
 m.level("Spokes", "A:c L:g B:bomb R:g", "a l r n")
 m.level("Flat Tyre", "A:g L:bomb B:c R:g N:bomb", "l b r a n")
 
-m = Machine("sundae", vase("60,80 190,540~20"), disc(-90, 590, 105), disc(90, 590, 105), disc(0, 718, 100),
+m = Machine("shield", vase("60,80 182,480~250 182,815~22 0,800"),
             partitions=["0,640 0,485"],
             t="0,695>", a="-90,500<", b="90,500>", p="-125,310>150,385", n="0,55<",
-            T=(0, 765), A=(-95, 580), B=(95, 580), C=(-50, 390), N=(0, 150), S=(0, 225))
-m.level("Two Scoops", "T:c A:g B:bomb C:bomb N:g", "b t a p n")
-m.level("Brain Freeze", "T:c A:bomb B:g S:spike", "n a p t b n", ajar="n", mirror=True)
+            T=(0, 765), A=(-95, 580), B=(95, 580), C=(-50, 390), N=(0, 150), S=(0, 195))
+m.level("Brain Freeze", "T:c28 A:bomb B:g28 S:spike", "n a p t b n", ajar="n", mirror=True)
 m.level("Sprinkles", "T:bomb A:big B:g C:g S:spike", "a b p n")
 
 m = Machine("organ", vase("60,80 236,240~70 236,600~1"), box(-236, 400, -118, 720, 59), box(-118, 400, 0, 800, 59),
@@ -146,7 +134,6 @@ m.level("Vintage", "A:bomb B:c M:bomb C:g D:g N:bomb", "m b c d n", steps=5)
 m = Machine("clock", disc(0, 440, 250), tube("0,100 0,250"),
             v="0,75>0,690", p="-216,565>216,315", q="216,565>-216,315", n="0,75<",
             A=(-80, 590), B=(80, 590), L=(-165, 440), R=(165, 440), C=(-80, 290))
-m.level("Ten Past Two", "A:c B:bomb R:bomb L:g C:g", "q p v n")
 m.level("Witching Hour", "A:g B:c L:bomb C:bomb R:g", "q v p n")
 
 m = Machine("lattice", vase("60,200~50 310,450~45 0,760~45"),
@@ -155,17 +142,16 @@ m = Machine("lattice", vase("60,200~50 310,450~45 0,760~45"),
             G=(103, 347), N=(0, 200))
 m.level("Argyle", "T:bomb C:bomb D:c F:g G:g", "r s n")
 m.level("Harlequin", "C:bomb D:bomb B:c E:g G:g N:g", "p s r q n")
-m.level("Tartan", "F:bomb E:bomb T:c A:g C:g", "r q s p n", mirror=True)
 m.level("Trellis", "B:bomb G:bomb A:c C:g F:g N:g", "r q p s n")
 
-m = Machine("pipette", vase("60,90 125,160~60 125,220~60 62,290 62,320 170,400~80 170,470~80 72,550 72,818~72"),
+m = Machine("pipette", vase("60,90 125,160~60 125,220~60 62,290 62,320 170,400~80 170,470~80 72,550 72,680 150,818~25"),
             t="0,690>", a="0,560<", s="0,305>", n="0,50<",
             T=(0, 750), A=(0, 620), S=(0, 450), N=(0, 160))
 m.level("Blast Door", "T:c A:bomb N:g S:spike", "s a t s n", ajar="s")
 m.level("Titration", "T:c A:biggrey S:spike", "s a t s", ajar="s", omit="n")
 
 m = Machine("detonator", vase("60,190 125,270~80 125,420~80 64,490 64,540 125,610~60 125,815~70", 110),
-            box(-200, 50, -65, 470, 67), truck=110,
+            box(-200, 50, -65, 470, 30), truck=110,
             a="110,680<", b="110,515>", c="-132,330<", n="110,70>",
             A=(110, 750), B=(110, 580), N=(110, 130), C=(-132, 400), S=(-132, 165))
 m.level("Remote Control", "A:c B:g N:bomb C:bomb S:spike", "c a b n")
@@ -174,13 +160,13 @@ m.level("Within Range", "A:c B:bomb C:bomb S:spike", "b c a n", mirror=True)
 m = Machine("cannon",
             poly("40,20~1 40,80 -40,190~60 -40,385~1 -130,345~90 -215,385~60 -215,790~170 "
                  "185,790~60 185,130~70 160,80 160,20~1"),
-            box(-275, 25, -145, 312, 65), partitions=["-40,370 -40,410", "55,790 55,635"], truck=100,
+            box(-275, 25, -145, 312, 30), partitions=["-40,370 -40,410", "55,790 55,635"], truck=100,
             a="120,650>", c="-210,195<", n="100,45>",
             A=(120, 720), P=(-128, 425), C=(-210, 248), S=(-210, 80), Z=(85, 205), N=(100, 110))
 m.level("Cannonball", "P:big C:bomb N:g10 S:spike Z:spike", "c n", omit="a")
 m.level("Human Cannonball", "A:c P:biggrey C:bomb S:spike Z:spike", "n c a n", ajar="n", mirror=True)
 
-m = Machine("anchor", tube("0,100 0,740"), *pair(pod("20,480 240,545", 130, 55)),
+m = Machine("anchor", box(-60, 100, 60, 690, 25), *pair(pod("20,480 240,545", 130, 55)),
             *pair(tube("258,430 240,245~110 0,140")),
             a="-112,580^", b="112,580^", m="0,450>", p="0,310<", c="-250,375>", d="250,375<", n="0,45<",
             A=(-180, 600), B=(180, 600), M=(0, 500), P=(0, 365), C=(-255, 430), D=(255, 430), N=(0, 110))

@@ -63,7 +63,6 @@ m = Machine("crank", tube("0,100 0,640"), hopper(0, 675), box(-205, 335, 0, 525,
             A=(0, 755), B=(0, 635), P=(-140, 400), Q=(140, 175), N=(0, 90))
 m.level("Pass the Parcel", "A:c16 P:g14 Q:g14", "a m k n", omit="b", blue="mk")
 m.level("Crankshaft", "A:c B:bomb Q:bomb", "m b k a", omit="n", blue="mk", steps=4, mirror=True)
-m.level("Two-stroke", "A:c B:g P:g Q:bomb N:bomb", "k a b m n", blue="mk")
 
 m = Machine("spiral", disc(0, 400, 250), tube("0,100 0,250"),
             partitions=["-70,640 115,625~160 115,365~105 -45,365~90 -105,465"],

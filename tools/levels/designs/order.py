@@ -40,8 +40,8 @@ ORDER = {
         "Quality Control", "Ball of Wool", "Snakes and Ladders", "Within Range", "Old Faithful",
         "Trellis", "Weir", "Iron Maiden", "Runner-up", "Totem Pole",
         # 111
-        "Pipe Organ", "Blast Door", "Crankshaft", "Ding Dong", "Vintage",
-        "Musical Chairs", "One Shot", "Going Down", "Figure of Eight", "Anchors Aweigh",
+        "Pipe Organ", "Crankshaft", "Blast Door", "One Shot", "Vintage",
+        "Musical Chairs", "Ding Dong", "Figure of Eight", "Distillery", "Anchors Aweigh",
     ],
     "boss": [
         "Balloon Ride", "Shooting Star", "Big Heart", "Pinball", "Rough Diamond", "Gumballs",
@@ -54,10 +54,10 @@ ORDER = {
         "Lucky Break", "Drizzle", "Late Bloomer", "Last Orders", "Darning", "Beginner's Luck",
     ],
     "challenge": [
-        "Counterweight", "Davy Jones", "Harlequin", "Fugue", "Photo Finish", "Butterfly Effect",
-        "Take Cover", "Penthouse", "Signal Box", "Sour Grapes", "Deadly Nightshade", "Plunge Pool",
-        "Dead Letter", "Change Ringing", "Fee Fi Fo Fum", "Two-stroke", "Infinity", "Cataract",
-        "Depth Charge", "Thunderbird", "Shunting Yard", "Golden Goose", "Lemniscate", "Wheat and Chaff",
+        "Harlequin", "Take Cover", "Photo Finish", "Deadly Nightshade", "Butterfly Effect", "Plunge Pool",
+        "Sour Grapes", "Fire Eater", "Signal Box", "Change Ringing", "Davy Jones", "Dead Letter",
+        "Cataract", "Fee Fi Fo Fum", "Shunting Yard", "Infinity", "Wheat and Chaff", "Penthouse",
+        "Depth Charge", "Special Delivery", "Thunderbird", "Golden Goose", "Cracking Tower", "Lemniscate",
     ],
 }
 

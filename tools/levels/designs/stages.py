@@ -47,7 +47,7 @@ m.level("Last Orders", "A:big N:g S:spike", "a b n", shut="b", steps=3)
 m = Machine("acorn", vase("60,130~70 190,260~130 190,470~30 100,560~40 100,590~40 180,740~25"), partitions=["0,470 0,255"],
             p="-5,470_>100,570", q="5,470_>-100,570", f="-180,270>180,270", l="-95,270<", r="95,270>",
             T=(0, 640), L=(-95, 340), R=(95, 340))
-m.level("Squirrel", "T:c L:bomb R:g", "p r", omit="f")
+m.level("Squirrel", "T:c22 L:bomb R:g22", "p r", omit="f")
 m.level("Oak", "T:bomb L:c R:bomb", "p f", omit="lr")
 
 m = Machine("briar", box(-70, 330, 70, 660), hopper(0, 625, 770, 70),
@@ -67,7 +67,7 @@ m = Machine("wishbone", vase("60,80 200,190~70 200,290~60 125,360~60 125,520~50 
             partitions=["0,335 0,200"],
             t="0,580<", l="-100,215<", r="100,215>", m=Bar(160, 452, "<", 210),
             T=(0, 660), L=(-100, 275), R=(100, 275))
-m.level("Make a Wish", "T:c L:bomb R:g", "m t r", red="m")
+m.level("Make a Wish", "T:c22 L:bomb R:g22", "m t r", red="m")
 m.level("Lucky Break", "T:c L:g R:c", "m t l r", blue="m", mirror=True)
 
 m = Machine("sock", poly("0,20~1 120,20~1 120,570~60 205,730~25 -85,730~25 0,570~60 0,470~18 -165,470~50 -165,260~35 0,260~18"), truck=60,

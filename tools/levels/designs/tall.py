@@ -48,7 +48,6 @@ m = Machine("skyscraper", vase("60,80 185,200~70 185,800~30 165,840~30 165,1180~
             e="-90,440<", n="0,50>",
             A=(-70, 1370), B=(70, 1370), C=(-80, 1230), D=(80, 1230), E=(-82, 1070), F=(82, 1070), G=(-90, 660),
             H=(90, 660), I=(-90, 510))
-m.level("Going Down", "A:c D:g F:bomb I:bomb", "d t e a s c n", omit="b")
 m.level("Penthouse", "A:c B:g E:bomb H:bomb", "c t e a b s d n", mirror=True)
 m.level("Fire Drill", "A:c16 B:bomb C:g16 D:bomb G:g18 H:g18 I:g", "a s c t e n", steps=6)
 

@@ -101,7 +101,7 @@ m = Machine("wheel", disc(0, 450, 245), tube("0,100 0,260"), island(disc(0, 460,
 m.level("Spokes", "A:c L:g B:bomb R:g", "a l r n")
 m.level("Flat Tyre", "A:g L:bomb B:c R:g N:bomb", "l b r a n")
 
-m = Machine("shield", vase("60,80 182,480~250 182,815~22 0,800"),
+m = Machine("shield", vase("60,80 182,480~250 182,815~25"),
             partitions=["0,640 0,485"],
             t="0,695>", a="-90,500<", b="90,500>", p="-125,310>150,385", n="0,55<",
             T=(0, 765), A=(-95, 580), B=(95, 580), C=(-50, 390), N=(0, 150), S=(0, 195))
@@ -115,14 +115,12 @@ m = Machine("organ", vase("60,80 236,240~70 236,600~1"), box(-236, 400, -118, 72
             A=(-177, 610), B=(-59, 640), C=(59, 640), D=(177, 610), E=(-177, 430), F=(-59, 430), G=(59, 430),
             H=(177, 430))
 m.level("Pipe Organ", "A:c B:g E:g D:bomb H:g", "a c d n")
-m.level("Fugue", "A:g B:c E:g C:g D:c F:bomb G:bomb", "d a b c n", mirror=True)
 
 m = Machine("seesaw", vase("60,90 180,200~70 180,330 250,400~60 250,520~60 170,620~60 170,800~60"),
             partitions=["0,790 0,300"],
             a="-85,655<", b="85,655>", s="245,400>-245,490", l="-90,315<", n="0,55>",
             A=(-85, 725), B=(85, 725), C=(-70, 540), D=(150, 520), L=(-100, 380))
 m.level("Seesaw", "A:c C:bomb L:bomb D:g", "s a l n", omit="b")
-m.level("Counterweight", "A:g B:c C:bomb D:bomb", "s l b a n", mirror=True)
 
 m = Machine("grapes", *pair(disc(160, 690, 86)), disc(0, 560, 90), *pair(disc(190, 330, 92)),
             *pair(tube("175,668 0,545 0,100")), *pair(tube("205,305 0,175")),

@@ -84,18 +84,13 @@ void DialogFirstWin::collectCoins(int amount) {
     if (std::exchange(_answered, true)) return;
     hideButtons();
     CoinAnimation::show(amount, kCoinsFrom, "firstwin");
-    runAction(sequence(delay(kPayoutSeconds), call([this] { close(kPaid); })));
+    runAction(sequence(delay(kPayoutSeconds), call([this] { answer(kPaid); })));
 }
 
 void DialogFirstWin::decline() {
     if (std::exchange(_answered, true)) return;
     Stats::onEvent("First_win_loseit");
-    close(kDeclined);
-}
-
-void DialogFirstWin::close(int result) {
-    notifyCallback(result);
-    dismiss();
+    answer(kDeclined);
 }
 
 void DialogFirstWin::hideButtons() {

@@ -24,7 +24,6 @@ private:
     void showAmount();
     void collectCoins(int amount);
     void decline();
-    void close(int result);
     void hideButtons();
     void enableButtons(bool enabled);
 

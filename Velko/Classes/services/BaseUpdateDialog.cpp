@@ -39,15 +39,13 @@ void BaseUpdateDialog::perform(const std::string& action, const std::string& url
         notifyCallback(kUpdate);
     } else if (action == "openUrl") {
         velko::openLink(url);
-        notifyCallback(kOpenUrl);
-        dismiss();
+        answer(kOpenUrl);
     } else if (action == "cancel") {
         dismiss();
         notifyCallback(kCancel);
     } else if (action == "skip") {
         UserDefaults::get().setInt(kSkipUpdateKey, messageId);
-        notifyCallback(kSkip);
-        dismiss();
+        answer(kSkip);
     }
 }
 

@@ -33,10 +33,7 @@ void BonusDialog::makeContent() {
     Label* amount = makeBoldLabel(_content, "+" + std::to_string(_amount), 60, kAmountColor);
     Align(amount).center(kRewardOffset).belowCenter(picture, -20);
 
-    onClick(_content, "btn_claim", [this] {
-        notifyCallback(0);
-        dismiss();
-    });
+    onClick(_content, "btn_claim", [this] { answer(0); });
 }
 
 }  // namespace voui

@@ -34,10 +34,7 @@ void ConfirmDialog::makeContent() {
 
     _button = make<UnifiedButton>(_content, UnifiedButton::ColorStyle::kGreen, kDialogButtonSize);
     _button->setText(L_STR("VELKO_OK"));
-    _button->setCallBack([this] {
-        notifyCallback(0);
-        dismiss();
-    });
+    _button->setCallBack([this] { answer(0); });
 
     const float height = std::max(kSmallestPanel.height, getScaledSize(message).height + kRoomAroundMessage);
     _content->setContentSize({kSmallestPanel.width, height});

@@ -23,8 +23,8 @@ Action* wiggleForever() {
 
 void DialogBonusLevel::makeContent() {
     _content = orrin::makeNodeWithXml(nullptr, "layout/bonus_dialog.xml");
-    orrin::onClick(_content, "btn_continue", [this] { choose(kContinue); });
-    orrin::onClick(_content, "btn_skip", [this] { choose(kSkip); });
+    orrin::onClick(_content, "btn_continue", [this] { answer(kContinue); });
+    orrin::onClick(_content, "btn_skip", [this] { answer(kSkip); });
 
     if (Node* rays = orrin::findChildById(_content, "img_light")) rays->runAction(repeatForever(rotateBy(0.1f, 2.5f)));
     Node* play = orrin::findChildById(_content, "btn_continue");
@@ -33,11 +33,6 @@ void DialogBonusLevel::makeContent() {
 
     Sounds::playEffect(Sounds::EffectType::kBonusTimeDialogShow);
     Stats::onEvent("Bonus_dialog_show");
-}
-
-void DialogBonusLevel::choose(Choice choice) {
-    notifyCallback(choice);
-    dismiss();
 }
 
 void DialogBonusLevel::showEnterAnimation(float delay) {

@@ -15,5 +15,4 @@ protected:
     void showExitAnimation() override;
 
 private:
-    void choose(Choice choice);
 };

@@ -39,7 +39,7 @@ void DialogHome::makeContent() {
 void DialogHome::setUpItem(const char* id, Choice choice, bool offered, bool isNew) {
     auto* item = orrin::findChildById<orrin::FlatButton>(_content, id);
     if (!item) return;
-    item->setCallBack([this, choice] { choose(choice); });
+    item->setCallBack([this, choice] { answer(choice); });
     item->setVisible(offered);
     if (Sprite* mark = isNew ? Sprite::create("common/icon_new.png") : nullptr) {
         mark->setPosition(item->getContentSize().toVec2() - Vec2(26, 29));
@@ -59,14 +59,8 @@ void DialogHome::closeRanks() {
     }
 }
 
-void DialogHome::choose(Choice choice) {
-    if (isDismissed()) return;
-    notifyCallback(choice);
-    dismiss();
-}
-
 void DialogHome::onTouchEnded(const Touch&) {
-    choose(kBackToLevel);
+    answer(kBackToLevel);
 }
 
 void DialogHome::showEnterAnimation(float delay) {

@@ -18,5 +18,4 @@ protected:
 private:
     void setUpItem(const char* id, Choice choice, bool offered, bool isNew);
     void closeRanks();
-    void choose(Choice choice);
 };

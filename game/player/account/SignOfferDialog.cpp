@@ -22,8 +22,7 @@ void SignOfferDialog::makeOffer(const Offer& offer) {
 
     orrin::onClick(_content, "btn_close", [this, event = offer.closeEvent] {
         Stats::onEvent(event);
-        notifyCallback(kClosed);
-        dismiss();
+        answer(kClosed);
     });
     Node* facebook = orrin::onClick(_content, "btn_sign_fb", [account] {
         Stats::onEvent("SignIn_Facebook_click");

@@ -9,8 +9,5 @@ SignResultDialog::SignResultDialog(const char* layout) : _layout(layout) {
 
 void SignResultDialog::makeContent() {
     _content = orrin::makeNodeWithXml(nullptr, _layout);
-    orrin::onClick(_content, "btn_ok", [this] {
-        notifyCallback(0);
-        dismiss();
-    });
+    orrin::onClick(_content, "btn_ok", [this] { answer(0); });
 }

@@ -24,10 +24,7 @@ void CoinRewardClaimDialog::makeContent() {
 
 void CoinRewardClaimDialog::claim() {
     _showcase->payCoins(_amount, "other");
-    _showcase->leave(1.7f, [this] {
-        notifyCallback(0);
-        dismiss();
-    });
+    _showcase->leave(1.7f, [this] { answer(0); });
 }
 
 void CoinRewardClaimDialog::showEnterAnimation(float /*delay*/) {

@@ -33,7 +33,7 @@ void BonusConfirmDialog::makeContent() {
         label->setString(paysCoins ? std::to_string(_coins) : _text);
     }
     if (paysCoins && !CoinHud::findCurrent()) orrin::make<CoinHud>(this);
-    orrin::onClick(_content, "btn_ok", [this, paysCoins] { paysCoins ? payCoins() : finish(); });
+    orrin::onClick(_content, "btn_ok", [this, paysCoins] { paysCoins ? payCoins() : answer(0); });
 }
 
 void BonusConfirmDialog::payCoins() {
@@ -42,10 +42,5 @@ void BonusConfirmDialog::payCoins() {
         CoinAnimation::show(_coins, {0, 100}, "other");
         if (_onPaid) _onPaid();
     };
-    runAction(sequence(delay(0.2f), call(pay), delay(1.8f), call([this] { finish(); })));
-}
-
-void BonusConfirmDialog::finish() {
-    notifyCallback(0);
-    dismiss();
+    runAction(sequence(delay(0.2f), call(pay), delay(1.8f), call([this] { answer(0); })));
 }

@@ -21,7 +21,6 @@ protected:
 
 private:
     void payCoins();
-    void finish();
 
     kRewardType _type = kRewardType::kCoins;
     int _coins = 0;

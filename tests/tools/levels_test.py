@@ -3,6 +3,7 @@
 import sys
 import unittest
 from pathlib import Path
+from statistics import mean
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/levels"))
@@ -25,6 +26,7 @@ class BuiltInLevels(unittest.TestCase):
         for expected, change in (
             ("hidden", {"p": [{"h": [30, 1000], "t": [300, 1000]}]}),
             ("too near", {"p": [pin, pin]}),
+            ("truck", {"bp": [600, 216]}),
             ("inside a wall", {"bomb": [level["c"][0]["pts"][3]]}),
         ):
             self.assertIn(expected, " ".join(checks.faults_of_level({**level, **change})))
@@ -41,6 +43,16 @@ class BuiltInLevels(unittest.TestCase):
         )
         for number, has_it in ideas:
             self.assertEqual(next(n for n, source in enumerate(CLASSIC, 1) if has_it(source)), number)
+
+    def test_one_trick_does_not_take_over(self):
+        self.assertLessEqual(sum(len(source.get("bomb", [])) > 1 for source in CLASSIC), len(CLASSIC) / 3)
+
+    def test_challenges_take_more_moves_than_any_twenty_classic_levels(self):
+        def moves(levels):
+            return mean(len(source["win"]) for source in levels)
+
+        challenges = [source for label, source in LEVELS.items() if label.startswith("challenge/")]
+        self.assertGreater(moves(challenges), max(moves(CLASSIC[i : i + 20]) for i in range(len(CLASSIC) - 19)) + 1)
 
     def test_the_tutorial_finger_shows_the_winning_play(self):
         for source in CLASSIC[:3]:

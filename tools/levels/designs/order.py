@@ -13,7 +13,7 @@ ORDER = {
         "Coal for Eyes", "Cherry Bomb", "Scenic Route", "Heads or Tails", "Mind the Step",
         "Cat's Eyes", "Heartbreak", "Short Fuse", "Bank Shot", "Blowhole",
         # 21
-        "Ice Pick", "A Long Way Down", "Plain Sailing", "Prickly Pear", "Sky Bridge",
+        "Ice Pick", "A Long Way Down", "Plain Sailing", "Chimney Sweep", "Sky Bridge",
         "Remote Control", "Hold the Door", "Argyle", "Black Run", "Jack",
         # 31
         "Onion Skin", "Fair Shares", "Titration", "Drum Roll", "Straight Down",

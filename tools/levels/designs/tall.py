@@ -1,13 +1,22 @@
-"""Long levels. The view follows the highest ball down, so no move may lie above it."""
+"""Long levels. The view follows the highest ball down, so no move may lie above it.
+
+No heap may come to rest with its top between y = 820 and 1010: the view would settle on the truck, and leave the heap
+behind the title.
+"""
 
 from machine import Bar, Machine
 from shapes import *
 
-m = Machine("gourds", disc(-70, 1440, 115), disc(85, 1070, 125), disc(-80, 670, 135), disc(60, 300, 145),
-            tube("-70,1440 -70,1250 85,1140 85,880 -80,760 -80,470 60,370 60,100"), truck=60, top=1555,
-            a="-70,1320<", b="85,945>", c="-80,530<", n="60,130>",
-            A=(-70, 1440), B=(90, 1050), C=(-85, 650), N=(60, 270))
-m.level("A Long Way Down", "A:c28 B:g C:g N:g", "a b c n")
+
+def lantern(neck):
+    return vase(f"60,{neck}~1 175,{neck + 120}~40 175,{neck + 230}~40 60,{neck + 300}~1")
+
+
+m = Machine("lanterns", tube("0,100 0,1340"), lantern(130), lantern(540), lantern(950),
+            vase("60,1350~1 175,1470~40 175,1590~30"), top=1590,
+            a="0,1325<", b="0,925>", c="0,515<", n="0,80>",
+            A=(0, 1460), B=(0, 1070), C=(0, 660), N=(0, 250))
+m.level("A Long Way Down", "A:c40 B:g36 C:g30 N:g30", "a b c n")
 
 
 def leaf(y):
@@ -81,7 +90,8 @@ m = Machine("slalom", vase("60,80 180,190~70 180,1180~70"),
 m.level("Slalom", "A:c16 R:g10 X:bomb L:bomb Y:g20", "q a r y n")
 m.level("Giant Slalom", "A:c16 R:bomb X:g L:g10 Y:bomb N:g", "p a x l n", steps=5, mirror=True)
 
-m = Machine("half-pipe", nozzle("-175,1180 -150,255~165 130,255~190 250,475", 130), tube("0,100 0,220"), top=1250,
+m = Machine("half-pipe", nozzle("-175,1180 -150,255~165 130,255~190 250,475", 130), tube("0,100 0,220"),
+            poly("-235,1000~1 -105,1000~1 -111,1248~30 -241,1248~30"), top=1250,
             a="-165,1080>", b="-165,960>", t="-80,200>75,200", n="0,40<",
             A=(-170, 1160), B=(-185, 1015), N=(0, 110))
 m.level("Big Air", "A:c B:bomb N:g10", "b a t n")

@@ -45,10 +45,11 @@ m = Machine("snowman", disc(0, 726, 92), disc(0, 550, 118), disc(0, 270, 165), t
 m.level("Coal for Eyes", "H:c B:g L:bomb R:g", "h b r n")
 m.level("Thaw", "H:c B:bomb L:g R:g S:spike", "n b h l r n", ajar="n")
 
-m = Machine("cactus", tube("0,100 0,750"), tube("-180,650 -180,470 0,370"), tube("185,440 185,280 0,175"),
+m = Machine("chimneys", tube("0,100 0,680"), hopper(0, 690), tube("-180,560 -180,470 0,370"),
+            box(-240, 500, -120, 680, 30), tube("185,400 185,280 0,175"), box(125, 320, 245, 510, 30),
             t="0,620>", l="-180,500<", r="185,335>", m="0,285<", n="0,50<",
             T=(0, 720), L=(-180, 600), R=(185, 420), M=(0, 370), N=(0, 130))
-m.level("Prickly Pear", "T:bomb L:c M:g R:g", "l m r n")
+m.level("Chimney Sweep", "T:bomb L:c M:g R:g", "l m r n")
 
 m = Machine("mushroom", vase("60,90 120,170~90 75,400~40 272,460~45 205,665~200 0,740~400"),
             l="-85,550^", r="85,550^", c="0,360>", n="0,55<",

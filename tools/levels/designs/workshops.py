@@ -50,7 +50,7 @@ m = Machine("refinery",
             m=Bar(162, 622, "<", 215),
             A=(0, 1050), B=(0, 930), C=(0, 815), J=(-100, 410), K=(100, 410), L=(-100, 270), R=(100, 270),
             S=(110, 405))
-m.level("Distillery", "A:c26 B:bomb C:c20 L:g22 R:g22 S:spike", "m c m b a k j l r", blue="m")
+m.level("Distillery", "A:c26 B:bomb C:c20 L:g32 R:g32 S:spike", "m c m b a k j l r", blue="m")
 m.level("Cracking Tower", "A:big B:c24 C:bomb J:g16 L:g16 R:g22 S:spike", "m c m b m a k j l r", red="m", steps=10,
         mirror=True)
 

@@ -54,7 +54,7 @@ std::vector<const Node*> frontNodes() {
 
 bool looksPressable(const Node& node) {
     const auto* widget = dynamic_cast<const ui::Widget*>(&node);
-    return widget ? widget->isTouchEnabled() && widget->isEnabled() : classNameOf(node) == "Building";
+    return (widget && widget->isTouchEnabled() && widget->isEnabled()) || classNameOf(node) == "Building";
 }
 
 std::vector<Button> findButtons() {
@@ -194,7 +194,7 @@ void Monkey::keepBuying() {
             input("tap btn_buy");
         } else {
             const std::vector<Button> buttons = findButtons();
-            const auto isBuilding = [](const Button& button) { return button.name.starts_with("CityBuilding"); };
+            const auto isBuilding = [](const Button& button) { return button.name.ends_with("Building"); };
             const Button* button = buttons.empty() ? nullptr : &_dice.pick(buttons);
             if (button && (isBuilding(*button) || std::ranges::none_of(buttons, isBuilding)))
                 input("tap " + at(button->middle));

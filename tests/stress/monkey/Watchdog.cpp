@@ -37,7 +37,11 @@ Json describeProgress() {
     UserData& player = *UserData::shared();
     Json owned = Json::array();
     for (const SkinType* type : SkinManager::shared()->getSkinTypes()) {
-        for (const int id : type->getUnlockedSkinIds()) owned.push_back({"skin", type->getType(), id});
+        for (const int id : type->getUnlockedSkinIds()) {
+            // One that a level earns is not stored, but worked out again from the level.
+            const Skin* skin = type->getSkinById(id);
+            if (skin && skin->getUnlockLevel() < 1) owned.push_back({"skin", type->getType(), id});
+        }
     }
     for (const auto& [city, blocks] : player.getBuildingRecords()) {
         for (const auto& [block, buildings] : blocks) {

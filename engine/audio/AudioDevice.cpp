@@ -65,7 +65,21 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::preload(const std::string& fullPath) {
-    if (files::size(fullPath) <= kLargestKeptBytes) load(fullPath);
+    if (files::size(fullPath) > kLargestKeptBytes) return;
+    _toPreload.push_back(fullPath);
+    if (_toPreload.size() == 1) preloadNext();
+}
+
+/// One a frame, since a hand-back waits for the next: all at once they would compete with the launch.
+void AudioDevice::preloadNext() {
+    load(_toPreload.front());
+    _decoder.post([] {},
+                  [weak = weak_from_this()] {
+                      const auto device = weak.lock();
+                      if (!device) return;
+                      device->_toPreload.pop_front();
+                      if (!device->_toPreload.empty()) device->preloadNext();
+                  });
 }
 
 std::shared_ptr<AudioDevice::Clip> AudioDevice::load(const std::string& fullPath) {

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,11 +45,13 @@ private:
     };
 
     std::shared_ptr<Clip> load(const std::string& fullPath);
+    void preloadNext();
     bool startStream(int voice, const std::string& fullPath, float volume);
     void startDecodedVoices();
 
     std::unordered_map<std::string, std::weak_ptr<Clip>> _clips;
     std::vector<std::shared_ptr<Clip>> _kept;
+    std::deque<std::string> _toPreload;
     std::vector<Voice> _voices;
     std::shared_ptr<Mix_Music> _stream;
     int _streamVoice = -1;

@@ -1,5 +1,8 @@
 #include "engine/render/Frame.h"
 
+#include <map>
+#include <thread>
+
 #include "engine/core/Immortal.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Renderer.h"
@@ -57,8 +60,9 @@ void prepareFrame() {
     Renderer renderer;
     renderer.begin(view->getDesignSize(), toPixels(view->getViewport()));
     Director::get().draw(renderer);
+    std::map<Texture*, std::jthread> decoders;
     for (const Batch& batch : renderer.getDrawList().batches) {
-        if (batch.texture) batch.texture->decode();
+        if (Texture* texture = batch.texture) decoders.try_emplace(texture, &Texture::decode, texture);
     }
 }
 

@@ -20,7 +20,7 @@ struct FrameStats {
 FrameStats drawFrame();
 
 /// Does the part of drawing the running scene that needs no GL context, and is slow only the first time: it decodes
-/// the pictures and rasterises the glyphs.
+/// the pictures, each on a thread of its own, and rasterises the glyphs.
 void prepareFrame();
 
 /// Draws the same picture into a hidden framebuffer and waits for it. When no GL context is current, a hidden one is

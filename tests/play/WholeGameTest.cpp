@@ -11,12 +11,8 @@ using namespace testing;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-/// Far enough to have met everything but the end of a city and of the built-in levels.
-constexpr int kLastLevel = 60;
-#else
+/// Ten beyond the built-in levels.
 constexpr int kLastLevel = 130;
-#endif
 
 template <class Value>
 std::vector<std::string> keysOf(const std::map<std::string, Value>& map) {
@@ -50,7 +46,7 @@ TEST(WholeGame, APlayerGetsThroughEveryLevelAndAllThatComesUpOnTheWay) {
 }
 
 TEST(WholeGame, TheFirstLevelsNeedNoNetwork) {
-    Player player({.arguments = {"--offline"}});
+    Player player({.device = "offline", .arguments = {"--offline"}});
     player.playThrough(27);
 
     const Player::Diary& diary = player.getDiary();

@@ -44,7 +44,8 @@ m = Machine("goblet", vase("60,110 130,160~40 60,230~50 60,320~50 205,430~130 18
 m.level("On the Rocks", "A:big B:g S:spike", "a b", omit="n")
 m.level("Last Orders", "A:big N:g S:spike", "a b n", shut="b", steps=3)
 
-m = Machine("acorn", vase("60,130~70 190,260~130 190,470~30 100,560~40 100,590~40 180,740~25"), partitions=["0,470 0,255"],
+m = Machine("acorn", vase("60,130~70 190,260~130 190,470~30 100,560~40 100,590~40 180,740~25"),
+            partitions=["0,470 0,255"],
             p="-5,470_>100,570", q="5,470_>-100,570", f="-180,270>180,270", l="-95,270<", r="95,270>",
             T=(0, 640), L=(-95, 340), R=(95, 340))
 m.level("Squirrel", "T:c22 L:bomb R:g22", "p r", omit="f")
@@ -70,7 +71,10 @@ m = Machine("wishbone", vase("60,80 200,190~70 200,290~60 125,360~60 125,520~50 
 m.level("Make a Wish", "T:c22 L:bomb R:g22", "m t r", red="m")
 m.level("Lucky Break", "T:c L:g R:c", "m t l r", blue="m", mirror=True)
 
-m = Machine("sock", poly("0,20~1 120,20~1 120,570~60 205,730~25 -85,730~25 0,570~60 0,470~18 -165,470~50 -165,260~35 0,260~18"), truck=60,
+m = Machine("sock",
+            poly("0,20~1 120,20~1 120,570~60 205,730~25 -85,730~25 0,570~60 "
+                 "0,470~18 -165,470~50 -165,260~35 0,260~18"),
+            truck=60,
             a="60,560>", n="60,70>", m=Bar(-197, 365, ">", 220),
             A=(60, 650), P=(-100, 330), N=(60, 140))
 m.level("Odd Sock", "A:c P:g", "a m n", blue="m", mirror=True)

@@ -15,17 +15,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// The library would do this on first use, but not safely from two threads at once.
-void loadCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
-}
+/// The library loads its codecs on first use, and its surfaces share their pixel formats, so threads take turns at it.
+std::mutex codecMutex;
 
 /// Runs one of the library's savers on the image, with a string in place of a file.
 template <class Saver>
 std::string encode(const Image& image, Saver save) {
     if (image.isEmpty()) return {};
-    loadCodecs();
+    const std::lock_guard lock(codecMutex);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
                               const_cast<uint8_t*>(image.getData().data()), image.getWidth(), image.getHeight(), 32,
                               image.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
@@ -52,7 +49,7 @@ bool Image::initWithImageFile(const std::string& path) {
 bool Image::initWithImageData(std::string_view encoded) {
     const auto header = ImageHeader::read(encoded);
     if (!header) return false;
-    loadCodecs();
+    const std::lock_guard lock(codecMutex);
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -49,7 +49,7 @@ Puzzle* readLevel(const std::string& file) {
     const std::optional<Json> map = tryParseJson(files::readText(std::filesystem::absolute(file)));
     if (!map || !map->is_object()) throw CommandError("cannot read a level map from " + file);
     Puzzle* puzzle = loadPuzzleFromJson(*map, PuzzleType::kNormal, LevelTrial::kPlainLevelIndex, kIdOfFileLevel);
-    if (puzzle->getNumOfBalls() > Puzzle::kMaxBalls) throw CommandError(file + " asks for too many balls");
+    if (!puzzle->isPlayable()) throw CommandError(file + " has no balls, too many, or something of an absurd size");
     playOfFileLevel = opt<std::vector<std::string>>(*map, "win");
     return puzzle;
 }

@@ -43,18 +43,17 @@ std::vector<Sight> lookFor(Drive& game, const std::string& className) {
     std::vector<Sight> sights;
     for (auto node = nodes.begin(); node != nodes.end(); ++node) {
         if ((*node)["class"] != className) continue;
-        const std::ranges::subrange parts(node + 1, std::find_if(node + 1, nodes.end(), [&](const Json& other) {
-                                              return other["depth"] <= (*node)["depth"];
-                                          }));
+        const auto isOutside = [&](const Json& other) { return other["depth"] <= (*node)["depth"]; };
+        const std::vector<Json> parts(node + 1, std::find_if(node + 1, nodes.end(), isOutside));
         const auto picture = std::ranges::find_if(parts, [](const Json& part) { return part["box"][2] > 0; });
         if (picture == parts.end()) continue;
         const std::vector<double> box = (*picture)["box"];
         const double x = box[0] + box[2] / 2, y = box[1] + box[3] / 2;
         if (x < 0 || x > 750 || y < 150 || y > 1150) continue;
 
-        Sight& sight = sights.emplace_back(format("tap %.0f %.0f", x, y));
+        Sight& sight = sights.emplace_back(Sight{format("tap %.0f %.0f", x, y)});
         for (const Json& part : parts) {
-            if (part["text"] != "") sight.texts.push_back(part["text"]);
+            if (const std::string text = part["text"]; !text.empty()) sight.texts.push_back(text);
         }
     }
     return sights;

@@ -122,10 +122,12 @@ void Monkey::winLevel() {
     say("# calm");
     if (_spareFinger) input("finger 1 up " + at(*std::exchange(_spareFinger, std::nullopt)));
 
+    // With coins to spare it can wander from one challenge to the next for good, which is a way through as well.
+    const int challengesWon = UserData::shared()->getChallengeFinishCount();
     for (int turn = 0, lowest = INT_MAX; turn < kMostCalmTurns; ++turn) {
         // A press may take the player back to an earlier level, or to the very start.
         const int index = UserData::shared()->getClassicIndex();
-        if (index > lowest) return;
+        if (index > lowest || UserData::shared()->getChallengeFinishCount() > challengesWon) return;
         lowest = index;
 
         if (isLevelWaitingForMove()) {

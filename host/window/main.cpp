@@ -30,6 +30,8 @@ int play(int argc, char** argv) {
     const Display display;
     std::optional<Window> window;  // Outlives the device, whose game draws into it.
     Device device(setup);
+    // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
+    setDecodingAhead(true);
     AudioEngine::get().openDevice();
     startApplication();
 

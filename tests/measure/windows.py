@@ -4,9 +4,11 @@ import contextlib
 import json
 import os
 import pathlib
+import shutil
 import statistics
 import subprocess
 import tempfile
+import threading
 import time
 
 WIDTH, HEIGHT = 750, 1334
@@ -29,21 +31,45 @@ class Program:
         self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
+        # Every frame's time, as the probe wrote it; read as it comes, so that no frame waits on a full pipe.
+        self.frames = []
+        self.seen = 0
+        self.changed = threading.Condition()
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
         self.process.terminate()
-        self.process.communicate()
+        self.process.wait()
+        self.reader.join()
+        self.process.stdout.close()
+
+    def read(self):
+        for line in self.process.stdout:
+            with self.changed:
+                self.frames.append(float(line))
+                self.changed.notify_all()
+        with self.changed:
+            self.frames.append(None)
+            self.changed.notify_all()
 
     def await_frames(self, count=1):
         """Milliseconds from the launch to the last of them."""
-        for _ in range(count):
-            line = self.process.stdout.readline()
-            if not line:
+        with self.changed:
+            self.changed.wait_for(lambda: len(self.frames) >= self.seen + count or None in self.frames)
+            if None in self.frames[: self.seen + count]:
                 raise RuntimeError(f"{self.process.args[0]} has ended")
-        return 1000 * (float(line) - self.started)
+            self.seen += count
+            return 1000 * (self.frames[self.seen - 1] - self.started)
+
+    def worst_gap(self, since):
+        """The longest milliseconds between two of the frames seen, from the one numbered `since` on."""
+        with self.changed:
+            times = self.frames[max(since, 0) : self.seen]
+        return max((1000 * (later - earlier) for earlier, later in zip(times, times[1:])), default=0)
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6
@@ -110,17 +136,69 @@ def bare_megabytes(build):
         return program.peak_megabytes()
 
 
+def click(x, y):
+    """At design pixels, y up, which are the window's pixels."""
+    xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+
+
+HOME, SHOP, CITY, AWAY = (68, 1268), (68, 1164), (375, 753), (375, 243)
+# Each session launches the game into its level, and then goes through its moments: what is done, and for how many
+# frames it is watched. Where a button is, the driver's `tree` tells.
+SESSIONS = (
+    (("opening the home menu", [HOME], 120), ("closing the home menu", [AWAY], 120),
+     ("opening the skin shop", [SHOP], 180), ("closing the skin shop", [HOME], 180)),
+    (("opening the city from the home menu", [HOME, CITY], 600),),
+)
+FRAMES_INTO_LAUNCH = 480
+FRAMES_BETWEEN_TAPS = 60
+
+
+def frame_gaps(build, save, level):
+    """For each moment, the worst milliseconds between two of its frames. The launch counts from its first frame."""
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(save, copy, dirs_exist_ok=True)
+        return worst_gaps(build, copy, level)
+
+
+def worst_gaps(build, save, level):
+    gaps = {}
+    for session in SESSIONS:
+        with game(build, save) as program:
+            program.await_frames()
+            first = program.seen
+            program.await_frames(FRAMES_INTO_LAUNCH)
+            gaps["launching into the level"] = max(gaps.get("launching into the level", 0), program.worst_gap(first))
+            for what, taps, frames in session:
+                since = program.seen
+                for i, tap in enumerate(taps):
+                    program.await_frames(FRAMES_BETWEEN_TAPS if i else 0)
+                    click(*tap)
+                program.await_frames(frames)
+                gaps[what] = program.worst_gap(since)
+    with game(build, save) as program:
+        program.await_frames(FRAMES_INTO_LAUNCH)
+        since = program.seen
+        win(program, level)
+        program.await_frames(FRAMES_INTO_RESULT)
+        gaps["the win and its result dialog"] = program.worst_gap(since)
+    return gaps
+
+
+def win(program, level):
+    """Pulls the pins of the level's recorded win with the mouse."""
+    puzzle = json.loads((LEVELS / f"{level:03}.json").read_text())
+    for move in puzzle["win"]:
+        program.await_frames(FRAMES_A_MOVE)
+        pin = puzzle["p"][int(move.removeprefix("pull "))]
+        click(*((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"])))
+
+
 def play(build, save, level):
     """Wins the save's level with the mouse, and then puts the window away. Answers the peak memory up to the last move
     and up to the result, and the use of the processor afterwards."""
-    puzzle = json.loads((LEVELS / f"{level:03}.json").read_text())
     with game(build, save) as program:
         program.await_frames(FRAMES_INTO_LEVEL)
-        for move in puzzle["win"]:
-            program.await_frames(FRAMES_A_MOVE)
-            pin = puzzle["p"][int(move.removeprefix("pull "))]
-            x, y = ((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
-            xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+        win(program, level)
         in_level = program.peak_megabytes()
         program.await_frames(FRAMES_INTO_RESULT)
         in_result = program.peak_megabytes()

@@ -2,6 +2,7 @@
 
 import argparse
 import json
+import os
 import pathlib
 import subprocess
 import sys
@@ -10,6 +11,16 @@ import windows
 
 # Far enough in for the rush and the journey to have their entries in the level. It is won by pulls alone.
 LATE_LEVEL = 57
+# The most milliseconds between two frames: three frames missed at 60 Hz.
+MOST_GAP_MS = 50
+# Each moment's gap is the least of this many tries, as other programs' spells are no fault of ours.
+GAP_RUNS = 3
+
+
+def launch_limit():
+    """The first launch may take 1.5 times the bare window's, and twice that when other work keeps the processors busy."""
+    busy = os.getloadavg()[0] >= (os.cpu_count() or 1) / 2
+    return (2, "busy") if busy else (1.5, "quiet")
 
 
 def benchmark(build, name):
@@ -38,13 +49,22 @@ def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
         level, result, percent = windows.play(build, save, LATE_LEVEL)
-    for kind in ("first", "later"):
-        yield ratio(f"{kind} launch to first frame / bare window", times[kind], times["bare"], 2)
+    most, load = launch_limit()
+    yield ratio(f"first launch to first frame / bare window, {load}", times["first"], times["bare"], most)
+    yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
            level - bare <= 120)
     yield "the same with the win and its result dialog", f"{result:.0f} - {bare:.0f} = {result - bare:.0f} MB", None
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
+
+
+def gaps(build):
+    with windows.save_at(build, LATE_LEVEL) as save:
+        tries = [windows.frame_gaps(build, save, LATE_LEVEL) for _ in range(GAP_RUNS)]
+    for moment in tries[0]:
+        worst = min(each[moment] for each in tries)
+        yield f"most between two frames, {moment} (at most {MOST_GAP_MS} ms)", f"{worst:.0f} ms", worst <= MOST_GAP_MS
 
 
 def long_play(build):
@@ -62,7 +82,7 @@ def long_play(build):
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "window": window, "long": long_play}
+GROUPS = {"frame": frame, "window": window, "gaps": gaps, "long": long_play}
 
 
 def main():
@@ -76,7 +96,7 @@ def main():
     missed = 0
     for name in options.groups or GROUPS:
         for what, figure, met in GROUPS[name](options.build):
-            print(f"{ {True: 'met', False: 'MISSED', None: ''}[met]:8}{what:62}{figure}", flush=True)
+            print(f"{ {True: 'met', False: 'MISSED', None: ''}[met]:8}{what:80}{figure}", flush=True)
             missed += met is False
     return 1 if missed else 0
 

@@ -141,7 +141,7 @@ def click(x, y):
     xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
 
 
-HOME, SHOP, CITY, AWAY = (68, 1268), (68, 1164), (375, 753), (375, 243)
+HOME, SHOP, CITY, AWAY, CONTINUE = (68, 1268), (68, 1164), (375, 753), (375, 243), (375, 365)
 # Each session launches the game into its level, and then goes through its moments: what is done, and for how many
 # frames it is watched. Where a button is, the driver's `tree` tells.
 SESSIONS = (
@@ -181,6 +181,10 @@ def worst_gaps(build, save, level):
         win(program, level)
         program.await_frames(FRAMES_INTO_RESULT)
         gaps["the win and its result dialog"] = program.worst_gap(since)
+        since = program.seen
+        click(*CONTINUE)
+        program.await_frames(FRAMES_INTO_LEVEL)
+        gaps["moving on to the next level"] = program.worst_gap(since)
     return gaps
 
 

@@ -66,10 +66,10 @@ Texture& offscreenTarget(const View& view) {
 
 }  // namespace
 
-FrameStats drawFrame() {
+FrameStats drawFrame(double uploadMs) {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;
-    return device ? draw(*device, *view, nullptr, kFrameUploadMs) : FrameStats();
+    return device ? draw(*device, *view, nullptr, uploadMs) : FrameStats();
 }
 
 void prepareFrame() {

@@ -25,9 +25,10 @@ constexpr double kFrameUploadMs = 3;
 /// where their shapes differ. The framebuffer needs a stencil buffer; presenting it is up to the caller.
 ///
 /// It waits for no picture: one that is not yet decoded and uploaded is left out of the frame, and is decoded on the
-/// picture threads and uploaded in the frames that follow, `kFrameUploadMs` a frame. Screens avoid that by asking for
-/// their pictures with `decodeAhead`, and by keeping a cover up until `arePicturesReady`.
-FrameStats drawFrame();
+/// picture threads and uploaded in the frames that follow, `uploadMs` a frame. Screens avoid that by asking for their
+/// pictures with `decodeAhead`, and by keeping a cover up until `arePicturesReady`. With `GlDevice::kUploadAll` it
+/// waits for all of its own pictures, as the first frame does.
+FrameStats drawFrame(double uploadMs = kFrameUploadMs);
 
 /// Does the part of drawing the running scene that needs no GL context, and is slow only the first time: it decodes
 /// the pictures, each on a thread of its own, and rasterises the glyphs. The first frame then waits for no picture.

@@ -20,6 +20,8 @@ namespace {
 constexpr size_t kLargeTextureBytes = 1 << 20;
 /// A slice of a picture's upload: small enough that the budget is kept to within a fraction of a millisecond.
 constexpr size_t kSliceBytes = 256 << 10;
+/// The row of a level whose upload has yet to give it storage.
+constexpr int kNoStorage = -1;
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -357,14 +359,9 @@ void GlDevice::upload(Texture& texture) {
         return;
     }
     if (!mipmapped) levels.resize(1);
-    // The storage of every level now, their pixels slice by slice in the frames to come.
-    for (GLint level = 0; const Image& image : levels) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-    }
     texture._uploading = std::move(levels);
     texture._uploadLevel = 0;
-    texture._uploadRow = 0;
+    texture._uploadRow = kNoStorage;
 }
 
 bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double untilMs) {
@@ -376,6 +373,13 @@ bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double
     std::vector<Image>& levels = texture._uploading;
     while (texture._uploadLevel < int(levels.size())) {
         Image& image = levels[size_t(texture._uploadLevel)];
+        if (texture._uploadRow == kNoStorage) {
+            // A step of its own: a driver may clear the storage, which for a large sheet takes longer than the budget.
+            glTexImage2D(GL_TEXTURE_2D, texture._uploadLevel, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            texture._uploadRow = 0;
+            if (untilMs != kUploadAll && stopwatch.getMilliseconds() >= untilMs) break;
+        }
         const size_t rowBytes = size_t(image.getWidth()) * Image::kBytesPerPixel;
         const int rows =
             std::min(image.getHeight() - texture._uploadRow, int(std::max<size_t>(1, kSliceBytes / rowBytes)));
@@ -385,7 +389,7 @@ bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double
         if (texture._uploadRow >= image.getHeight()) {
             image = {};
             ++texture._uploadLevel;
-            texture._uploadRow = 0;
+            texture._uploadRow = kNoStorage;
         }
         if (untilMs != kUploadAll && stopwatch.getMilliseconds() >= untilMs) break;
     }

@@ -86,8 +86,9 @@ std::vector<Texture*> findNewTextures(const DrawList& list) {
     for (const Batch& batch : list.batches) {
         if (batch.texture && !batch.texture->isDrawable()) textures.push_back(batch.texture);
     }
-    std::ranges::sort(textures, std::greater(), &Texture::getByteSize);
+    std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::ranges::stable_sort(textures, std::greater(), &Texture::getByteSize);
     return textures;
 }
 

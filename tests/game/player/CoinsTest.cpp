@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Make.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -9,11 +10,14 @@
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
 #include "game/player/coins/CoinRewardClaimDialog.h"
+#include "game/player/coins/PromisedCoins.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using namespace engine;
 using test::runSeconds;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -69,6 +73,36 @@ TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
     EXPECT_EQ(user().getCoins(), 150);
     CoinAnimation::show(INT_MAX, {}, "other");
     EXPECT_EQ(user().getCoins(), INT_MAX);
+}
+
+/// The lines that the game logs while it lives.
+struct LogLines {
+    LogLines() {
+        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { engine::log::setSink({}); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {
+    orrin::make<CoinHud>(scene);
+    const std::pair<const char*, std::function<void(int)>> roads[] = {
+        {"flight", [](int amount) { CoinAnimation::show(amount, {}, "flight"); }},
+        {"at once", [](int amount) { CoinAnimation::creditAtOnce(amount, "at once"); }},
+        {"promise", [](int amount) { PromisedCoins(amount, "promise"); }},
+    };
+    for (const auto& [way, pay] : roads) {
+        for (const int amount : {0, -30}) {
+            SCOPED_TRACE(testing::Message() << way << " " << amount);
+            LogLines log;
+            pay(amount);
+            runSeconds(1);
+            EXPECT_EQ(user().getCoins(), 50);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr(way)));
+        }
+    }
+    EXPECT_THAT(open<CoinAnimation>(), IsEmpty());
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
 }
 
 TEST_F(Coins, TheCounterGrowsFromTheCornerAndShowsOneTipAtATime) {

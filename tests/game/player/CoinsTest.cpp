@@ -2,7 +2,6 @@
 
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Make.h"
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -12,6 +11,7 @@
 #include "game/player/coins/CoinRewardClaimDialog.h"
 #include "game/player/coins/PromisedCoins.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -75,15 +75,6 @@ TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
     EXPECT_EQ(user().getCoins(), INT_MAX);
 }
 
-/// The lines that the game logs while it lives.
-struct LogLines {
-    LogLines() {
-        engine::log::setSink([this](engine::log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { engine::log::setSink({}); }
-    std::vector<std::string> lines;
-};
-
 TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {
     orrin::make<CoinHud>(scene);
     const std::pair<const char*, std::function<void(int)>> roads[] = {
@@ -94,7 +85,7 @@ TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {
     for (const auto& [way, pay] : roads) {
         for (const int amount : {0, -30}) {
             SCOPED_TRACE(testing::Message() << way << " " << amount);
-            LogLines log;
+            test::LogLines log;
             pay(amount);
             runSeconds(1);
             EXPECT_EQ(user().getCoins(), 50);

@@ -84,7 +84,7 @@ TEST_F(CityProgress, APriceBelowZeroSellsThatLevelAndThoseAboveItToNobody) {
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].Buildings[0].UpgradePrices")));
 }
 
-TEST_F(CityProgress, ABlockWhoseRewardIsBelowOneCoinIsClearedWithoutADialog) {
+TEST_F(CityProgress, ABlockOrCityWhoseRewardIsBelowOneCoinIsClearedWithoutAClaim) {
     test::LogLines log;
     replaceAsset(kPrices, R"({"Blocks": [{"CoinRewards": -30}]})");
     store(0, {2, 2, 2, 2, 2, 1, 1});
@@ -92,6 +92,10 @@ TEST_F(CityProgress, ABlockWhoseRewardIsBelowOneCoinIsClearedWithoutADialog) {
     for (const int id : {5, 6}) building(0, id).upgradeToMaxLevel(true);
     runSeconds(5);
     EXPECT_EQ(count<DialogBlockCleared>(), 0);
+
+    orrin::show<DialogCityDone>(manager().getBlockCoinRewards(0, 0), 0.0f);
+    runSeconds(4);
+    EXPECT_EQ(count<DialogCityDone>(), 0) << "celebrated, and left without a claim";
     EXPECT_EQ(coins(), 50);
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].CoinRewards")));
 }

@@ -13,8 +13,7 @@ Skin::~Skin() = default;
 void from_json(const Json& record, Skin& skin) {
     readField(record, "id", skin._id);
     readField(record, "price", skin._price);
-    // Logs a price below zero. Such a skin is free when it is the game's own, as one of price 0 is, and is not for sale
-    // when it is an event's.
+    // Logs a price below zero. A skin of the game's own is then free, as one of price 0 is, and the shop sells none.
     coins::isPrice(skin._price, "price");
     readField(record, "level", skin._level);
     readField(record, "unlockLevel", skin._unlockLevel);

@@ -21,8 +21,6 @@ public:
     int getId() const { return _id; }
     /// In coins; 0 or less when it is not for sale.
     int getPrice() const { return _price; }
-    /// False for a price below zero, which would pay the player.
-    bool isForSale() const { return _price >= 0; }
     /// Classic index at which progress towards this skin starts to count.
     int getLevel() const { return _level; }
     /// Classic index at which it becomes free; 0 or less for never.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/player/UserDataDB.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/skins/SkinManager.h"
 
 using namespace engine;
@@ -229,7 +230,7 @@ void UserData::updateCoins(int coins) {
 }
 
 bool UserData::useCoin(int amount, const std::string& way, const std::function<void()>& deliver) {
-    if (getCoins() < amount) return false;
+    if (!coins::isPrice(amount, way) || getCoins() < amount) return false;
     const int rest = saturatingSum(getCoins(), -int64_t{amount});
     _db->transaction([&] {
         updateCoins(rest);

@@ -69,8 +69,9 @@ public:
     int getCoinsAfter(int amount) const;
     /// Sets the balance; a negative one is refused. Rewards are paid through CoinAnimation::show() instead.
     void updateCoins(int coins);
-    /// Spends coins and reports what for; false, with nothing changed, when the balance is short. What they buy is
-    /// handed over in `deliver`: the payment is stored only with or after that, so a kill cannot take the coins alone.
+    /// Spends coins and reports what for; false, with nothing changed, when the balance is short or the price is below
+    /// zero (which would pay the player). What they buy is handed over in `deliver`: the payment is stored only with or
+    /// after that, so a kill cannot take the coins alone.
     bool useCoin(int amount, const std::string& way, const std::function<void()>& deliver = {});
     /// Listeners are not owned: remove one before it dies.
     void addCoinListener(CoinChangedListener* listener);

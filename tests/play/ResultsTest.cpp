@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/Files.h"
 #include "tests/support/Results.h"
 
 using test::Drive;
@@ -47,4 +48,38 @@ TEST(Results, ARatingIsAskedForAgainUntilOneIsGiven) {
     game.run("solve");
     EXPECT_THAT(goOnToNextLevel(game), ElementsAre("DoneDialog"));
     EXPECT_THAT(game.run("events")["missing"], testing::IsEmpty());
+}
+
+TEST(Results, AGroupsCoinGiftBelowOneCoinIsNotOffered) {
+    const struct {
+        int baseCoins;
+        bool offered;
+        int coinsAfter;
+    } cases[] = {{50, true, 100}, {-20, false, 50}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.baseCoins);
+        const std::string device = "gift" + std::to_string(expected.baseCoins);
+        // Level 7 completes a group.
+        engine::files::write(Drive::dataFolder(device) + "server/codes.json",
+                             R"({"L7": {"type": "PUZZLEINDEX", "count": 7}})");
+        Drive game({.device = device, .config = {{"Done_reward_coin", expected.baseCoins}}});
+        game.run("link zozeduvid://b/L7");
+        game.run("wait 4");
+        game.press("btn_ok");
+        game.run("wait 4");
+        ASSERT_EQ(game.state()["classicIndex"], 6);
+        game.run("events");
+
+        game.run("solve");
+        game.run("wait 8");
+        EXPECT_EQ(game.sees("btn_multiply"), expected.offered);
+        EXPECT_EQ(game.sees("+-20"), false);
+        goOnToNextLevel(game);
+        EXPECT_EQ(game.state()["coins"], expected.coinsAfter);
+        for (const engine::Json& event : game.run("events")["events"]) {
+            if (event["name"] == "Coin_get") {
+                EXPECT_GE(event["params"]["amount"], 1) << event.dump();
+            }
+        }
+    }
 }

@@ -115,7 +115,7 @@ void Building::showBlockClearDialogs() const {
     const int coins = manager->getBlockCoinRewards(_cityId, _blockId);
     Stats::onEvent("City_finish_block", {{"city", _cityId + 1}, {"block", _blockId + 1}});
     if (!manager->cityCleared()) {
-        orrin::show<DialogBlockCleared>(coins, 0.0f);
+        if (coins > 0) orrin::show<DialogBlockCleared>(coins, 0.0f);
     } else if (auto* dialog = orrin::show<DialogCityDone>(coins, 0.0f)) {
         dialog->setOnExitCallback([manager, dialog] {
             // A dialog also leaves when its scene is taken down, and then nobody is going anywhere.

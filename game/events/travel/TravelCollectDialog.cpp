@@ -197,7 +197,7 @@ void TravelCollectDialog::checkToCollectPostcard() {
 // The finished postcard
 
 void TravelCollectDialog::promiseCoins() {
-    _promisedCoins.emplace(_coins, "travel");
+    if (_coins > 0) _promisedCoins.emplace(_coins, "travel");
 }
 
 void TravelCollectDialog::launchFireworks() {
@@ -261,12 +261,18 @@ void TravelCollectDialog::collectPostcard() {
 }
 
 void TravelCollectDialog::collectCoinReward() {
+    const auto close = [this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); };
+    // The postcard still has to land in the entry.
+    if (!_promisedCoins) {
+        runAction(sequence(delay(1), call(close)));
+        return;
+    }
+
     CoinHud::ensureHud();
     auto* heap = orrin::make<Prize>(_content, "voui/coin/4.png", "res/bubblecup/img_light_c.png", 1.5f);
     heap->showAmount(_coins);
     Align(heap).center(kCoinOffset);
     heap->setOpacity(0);
     heap->runAction(sequence(fadeIn(0.3f), delay(0.3f), call([this] { _promisedCoins->pay(kCoinOffset); }), delay(0.1f),
-                             fadeOut(0.3f), delay(1),
-                             call([this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
+                             fadeOut(0.3f), delay(1), call(close)));
 }

@@ -10,6 +10,7 @@
 #include "platform/bridge/Velko.h"
 #include "tests/game/events/travel/TravelFixture.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -130,6 +131,21 @@ TEST_F(TravelDialogs, AFinishedPostcardPaysOnceWheneverItsSceneGoes) {
         runSeconds(1);
         EXPECT_EQ(user().getCoins() - coinsBefore, kCoins) << seconds;
     }
+}
+
+TEST_F(TravelDialogs, APostcardWhoseBundlePaysLessThanOneCoinIsFinishedWithoutCoins) {
+    test::LogLines log;
+    test::ZipEntries entries = filesOf(1);
+    entries.at(0) = {"config.json", Json{{"pieces", 4}, {"reward", {{"coin", -30}}}}.dump()};
+    publish(1, entries);
+    collect(3);
+    earnPiece();
+    runSeconds(8);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(user().getCoins(), 50);
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("reward.coin")));
+    EXPECT_EQ(activeIndex(), 2);
 }
 
 TEST_F(TravelDialogs, TheChainGoesOnWithoutAPictureAndAfterTheDataWereCleared) {

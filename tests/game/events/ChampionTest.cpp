@@ -218,7 +218,7 @@ TEST_F(Champion, TheStandingsShowEveryRunnerAndWhatTheGiftsHold) {
     const RefPtr dialog = orrin::show<ChampionDialog>();
     runSeconds(0.5f);
     EXPECT_THAT(textsOf(part("lane0")), ElementsAre("YOU", "5 levels"));
-    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "0 level"));
+    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "0 levels"));
     EXPECT_FALSE(part("btn_gift", part("lane3"))->isVisible());
 
     press("btn_gift", part("lane1"));
@@ -242,6 +242,7 @@ TEST_F(Champion, APrizeLeftOverIsPaidOnceBeforeTheNextLevel) {
     storePastRace(8, {9, 8, 5, 1});
     openLevel();
     EXPECT_THAT(textsOf(part("btn_ok")), ElementsAre("CLAIM"));
+    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "1 level"));
     press("btn_gift", part("lane1"));
     press("btn_ok");
     runSeconds(3);

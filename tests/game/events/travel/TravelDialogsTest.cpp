@@ -1,3 +1,4 @@
+#include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -203,6 +204,29 @@ TEST_F(TravelDialogs, APictureThatArrivesLateIsNotShownOnAnotherPostcard) {
     card->bindCard(travel().findAchievement(1));
     test::runFrames(2);
     EXPECT_EQ(find("picture")->getContentSize().width, 8);
+}
+
+TEST_F(TravelDialogs, ACardNamesItsPlaceInThePlayersLanguageAndAnUnknownOneAsItStands) {
+    // The place is a label on the card's background, and the country a label on the place.
+    const auto labelOn = [](const Node* parent) -> const Label* {
+        for (const Node* child : parent->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(child)) return label;
+        return nullptr;
+    };
+    orrin::setLang(orrin::kRussian);
+    auto* card = orrin::make<TravelCard>(scene);
+    const struct {
+        const char *name, *place, *country;
+    } cases[] = {{"Paris, France", "Париж", "Франция"}, {" Atlantis ,  Ocean", "Atlantis", "Ocean"}};
+    for (const auto& [name, place, country] : cases) {
+        EventAchievement postcard{.eventIndex = 9, .name = name};
+        card->bindCard(&postcard);
+        const Label* first = labelOn(card->getChildren().at(0));
+        ASSERT_TRUE(first && labelOn(first)) << name;
+        EXPECT_EQ(first->getString(), place);
+        EXPECT_EQ(labelOn(first)->getString(), country);
+        EXPECT_EQ(postcard.name, name) << "the stored name stays";
+    }
 }
 
 TEST_F(TravelDialogs, ThePostcardViewPansThenDragsWithinItsEdgesAndReportsItsSaves) {

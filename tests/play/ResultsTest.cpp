@@ -113,7 +113,9 @@ TEST(Results, AGroupsCoinGiftBelowOneCoinIsNotOffered) {
         EXPECT_EQ(game.sees("+-20"), false);
         goOnToNextLevel(game);
         EXPECT_EQ(game.state()["coins"], expected.coinsAfter);
-        for (const engine::Json& event : game.run("events")["events"]) {
+        // The answer must outlive the loop: a member of a temporary would not.
+        const engine::Json answer = game.run("events");
+        for (const engine::Json& event : answer["events"]) {
             if (event["name"] == "Coin_get") {
                 EXPECT_GE(event["params"]["amount"], 1) << event.dump();
             }

@@ -1,6 +1,7 @@
 #include "game/events/hours/HoursRushManagerBase.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "engine/core/Clock.h"
@@ -73,6 +74,11 @@ int HoursRushManagerBase::getCurrentStage() const {
         ++stage;
     }
     return stage;
+}
+
+CoinReceipt HoursRushManagerBase::getStageReceipt(int stage) const {
+    // A rush is known by the end of its window, in whole seconds; the low 31 bits tell any two rushes apart.
+    return {.key = "hoursPaid", .scope = static_cast<int>(getEndTime() & INT_MAX), .number = stage + 1};
 }
 
 void HoursRushManagerBase::reportProgress(const std::string& event) const {

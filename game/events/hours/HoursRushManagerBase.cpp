@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kFinishCountKey = "fc";
 constexpr const char* kWarmUpCountKey = "pfc";
+/// In the player's data: the stage + 1 of the last stage whose coins were owed, in the rush of the scope.
+constexpr const char* kStageReceipt = "hoursPaid";
 
 }  // namespace
 
@@ -78,7 +80,7 @@ int HoursRushManagerBase::getCurrentStage() const {
 
 CoinReceipt HoursRushManagerBase::getStageReceipt(int stage) const {
     // A rush is known by the end of its window, in whole seconds; the low 31 bits tell any two rushes apart.
-    return {.key = "hoursPaid", .scope = static_cast<int>(getEndTime() & INT_MAX), .number = stage + 1};
+    return {.key = kStageReceipt, .scope = static_cast<int>(getEndTime() & INT_MAX), .number = stage + 1};
 }
 
 void HoursRushManagerBase::reportProgress(const std::string& event) const {
@@ -114,4 +116,5 @@ void HoursRushManagerBase::endEvent() {
 void HoursRushManagerBase::clearData() {
     _record.clear();
     saveData();
+    UserData::shared()->forgetReceipt(kStageReceipt);
 }

@@ -263,7 +263,7 @@ void City::recordBlockReward(const Building& building) const {
     const int block = building.getBlockId();
     if (!building.isAtMaxLevel() || !_blocks.isCleared(block)) return;
     const int coins = BuildingManager::shared()->getBlockCoinRewards(building.getCityId(), block);
-    UserData::shared()->addBlockReward({.city = building.getCityId(), .block = block, .coins = coins});
+    if (coins > 0) UserData::shared()->addBlockReward({.city = building.getCityId(), .block = block, .coins = coins});
 }
 
 /// One whose dialog a resize, a kill or a way out took away. One at a time: the next comes with the next visit.
@@ -278,7 +278,7 @@ void City::offerBlockReward(const BlockReward& reward) {
     Stats::onEvent("City_finish_block", {{"city", reward.city + 1}, {"block", reward.block + 1}});
     BuildingManager* manager = BuildingManager::shared();
     if (reward.city != manager->getCityId() || !cityCleared()) {
-        orrin::show<DialogBlockCleared>(reward, 0.0f);
+        if (reward.coins > 0) orrin::show<DialogBlockCleared>(reward, 0.0f);
     } else if (auto* dialog = orrin::show<DialogCityDone>(reward, 0.0f)) {
         dialog->setOnExitCallback([manager, dialog] {
             // A dialog also leaves when its scene is taken down, and then nobody is going anywhere.

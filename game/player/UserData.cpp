@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/player/UserDataDB.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/skins/SkinManager.h"
 
 using namespace engine;
@@ -243,7 +244,7 @@ void UserData::updateCoins(int coins) {
 }
 
 bool UserData::useCoin(int amount, const std::string& way, const std::function<void()>& deliver) {
-    if (getCoins() < amount) return false;
+    if (!coins::isPrice(amount, way) || getCoins() < amount) return false;
     const int rest = saturatingSum(getCoins(), -int64_t{amount});
     _db->transaction([&] {
         updateCoins(rest);
@@ -276,9 +277,10 @@ void UserData::forgetReceipt(const std::string& key) {
 }
 
 void UserData::creditOwedCoins(int amount, const std::string& way) {
+    if (amount < 1) return;
     _db->transaction([&] {
         // Less may be owed than arrives, after the data have been cleared in the meantime.
-        const int rest = std::max(_db->querySetting(kOwedCoins + way) - std::max(amount, 0), 0);
+        const int rest = std::max(_db->querySetting(kOwedCoins + way) - amount, 0);
         if (rest > 0) {
             _db->updateSetting(kOwedCoins + way, rest);
         } else {

@@ -87,8 +87,9 @@ public:
     int getCoinsAfter(int amount) const;
     /// Sets the balance; a negative one is refused. Rewards are paid through CoinAnimation::show() instead.
     void updateCoins(int coins);
-    /// Spends coins and reports what for; false, with nothing changed, when the balance is short. What they buy is
-    /// handed over in `deliver`: the payment is stored only with or after that, so a kill cannot take the coins alone.
+    /// Spends coins and reports what for; false, with nothing changed, when the balance is short or the price is below
+    /// zero (which would pay the player). What they buy is handed over in `deliver`: the payment is stored only with or
+    /// after that, so a kill cannot take the coins alone.
     bool useCoin(int amount, const std::string& way, const std::function<void()>& deliver = {});
 
     /// Coins that the player has claimed and that are on their way to the balance, by the way they came (for
@@ -97,7 +98,7 @@ public:
     bool oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt = std::nullopt);
     /// For payouts that can be earned again once their kind has been reset.
     void forgetReceipt(const std::string& key);
-    /// Adds what is owed for `way` to the balance, as one write.
+    /// Adds what is owed for `way` to the balance, as one write. Amounts below 1 are ignored.
     void creditOwedCoins(int amount, const std::string& way);
     /// Way -> amount.
     std::map<std::string, int> getOwedCoins() const;

@@ -109,8 +109,8 @@ SpineAnimation* Building::getRandomFireworks(float wait) {
 }
 
 void Building::showBlockClearDialogs() const {
-    City* city = BuildingManager::shared()->getCity();
-    if (const std::optional<BlockReward> reward = UserData::shared()->findBlockReward(_cityId, _blockId);
-        city && reward)
-        city->offerBlockReward(*reward);
+    // A block that pays nothing has no reward kept, and a city that pays nothing is celebrated all the same.
+    const BlockReward none{.city = _cityId, .block = _blockId};
+    if (City* city = BuildingManager::shared()->getCity())
+        city->offerBlockReward(UserData::shared()->findBlockReward(_cityId, _blockId).value_or(none));
 }

@@ -61,7 +61,8 @@ std::vector<HoursRushManagerBase::Stage> HoursRushManagerBase::getStages() const
     const std::vector<int> quotas = getRewardLevels();
     const std::vector<int> coins = getRewards();
     std::vector<Stage> stages;
-    for (size_t i = 0; i < std::min(quotas.size(), coins.size()); ++i) {
+    // A stage without a prize ends the rush: it and those after it are not in play.
+    for (size_t i = 0; i < std::min(quotas.size(), coins.size()) && coins[i] > 0; ++i) {
         stages.push_back({stages.empty() ? 0 : stages.back().getLevelsAtEnd(), quotas[i], coins[i]});
     }
     return stages;

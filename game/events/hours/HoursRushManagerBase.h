@@ -76,5 +76,5 @@ private:
 
     EventRecord _record{"hours"};
     KeptConfigList _quotas{"Hoursrush_reward_level"};
-    KeptConfigList _rewards{"Hoursrush_reward"};
+    KeptConfigList _rewards{"Hoursrush_reward", readPrizeList};
 };

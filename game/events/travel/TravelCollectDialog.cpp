@@ -198,7 +198,7 @@ void TravelCollectDialog::checkToCollectPostcard() {
 // The finished postcard
 
 std::optional<PromisedCoins> TravelCollectDialog::promiseCoinsFor(const EventAchievement* postcard, int coins) {
-    if (!postcard || postcard->pieces + 1 < postcard->totalPieces) return std::nullopt;
+    if (coins < 1 || !postcard || postcard->pieces + 1 < postcard->totalPieces) return std::nullopt;
     // A kill after this and before the piece is stored leaves the postcard to be finished again: once is paid.
     return std::optional<PromisedCoins>(std::in_place, coins, "travel",
                                         TravelEventManager::getPostcardReceipt(*postcard));
@@ -265,14 +265,18 @@ void TravelCollectDialog::collectPostcard() {
 }
 
 void TravelCollectDialog::collectCoinReward() {
+    const auto close = [this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); };
+    // The postcard still has to land in the entry.
+    if (!_promisedCoins) {
+        runAction(sequence(delay(1), call(close)));
+        return;
+    }
+
     CoinHud::ensureHud();
     auto* heap = orrin::make<Prize>(_content, "voui/coin/4.png", "res/bubblecup/img_light_c.png", 1.5f);
     heap->showAmount(_coins);
     Align(heap).center(kCoinOffset);
     heap->setOpacity(0);
-    heap->runAction(sequence(fadeIn(0.3f), delay(0.3f), call([this] {
-                                 if (_promisedCoins) _promisedCoins->pay(kCoinOffset);
-                             }),
-                             delay(0.1f), fadeOut(0.3f), delay(1),
-                             call([this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
+    heap->runAction(sequence(fadeIn(0.3f), delay(0.3f), call([this] { _promisedCoins->pay(kCoinOffset); }), delay(0.1f),
+                             fadeOut(0.3f), delay(1), call(close)));
 }

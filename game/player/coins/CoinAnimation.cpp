@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/Sounds.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/coins/CoinHud.h"
 
 using namespace engine;
@@ -60,6 +61,7 @@ Action* flyTo(Vec2 target, int index, Animation* spin) {
 }  // namespace
 
 void CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inRow) {
+    if (!coins::isReward(amount, way)) return;
     Scene* scene = Director::get().getRunningScene();
     if (!scene) return;
 
@@ -68,6 +70,7 @@ void CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inR
 }
 
 void CoinAnimation::creditAtOnce(int amount, const std::string& way) {
+    if (!coins::isReward(amount, way)) return;
     reportGain(amount, way);
     UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
 }

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/coins/CoinAnimation.h"
 
 PromisedCoins::PromisedCoins(int amount, std::string way, const std::optional<CoinReceipt>& receipt)
-    : _amount(amount), _way(std::move(way)), _owed(UserData::shared()->oweCoins(_amount, _way, receipt)) {}
+    : _amount(amount),
+      _way(std::move(way)),
+      _owed(coins::isReward(_amount, _way) && UserData::shared()->oweCoins(_amount, _way, receipt)) {}
 
 PromisedCoins::PromisedCoins(PromisedCoins&& other) noexcept
     : _amount(other._amount), _way(std::move(other._way)), _owed(std::exchange(other._owed, false)) {}

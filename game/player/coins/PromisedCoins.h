@@ -12,7 +12,8 @@
 class PromisedCoins {
 public:
     /// `way` names the reward's source for analytics. With a receipt that has been used before, as when a kill came
-    /// between this promise and the record of what earned it, nothing is owed and nothing will be paid.
+    /// between this promise and the record of what earned it, or with an amount below 1 coin, nothing is owed and
+    /// nothing will be paid.
     PromisedCoins(int amount, std::string way, const std::optional<CoinReceipt>& receipt = std::nullopt);
     /// The promise passes on whole.
     PromisedCoins(PromisedCoins&& other) noexcept;

@@ -8,6 +8,7 @@
 #include "game/city/dialogs/UpgradeBuildingDialog.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "tests/game/city/CityFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -70,6 +71,34 @@ TEST_F(CityProgress, ATutorialThatCannotBePaidLetsThePlayerGoAndAMissingPriceSel
     }
     EXPECT_THAT(levels(0), ElementsAre(-1, 0, -1, -2, -2, -2, -2));
     EXPECT_EQ(coins(), 40);
+}
+
+TEST_F(CityProgress, APriceBelowZeroSellsThatLevelAndThoseAboveItToNobody) {
+    test::LogLines log;
+    replaceAsset(kPrices, R"({"Blocks": [{"Buildings": [{"UpgradePrices": [0, -30, 35]}]}]})");
+    store(0, {0});
+    visit();
+    tapBuilding(building(0, 0));
+    EXPECT_EQ(count<UpgradeBuildingDialog>(), 0);
+    EXPECT_EQ(building(0, 0).getLevel(), 0);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].Buildings[0].UpgradePrices")));
+}
+
+TEST_F(CityProgress, ABlockOrCityWhoseRewardIsBelowOneCoinIsClearedWithoutAClaim) {
+    test::LogLines log;
+    replaceAsset(kPrices, R"({"Blocks": [{"CoinRewards": -30}]})");
+    store(0, {2, 2, 2, 2, 2, 1, 1});
+    visit();
+    for (const int id : {5, 6}) building(0, id).upgradeToMaxLevel(true);
+    runSeconds(5);
+    EXPECT_EQ(count<DialogBlockCleared>(), 0);
+
+    orrin::show<DialogCityDone>(BlockReward{.coins = manager().getBlockCoinRewards(0, 0)}, 0.0f);
+    runSeconds(4);
+    EXPECT_EQ(count<DialogCityDone>(), 0) << "celebrated, and left without a claim";
+    EXPECT_EQ(coins(), 50);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].CoinRewards")));
 }
 
 TEST_F(CityProgress, ThreeFinishedBuildingsOpenTheNextThree) {

@@ -11,6 +11,7 @@
 #include "game/player/coins/CoinHud.h"
 #include "game/results/DoneDialog.h"
 #include "tests/game/events/RacesFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using namespace testing;
@@ -156,6 +157,18 @@ TEST_F(Champion, OnlyARewardedPlaceWithAtLeastOneLevelHasAPrize) {
         EXPECT_EQ(past.haveUnclaimedReward(), prize) << own;
         stored("champion");
     }
+}
+
+TEST_F(Champion, APlaceWhosePrizeIsBelowOneCoinHasNone) {
+    test::LogLines log;
+    configure({{"Champion_reward", "300,-200,100"}});
+    storePastRace(8, {9, 5, 1, 0});
+    ChampionManager past;
+    past.updateEventState();
+    EXPECT_EQ(past.getCurrentRank(), 2);
+    EXPECT_FALSE(past.haveUnclaimedReward());
+    EXPECT_EQ(past.getRewardAt(0), 300);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Champion_reward")));
 }
 
 TEST_F(Champion, ADamagedFileStartsAfreshAndDeletingTheDataForgetsTheRace) {

@@ -11,10 +11,13 @@
 #include "game/player/coins/CoinRewardClaimDialog.h"
 #include "game/player/coins/PromisedCoins.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -110,6 +113,27 @@ TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
     EXPECT_EQ(user().getCoins(), 150);
     CoinAnimation::show(INT_MAX, {}, "other");
     EXPECT_EQ(user().getCoins(), INT_MAX);
+}
+
+TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {
+    orrin::make<CoinHud>(scene);
+    const std::pair<const char*, std::function<void(int)>> roads[] = {
+        {"flight", [](int amount) { CoinAnimation::show(amount, {}, "flight"); }},
+        {"at once", [](int amount) { CoinAnimation::creditAtOnce(amount, "at once"); }},
+        {"promise", [](int amount) { PromisedCoins(amount, "promise"); }},
+    };
+    for (const auto& [way, pay] : roads) {
+        for (const int amount : {0, -30}) {
+            SCOPED_TRACE(testing::Message() << way << " " << amount);
+            test::LogLines log;
+            pay(amount);
+            runSeconds(1);
+            EXPECT_EQ(user().getCoins(), 50);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr(way)));
+        }
+    }
+    EXPECT_THAT(open<CoinAnimation>(), IsEmpty());
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
 }
 
 TEST_F(Coins, TheCounterGrowsFromTheCornerAndShowsOneTipAtATime) {

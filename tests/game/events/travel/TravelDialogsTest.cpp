@@ -10,6 +10,7 @@
 #include "platform/bridge/Velko.h"
 #include "tests/game/events/travel/TravelFixture.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -144,6 +145,21 @@ TEST_F(TravelDialogs, APostcardsCoinsAreOwedBeforeItsLastPieceIsStoredAndOnce) {
     EXPECT_FALSE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
     ++postcard.eventIndex;
     EXPECT_TRUE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
+}
+
+TEST_F(TravelDialogs, APostcardWhoseBundlePaysLessThanOneCoinIsFinishedWithoutCoins) {
+    test::LogLines log;
+    test::ZipEntries entries = filesOf(1);
+    entries.at(0) = {"config.json", Json{{"pieces", 4}, {"reward", {{"coin", -30}}}}.dump()};
+    publish(1, entries);
+    collect(3);
+    earnPiece();
+    runSeconds(8);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(user().getCoins(), 50);
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("reward.coin")));
+    EXPECT_EQ(activeIndex(), 2);
 }
 
 TEST_F(TravelDialogs, TheChainGoesOnWithoutAPictureAndAfterTheDataWereCleared) {

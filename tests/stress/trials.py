@@ -109,15 +109,15 @@ def stored_progress(bench, save, *words):
     return run.progress()[0]
 
 
-# The shows during which coins are on their way, with what a player needs to see one, and how long it lasts in seconds
-# of the game's clock. The race's configuration makes its third win pay an hours-rush stage, a champion race and a
-# postcard.
+# The shows during which coins are on their way: what a player needs to see one, the remote configuration laid over
+# the usual one, and how long the show lasts in seconds of the game's clock. The race's configuration makes its third
+# win pay an hours-rush stage, a champion race and a postcard.
 PAYOUTS = {
-    "block": (["--level", 14, "--coins", 1000], 9),
-    "race": (["--time", START + 2 * DAY, "--config", {
+    "block": (["--level", 14, "--coins", 1000], None, 9),
+    "race": (["--time", START + 2 * DAY], {
         "Hoursrush_start_index": 1, "Hoursrush_reward_level": "1,9", "Champion_start_index": 3,
         "Champion_reward_level": 1, "Champion_robot_speed": "1,1,1,1,1,1,1,1,1,1", "Travel_start_index": 3,
-        "Travel_reward_level": "1"}], 25),
+        "Travel_reward_level": "1"}, 25),
 }
 
 
@@ -126,13 +126,11 @@ def kills_in_payouts(bench):
     then, pays every coin that was on its way or waiting for its claim, and each once."""
 
     def life(show, seed):
-        words, span = PAYOUTS[show]
-        words = [json.dumps(word) if isinstance(word, dict) else word for word in words]
+        words, config, span = PAYOUTS[show]
         with bench.save() as save:
-            if "--config" in words:
-                config = save.parent / f"{save.name}.json"
-                config.write_text(words[words.index("--config") + 1])
-                words[words.index("--config") + 1] = config
+            if config:
+                (save.parent / f"{save.name}.json").write_text(json.dumps(config))
+                words = [*words, "--config", save.parent / f"{save.name}.json"]
             moment = round(random.Random(seed).uniform(0, span), 2)
             run = bench.monkey(save, "--seed", seed, *words, "--payout", show, "--die-after", moment)
             if not run.killed:

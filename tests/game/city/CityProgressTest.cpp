@@ -6,6 +6,7 @@
 #include "game/city/dialogs/DialogBlockCleared.h"
 #include "game/city/dialogs/DialogCityDone.h"
 #include "game/city/dialogs/UpgradeBuildingDialog.h"
+#include "game/player/coins/CoinAnimation.h"
 #include "tests/game/city/CityFixture.h"
 #include "tests/support/LogLines.h"
 
@@ -93,7 +94,7 @@ TEST_F(CityProgress, ABlockOrCityWhoseRewardIsBelowOneCoinIsClearedWithoutAClaim
     runSeconds(5);
     EXPECT_EQ(count<DialogBlockCleared>(), 0);
 
-    orrin::show<DialogCityDone>(manager().getBlockCoinRewards(0, 0), 0.0f);
+    orrin::show<DialogCityDone>(BlockReward{.coins = manager().getBlockCoinRewards(0, 0)}, 0.0f);
     runSeconds(4);
     EXPECT_EQ(count<DialogCityDone>(), 0) << "celebrated, and left without a claim";
     EXPECT_EQ(coins(), 50);
@@ -152,6 +153,49 @@ TEST_F(CityProgress, TwoBuildingsFinishedAtOncePayTheirBlockOnce) {
     for (const int id : {5, 6}) building(0, id).upgradeToMaxLevel(true);
     runSeconds(5);
     EXPECT_EQ(count<DialogBlockCleared>(), 1);
+}
+
+TEST_F(CityProgress, ABlockRewardWhoseSceneWentIsOfferedAtTheNextVisitAndPaidOnce) {
+    store(0, {2, 2, 2, 2, 2, 2, 1});
+    UserData::shared()->updateCoins(1000);
+    visit();
+    topOut(building(0, 6));
+    const BlockReward reward{.city = 0, .block = 0, .coins = manager().getBlockCoinRewards(0, 0)};
+    EXPECT_GT(reward.coins, 0);
+    EXPECT_THAT(UserData().getBlockRewards(), ElementsAre(reward)) << "in the same write as the level";
+
+    visit();  // Within the celebration, as a resize or a kill would.
+    ASSERT_EQ(count<DialogBlockCleared>(), 1);
+    const int before = coins();
+    claimReward();
+    EXPECT_EQ(coins(), before + reward.coins);
+    EXPECT_THAT(UserData().getBlockRewards(), testing::IsEmpty());
+    EXPECT_EQ(events("City_finish_block"), (std::vector<Json>{{{"city", 1}, {"block", 1}}}));
+
+    visit();
+    runSeconds(5);
+    EXPECT_EQ(count<orrin::DialogBase>(), 0);
+    EXPECT_EQ(coins(), before + reward.coins);
+}
+
+TEST_F(CityProgress, AFinishedCitysRewardIsOfferedAgainWithItsWayToTheNextCity) {
+    store(0, {0});
+    visit();
+    city().clearCity();
+    runSeconds(1);
+    std::vector<BlockReward> rewards = UserData().getBlockRewards();
+    ASSERT_FALSE(rewards.empty());
+    // All but the last were claimed before.
+    for (size_t i = 0; i + 1 < rewards.size(); ++i) UserData::shared()->claimBlockReward(rewards[i]);
+    CoinAnimation::payOwedCoins();
+
+    visit();
+    ASSERT_EQ(count<DialogCityDone>(), 1);
+    const int before = coins();
+    claimReward();
+    runSeconds(4);
+    EXPECT_EQ(coins(), before + rewards.back().coins);
+    EXPECT_EQ(manager().getCityId(), 1);
 }
 
 /// By taps alone, so it also proves that no plot is hidden behind the buildings that come before it.

@@ -114,6 +114,24 @@ TEST_F(HoursRush, AClearedStagePaysOnceWheneverItsSceneGoes) {
     }
 }
 
+TEST_F(HoursRush, AStagesCoinsAreOwedFromTheWinThatClearsItAndPaidOnceIfAKillTakesTheCount) {
+    start(2);
+    const Json beforeTheWin = stored("hours");
+    placeEntry()->checkToCollectReward();
+    EXPECT_EQ(UserData().getOwedCoins(), (std::map<std::string, int>{{"other", 100}})) << "for the next launch";
+    runSeconds(4);
+    EXPECT_EQ(user().getCoins(), 150);
+    EXPECT_THAT(UserData().getOwedCoins(), IsEmpty());
+
+    // The count is written in the background, and a kill may have taken it along: the win clears the stage again.
+    store("hours", beforeTheWin);
+    rush().loadData();
+    ASSERT_EQ(rush().getFinishCount(), 2);
+    placeEntry()->checkToCollectReward();
+    runSeconds(4);
+    EXPECT_EQ(user().getCoins(), 150);
+}
+
 TEST_F(HoursRush, ARushThatWasNotClosedAfterItsLastStagePaysNothingMore) {
     start(16);
     EXPECT_EQ(rush().getCurrentStage(), 3);

@@ -134,6 +134,20 @@ TEST_F(TravelDialogs, AFinishedPostcardPaysOnceWheneverItsSceneGoes) {
     }
 }
 
+TEST_F(TravelDialogs, APostcardsCoinsAreOwedBeforeItsLastPieceIsStoredAndOnce) {
+    collect(3);
+    EventAchievement postcard = *travel().getActiveAchi();
+    earnPiece();
+    EXPECT_EQ(UserData().getOwedCoins()["travel"], kCoins) << "for the next launch";
+    runSeconds(8);
+    EXPECT_THAT(UserData().getOwedCoins(), IsEmpty());
+
+    // Had a kill come before the piece was stored, the next launch would have paid, and the piece come again.
+    EXPECT_FALSE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
+    ++postcard.eventIndex;
+    EXPECT_TRUE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
+}
+
 TEST_F(TravelDialogs, APostcardWhoseBundlePaysLessThanOneCoinIsFinishedWithoutCoins) {
     test::LogLines log;
     test::ZipEntries entries = filesOf(1);

@@ -2,14 +2,18 @@
 
 import argparse
 import json
+import os
 import pathlib
 import subprocess
 import sys
 
+import moments
 import windows
 
 # Far enough in for the rush and the journey to have their entries in the level. It is won by pulls alone.
 LATE_LEVEL = 57
+# The longest that a player may wait for a frame, in milliseconds, once the first has been shown.
+WORST_GAP = 50
 
 
 def benchmark(build, name):
@@ -38,13 +42,31 @@ def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
         level, result, percent = windows.play(build, save, LATE_LEVEL)
-    for kind in ("first", "later"):
-        yield ratio(f"{kind} launch to first frame / bare window", times[kind], times["bare"], 2)
+    busy, why = is_busy()
+    yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
+    yield f"  {'busy' if busy else 'quiet'}: {why}", "", None
+    yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
            level - bare <= 120)
     yield "the same with the win and its result dialog", f"{result:.0f} - {bare:.0f} = {result - bare:.0f} MB", None
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
+
+
+def is_busy():
+    """Whether the launches had to share the processors: the game launches on two threads, and with fewer processors
+    than that left over by the other work, it waits for them more than the bare window's one does."""
+    load, processors = os.getloadavg()[0], os.cpu_count()
+    busy = load > processors - 2
+    return busy, f"load average {load:.1f} over the last minute, on {processors} processors, so at most " + (
+        "2x" if busy else "1.5x")
+
+
+def moments_(build):
+    with moments.save(build) as save:
+        worst = moments.play(build, save)
+    for moment, gap in worst.items():
+        yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
 
 
 def long_play(build):
@@ -62,7 +84,7 @@ def long_play(build):
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "window": window, "long": long_play}
+GROUPS = {"frame": frame, "window": window, "moments": moments_, "long": long_play}
 
 
 def main():

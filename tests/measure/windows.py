@@ -29,6 +29,7 @@ class Program:
         self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
+        self.shown = []  # Seconds on the monotonic clock, of each frame so far.
 
     def __enter__(self):
         return self
@@ -43,7 +44,13 @@ class Program:
             line = self.process.stdout.readline()
             if not line:
                 raise RuntimeError(f"{self.process.args[0]} has ended")
-        return 1000 * (float(line) - self.started)
+            self.shown.append(float(line))
+        return 1000 * (self.shown[-1] - self.started)
+
+    def worst_gap(self, start, end=None):
+        """Milliseconds, of the longest wait for a frame from that moment on, the wait across it included."""
+        inside = [index for index, shown in enumerate(self.shown) if start < shown <= (end or shown)]
+        return max(1000 * (self.shown[index] - self.shown[index - 1]) for index in inside if index > 0)
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6
@@ -63,8 +70,8 @@ def bare(build):
     return Program(build, "bare-window", WIDTH, HEIGHT)
 
 
-def game(build, folder):
-    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder)
+def game(build, folder, *words):
+    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder, *words)
 
 
 def expect_level(build, save, level, script=()):
@@ -110,6 +117,16 @@ def bare_megabytes(build):
         return program.peak_megabytes()
 
 
+def pin_middle(pin):
+    """Of a pin of a level's map, in design pixels, y up."""
+    return tuple((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
+
+
+def click(x, y):
+    """At a point in design pixels, y up, which are the window's pixels at its size."""
+    xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+
+
 def play(build, save, level):
     """Wins the save's level with the mouse, and then puts the window away. Answers the peak memory up to the last move
     and up to the result, and the use of the processor afterwards."""
@@ -118,9 +135,7 @@ def play(build, save, level):
         program.await_frames(FRAMES_INTO_LEVEL)
         for move in puzzle["win"]:
             program.await_frames(FRAMES_A_MOVE)
-            pin = puzzle["p"][int(move.removeprefix("pull "))]
-            x, y = ((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
-            xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+            click(*pin_middle(puzzle["p"][int(move.removeprefix("pull "))]))
         in_level = program.peak_megabytes()
         program.await_frames(FRAMES_INTO_RESULT)
         in_result = program.peak_megabytes()

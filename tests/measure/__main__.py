@@ -42,24 +42,18 @@ def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
         level, result, percent = windows.play(build, save, LATE_LEVEL)
-    busy, why = is_busy()
+    # The game launches on two threads, and has to wait for processors as soon as fewer than that are left over.
+    processors, runnable = len(os.sched_getaffinity(0)), times["runnable"]
+    busy = runnable > processors - 2
     yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
-    yield f"  {'busy' if busy else 'quiet'}: {why}", "", None
+    yield (f"  the machine was {'busy: 2x' if busy else 'quiet: 1.5x'}, from threads wanting a processor",
+           f"{runnable:.0f} others, {processors} processors", None)
     yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
            level - bare <= 120)
     yield "the same with the win and its result dialog", f"{result:.0f} - {bare:.0f} = {result - bare:.0f} MB", None
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
-
-
-def is_busy():
-    """Whether the launches had to share the processors: the game launches on two threads, and with fewer processors
-    than that left over by the other work, it waits for them more than the bare window's one does."""
-    load, processors = os.getloadavg()[0], os.cpu_count()
-    busy = load > processors - 2
-    return busy, f"load average {load:.1f} over the last minute, on {processors} processors, so at most " + (
-        "2x" if busy else "1.5x")
 
 
 def moments_(build):
@@ -78,6 +72,9 @@ def long_play(build):
     for what, counter in (("draw calls", "DrawCalls"), ("MB", "MB")):
         places = ("level", "ending", "dialog", "city")
         yield f"most {what}", ", ".join(f"{place} {play[place + counter]:.0f}" for place in places), None
+    screens = {name.removeprefix("drawCalls."): calls for name, calls in play.items() if name.startswith("drawCalls.")}
+    most = sorted(screens, key=screens.get, reverse=True)[:3]
+    yield "the screens with the most draw calls", ", ".join(f"{screen} {screens[screen]:.0f}" for screen in most), None
     earned = {name.removeprefix("earned."): coins for name, coins in play.items() if name.startswith("earned.")}
     yield ("coins in 200 levels without videos",
            f"{sum(earned.values()):.0f}: " + ", ".join(f"{way} {coins:.0f}" for way, coins in earned.items()), None)

@@ -96,10 +96,18 @@ def save_at(build, level):
         yield folder
 
 
+def runnable_threads():
+    """Of other programs than this, on the processors or waiting for one, now."""
+    running = pathlib.Path("/proc/loadavg").read_text().split()[3]
+    return int(running.split("/")[0]) - 1
+
+
 def launch_times(build, save):
-    """By kind of launch, the median milliseconds to the first frame. The kinds take turns, so that a busy spell hits them alike."""
-    times = {"bare": [], "first": [], "later": []}
+    """By kind of launch, the median milliseconds to the first frame, and as "runnable" the median number of other
+    threads that wanted a processor as each round began. The kinds take turns, so that a busy spell hits them alike."""
+    times = {"bare": [], "first": [], "later": [], "runnable": []}
     for _ in range(LAUNCHES):
+        times["runnable"].append(runnable_threads())
         with tempfile.TemporaryDirectory() as fresh:
             for kind, folder in (("bare", None), ("first", fresh), ("later", save)):
                 with game(build, folder) if folder else bare(build) as program:

@@ -42,12 +42,15 @@ def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
         level, result, percent = windows.play(build, save, LATE_LEVEL)
-    # The game launches on two threads, and has to wait for processors as soon as fewer than that are left over.
-    processors, runnable = len(os.sched_getaffinity(0)), times["runnable"]
-    busy = runnable > processors - 2
+    # The game launches on two threads, and software GL draws on threads of its own, so once other work wants more than
+    # half of the processors the game's launch suffers more than the bare window's. The load average is late to see a
+    # busy spell and slow to forget it, and a count of runnable threads misses those waiting for the disk, so either
+    # may say busy.
+    processors, load, runnable = len(os.sched_getaffinity(0)), times["load"], times["runnable"]
+    busy = max(load, runnable) > processors / 2
     yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
-    yield (f"  the machine was {'busy: 2x' if busy else 'quiet: 1.5x'}, from threads wanting a processor",
-           f"{runnable:.0f} others, {processors} processors", None)
+    yield (f"  {'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}",
+           f"load {load:.1f}, {runnable:.0f} others runnable, {processors} processors", None)
     yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",

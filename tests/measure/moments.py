@@ -44,8 +44,6 @@ TOUR = (
     ("taking its prize", "btn_prize", SHORT),
     ("moving on to the next level", "btn_close", LONG),
 )
-# After the last tap, the next level's start-up.
-LAST_FRAMES = LONG
 
 
 class Driver:

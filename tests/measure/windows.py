@@ -103,8 +103,9 @@ def runnable_threads():
 
 
 def launch_times(build, save):
-    """By kind of launch, the median milliseconds to the first frame, and as "runnable" the median number of other
-    threads that wanted a processor as each round began. The kinds take turns, so that a busy spell hits them alike."""
+    """By kind of launch, the median milliseconds to the first frame; as "runnable" the median number of other threads
+    that wanted a processor as each round began, and as "load" the load average of the minute that ends with the last.
+    The kinds take turns, so that a busy spell hits them alike."""
     times = {"bare": [], "first": [], "later": [], "runnable": []}
     for _ in range(LAUNCHES):
         times["runnable"].append(runnable_threads())
@@ -112,7 +113,7 @@ def launch_times(build, save):
             for kind, folder in (("bare", None), ("first", fresh), ("later", save)):
                 with game(build, folder) if folder else bare(build) as program:
                     times[kind].append(program.await_frames())
-    return {kind: statistics.median(each) for kind, each in times.items()}
+    return {kind: statistics.median(each) for kind, each in times.items()} | {"load": os.getloadavg()[0]}
 
 
 def xdotool(*words):

@@ -49,8 +49,8 @@ def window(build):
     processors, load, runnable = len(os.sched_getaffinity(0)), times["load"], times["runnable"]
     busy = max(load, runnable) > processors / 2
     yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
-    yield (f"  {'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}",
-           f"load {load:.1f}, {runnable:.0f} others runnable, {processors} processors", None)
+    why = f"{'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}"
+    yield f"  {why}", f"load {load:.1f}, {runnable:.0f} others runnable, {processors} processors", None
     yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",

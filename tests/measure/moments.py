@@ -76,7 +76,7 @@ class Driver:
             pin = json.loads((windows.LEVELS / f"{LEVEL:03}.json").read_text())["p"][which]
             return windows.pin_middle(pin)
         nodes = [node for node in self.run("tree")["nodes"] if name in (node["name"], node["class"])]
-        if len(nodes) <= which or not nodes:
+        if not nodes or which >= len(nodes):
             raise RuntimeError(f"no {name} on screen, in {self.run('state')}")
         x, y, width, height = nodes[which]["box"]
         return round(x + width / 2), round(y + height / 2)
@@ -84,14 +84,16 @@ class Driver:
 
 @contextlib.contextmanager
 def save(build):
-    """A data folder at the level, whose player has joined the events that are on, built the first house of the city,
-    and may travel to the second and third city."""
+    """A data folder at the level, whose player has built the first house of the city and may travel to the second
+    and the third."""
     with tempfile.TemporaryDirectory() as folder:
         codes = pathlib.Path(folder, "server/codes.json")
         codes.parent.mkdir()
+        # A reward code that puts the player at the start of the level.
         codes.write_text(json.dumps({"JUMP": {"type": "PUZZLEINDEX", "count": LEVEL}}))
         pathlib.Path(folder, "config.json").write_text(json.dumps(CONFIG))
         with Driver(build, folder) as game:
+            # The code is redeemed, which its dialog confirms.
             for command in ("until Pin", "link zozeduvid://b/JUMP", "wait 4", "tap btn_ok", "wait 4"):
                 game.run(command)
             # The city shows nothing else until its first house is built, which its tutorial's finger points at.
@@ -102,6 +104,7 @@ def save(build):
                 game.run(command)
         codes.unlink()
         settings = pathlib.Path(folder, "UserDefaults.json")
+        # The number of cities open beyond the first, which the player would have finished.
         settings.write_text(json.dumps(json.loads(settings.read_text()) | {"cityUnlocked": 2}))
         windows.expect_level(build, folder, LEVEL)
         yield folder

@@ -47,10 +47,11 @@ class Program:
             self.shown.append(float(line))
         return 1000 * (self.shown[-1] - self.started)
 
-    def worst_gap(self, start, end=None):
-        """Milliseconds, of the longest wait for a frame from that moment on, the wait across it included."""
-        inside = [index for index, shown in enumerate(self.shown) if start < shown <= (end or shown)]
-        return max(1000 * (self.shown[index] - self.shown[index - 1]) for index in inside if index > 0)
+    def worst_gap(self, start):
+        """Milliseconds, of the longest wait for a frame since that moment of the monotonic clock, the wait across it
+        included."""
+        after = [index for index, shown in enumerate(self.shown) if shown > start and index > 0]
+        return max(1000 * (self.shown[index] - self.shown[index - 1]) for index in after)
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6

@@ -29,6 +29,7 @@ class Program:
         self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
+        self.shown = []  # Seconds on the monotonic clock, of each frame so far.
 
     def __enter__(self):
         return self
@@ -43,7 +44,14 @@ class Program:
             line = self.process.stdout.readline()
             if not line:
                 raise RuntimeError(f"{self.process.args[0]} has ended")
-        return 1000 * (float(line) - self.started)
+            self.shown.append(float(line))
+        return 1000 * (self.shown[-1] - self.started)
+
+    def worst_gap(self, start):
+        """Milliseconds, of the longest wait for a frame since that moment of the monotonic clock, the wait across it
+        included."""
+        after = [index for index, shown in enumerate(self.shown) if shown > start and index > 0]
+        return max(1000 * (self.shown[index] - self.shown[index - 1]) for index in after)
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6
@@ -63,8 +71,8 @@ def bare(build):
     return Program(build, "bare-window", WIDTH, HEIGHT)
 
 
-def game(build, folder):
-    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder)
+def game(build, folder, *words):
+    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder, *words)
 
 
 def expect_level(build, save, level, script=()):
@@ -89,15 +97,24 @@ def save_at(build, level):
         yield folder
 
 
+def runnable_threads():
+    """Of other programs than this, on the processors or waiting for one, now."""
+    running = pathlib.Path("/proc/loadavg").read_text().split()[3]
+    return int(running.split("/")[0]) - 1
+
+
 def launch_times(build, save):
-    """By kind of launch, the median milliseconds to the first frame. The kinds take turns, so that a busy spell hits them alike."""
-    times = {"bare": [], "first": [], "later": []}
+    """By kind of launch, the median milliseconds to the first frame; as "runnable" the median number of other threads
+    that wanted a processor as each round began, and as "load" the load average of the minute that ends with the last.
+    The kinds take turns, so that a busy spell hits them alike."""
+    times = {"bare": [], "first": [], "later": [], "runnable": []}
     for _ in range(LAUNCHES):
+        times["runnable"].append(runnable_threads())
         with tempfile.TemporaryDirectory() as fresh:
             for kind, folder in (("bare", None), ("first", fresh), ("later", save)):
                 with game(build, folder) if folder else bare(build) as program:
                     times[kind].append(program.await_frames())
-    return {kind: statistics.median(each) for kind, each in times.items()}
+    return {kind: statistics.median(each) for kind, each in times.items()} | {"load": os.getloadavg()[0]}
 
 
 def xdotool(*words):
@@ -110,6 +127,16 @@ def bare_megabytes(build):
         return program.peak_megabytes()
 
 
+def pin_middle(pin):
+    """Of a pin of a level's map, in design pixels, y up."""
+    return tuple((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
+
+
+def click(x, y):
+    """At a point in design pixels, y up, which are the window's pixels at its size."""
+    xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+
+
 def play(build, save, level):
     """Wins the save's level with the mouse, and then puts the window away. Answers the peak memory up to the last move
     and up to the result, and the use of the processor afterwards."""
@@ -118,9 +145,7 @@ def play(build, save, level):
         program.await_frames(FRAMES_INTO_LEVEL)
         for move in puzzle["win"]:
             program.await_frames(FRAMES_A_MOVE)
-            pin = puzzle["p"][int(move.removeprefix("pull "))]
-            x, y = ((head + tail) // 2 for head, tail in zip(pin["h"], pin["t"]))
-            xdotool("mousemove", "--window", "%1", x, HEIGHT - y, "click", 1)
+            click(*pin_middle(puzzle["p"][int(move.removeprefix("pull "))]))
         in_level = program.peak_megabytes()
         program.await_frames(FRAMES_INTO_RESULT)
         in_result = program.peak_megabytes()

@@ -1,5 +1,7 @@
 #include "engine/actions/Action.h"
 
+#include "engine/actions/FrameStep.h"
+
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
@@ -8,7 +10,10 @@ void Action::startWithTarget(Node* target) {
 }
 
 void Action::seek(double seconds) {
-    update(isOverAt(seconds) ? 1.0f : seconds > 0 ? static_cast<float>(seconds / _duration) : 0.0f);
+    if (!isOverAt(seconds)) return update(seconds > 0 ? static_cast<float>(seconds / _duration) : 0.0f);
+    // The end was due at `_duration`; whatever the last update sets off starts from then.
+    const Overdue overdue(seconds - _duration);
+    update(1);
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
 
     /// Overrides call the base, then note the target's starting state.
     virtual void startWithTarget(Node* target);
+    /// For a run that starts after `startWithTarget`: counts as begun that many seconds ago. The node gives it
+    /// `FrameStep::leftover()`, which is 0 unless a callback of this frame starts it.
+    void startLate(double seconds) { _elapsed = seconds; }
     virtual void stop() { _target = nullptr; }
     /// Shows the state at `progress`, which runs from 0 to 1 but may overshoot under an ease.
     virtual void update(float progress) = 0;

@@ -1,5 +1,6 @@
 #include "engine/actions/ActionRunner.h"
 
+#include "engine/actions/FrameStep.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,9 @@ void ActionRunner::tick(float seconds) {
         return !node || !node->_knownToActionRunner;
     });
 
-    // Listing first means that callbacks can start and stop anything, and that what they start waits a frame.
+    // Listing first means that callbacks can start and stop anything, and that what they start waits a frame; it does
+    // not lose the time, though, as it counts from the moment that its callback was due (FrameStep).
+    const FrameStep frame(seconds);
     for (Node* node : _nodes) {
         if (node->isPaused()) continue;
         for (Action* action : node->_actions) _due.push_back({node, action});

@@ -64,7 +64,9 @@ public:
     }
 
     void seek(double seconds) override {
-        if (isOverAt(seconds)) seconds = _duration + kTimeSlack;
+        // At the end every member is over, whatever the rounding in the sum of their times. The time beyond the end is
+        // kept: it is how late the last members are, and so where what their callbacks start begins.
+        if (isOverAt(seconds)) seconds = std::max(seconds, _duration + kTimeSlack);
         Node* const target = _target;
         while (_current < _members.size()) {
             Action& member = *_members[_current];
@@ -116,7 +118,7 @@ public:
     }
 
     void seek(double seconds) override {
-        if (isOverAt(seconds)) seconds = _duration + kTimeSlack;
+        if (isOverAt(seconds)) seconds = std::max(seconds, _duration + kTimeSlack);
         while (_target && _passes < _times && seconds + kTimeSlack >= _passStart) {
             if (!play(*_members[0], _target, seconds - _passStart)) return;
             _passStart = ++_passes * _period;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -35,8 +36,7 @@ Folders& folders() {
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags, mode_t mode = 0)
-        : _fd(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    Descriptor(const std::string& path, int flags) : _fd(::open(path.c_str(), flags | O_CLOEXEC)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -92,19 +92,6 @@ Buffer readWhole(const std::string& name) {
         done += static_cast<std::size_t>(count);
     }
     return buffer;
-}
-
-bool writeAndSync(const std::string& path, ByteView bytes, Access access) {
-    ::unlink(path.c_str());  // A leftover of a crash would pass its permissions on.
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, access == Access::kOwnerOnly ? 0600 : 0666);
-    if (!file.isOpen()) return false;
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(count));
-    }
-    return ::fdatasync(file.get()) == 0;
 }
 
 }  // namespace
@@ -194,20 +181,60 @@ std::vector<std::string> list(const std::string& folder) {
 }
 
 bool write(const std::string& path, ByteView bytes, Access access) {
-    // Two threads may write one file at once; each needs a temporary of its own.
-    static std::atomic<unsigned> writers = 0;
-    thread_local const std::string suffix = ".tmp" + std::to_string(writers++);
-
-    const std::string temporary = path + suffix;
-    if (const std::string folder = directory(path); !folder.empty()) createDirectories(folder);
-    if (writeAndSync(temporary, bytes, access) && rename(temporary, path)) return true;
-    log::error("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+    FileWriter file(path, access);
+    file.append(bytes);
+    return file.commit();
 }
 
 bool write(const std::string& path, std::string_view text, Access access) {
     return write(path, asBytes(text), access);
+}
+
+FileWriter::FileWriter(const std::string& path, Access access) : _path(path) {
+    // Two threads may write one file at once; each needs a temporary of its own.
+    static std::atomic<unsigned> writers = 0;
+    thread_local const std::string suffix = ".tmp" + std::to_string(writers++);
+
+    _temporary = path + suffix;
+    if (const std::string folder = directory(path); !folder.empty()) createDirectories(folder);
+    ::unlink(_temporary.c_str());  // A leftover of a crash would pass its permissions on.
+    _fd =
+        ::open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::kOwnerOnly ? 0600 : 0666);
+    _failed = _fd < 0;
+}
+
+FileWriter::~FileWriter() {
+    discard();
+}
+
+bool FileWriter::append(ByteView bytes) {
+    while (!_failed && !bytes.empty()) {
+        const ssize_t count = ::write(_fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            _failed = true;
+        } else {
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        }
+    }
+    return !_failed;
+}
+
+bool FileWriter::commit() {
+    if (!_failed && ::fdatasync(_fd) == 0 && ::close(std::exchange(_fd, -1)) == 0 && rename(_temporary, _path)) {
+        _temporary.clear();
+        return true;
+    }
+    log::error("Cannot write %s: %s", _path.c_str(), std::strerror(errno));
+    _failed = true;
+    discard();
+    return false;
+}
+
+void FileWriter::discard() {
+    if (_fd >= 0) ::close(std::exchange(_fd, -1));
+    // Once committed, the name may already belong to this thread's next writer.
+    if (!_temporary.empty()) ::unlink(std::exchange(_temporary, {}).c_str());
 }
 
 bool remove(const std::string& path) {

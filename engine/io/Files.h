@@ -51,6 +51,30 @@ enum class Access { kDefault, kOwnerOnly };
 /// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created.
 bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
+
+/// Writes a file piece by piece, for content too large to hold whole. The pieces go to a temporary name beside the
+/// path, and `commit` replaces the file in one step as `write` does; a writer dropped without a commit removes what it
+/// wrote, so a file that failed half-way never looks whole and an older one stays. One writer per path and thread.
+class FileWriter {
+public:
+    explicit FileWriter(const std::string& path, Access access = Access::kDefault);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    /// False, with nothing further written, once a piece has failed.
+    bool append(ByteView bytes);
+    /// Puts the file in place; false, with a log line, when any step failed.
+    bool commit();
+
+private:
+    void discard();
+
+    std::string _path;
+    std::string _temporary;
+    int _fd = -1;
+    bool _failed = false;
+};
 /// False when the file was not there or could not be removed.
 bool remove(const std::string& path);
 /// Replaces a file at `to`, if there is one.

@@ -2,6 +2,8 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -9,6 +11,9 @@
 
 namespace engine::zip {
 namespace {
+
+/// What an entry is copied through on its way to its file.
+constexpr unsigned kChunkBytes = 8192;
 
 class Reader {
 public:
@@ -32,17 +37,39 @@ public:
         return true;
     }
 
+    /// The current entry's bytes, in memory.
     std::optional<Bytes> readCurrent(std::uint64_t maxBytes) {
+        Bytes bytes;
+        if (const auto info = currentInfo()) bytes.reserve(std::min<std::uint64_t>(info->uncompressed_size, maxBytes));
+        const bool whole = streamCurrent(maxBytes, [&](ByteView piece) {
+                               bytes.insert(bytes.end(), piece.begin(), piece.end());
+                               return true;
+                           }).has_value();
+        return whole ? std::optional(std::move(bytes)) : std::nullopt;
+    }
+
+    /// Hands the current entry to `take(ByteView)` piece by piece, so that no entry is ever held whole. Answers its
+    /// size; nothing when it is larger than `maxBytes`, ends short, fails its checksum, or `take` answers false. The
+    /// checksum is known only after the last piece, so whatever `take` made of the pieces is not to be trusted before.
+    template <class Take>
+    std::optional<std::uint64_t> streamCurrent(std::uint64_t maxBytes, Take take) {
         const auto info = currentInfo();
         if (!info || info->uncompressed_size > maxBytes || unzOpenCurrentFile(_zip.get()) != UNZ_OK)
             return std::nullopt;
-        Bytes bytes(info->uncompressed_size);
-        const auto wanted = static_cast<unsigned>(bytes.size());
-        const bool whole =
-            wanted == 0 || unzReadCurrentFile(_zip.get(), bytes.data(), wanted) == static_cast<int>(wanted);
+        std::array<std::uint8_t, kChunkBytes> chunk;
+        std::uint64_t done = 0;
+        bool fine = true;
+        while (fine) {
+            const int count = unzReadCurrentFile(_zip.get(), chunk.data(), chunk.size());
+            if (count == 0) break;
+            fine = count > 0 && (done += static_cast<unsigned>(count)) <= info->uncompressed_size &&
+                   take(ByteView(chunk.data(), static_cast<std::size_t>(count)));
+        }
+        // The library reads no further than the size that the directory claims, and checks the sum only once it got
+        // there: a stream that ends early would pass but for the count.
         const bool checksumHolds = unzCloseCurrentFile(_zip.get()) == UNZ_OK;
-        if (!whole || !checksumHolds) return std::nullopt;
-        return bytes;
+        if (!fine || done != info->uncompressed_size || !checksumHolds) return std::nullopt;
+        return done;
     }
 
 private:
@@ -87,10 +114,12 @@ bool extract(const std::string& archive, const std::string& folder, const Limits
         if (!files::staysInsideFolder(name)) return false;
         const std::string path = folder + '/' + name;
         if (name.back() == '/') return files::createDirectories(path);
-        const auto bytes = reader.readCurrent(std::min(limits.entryBytes, allowance));
-        if (!bytes) return false;
-        allowance -= bytes->size();
-        return files::write(path, *bytes);
+        files::FileWriter file(path);
+        const auto size = reader.streamCurrent(std::min(limits.entryBytes, allowance),
+                                               [&](ByteView piece) { return file.append(piece); });
+        if (!size || !file.commit()) return false;
+        allowance -= *size;
+        return true;
     });
     if (!unpacked) log::error("Cannot unpack %s", archive.c_str());
     return unpacked && files::createDirectories(folder);

@@ -25,7 +25,8 @@ std::optional<Bytes> readEntry(const std::string& archive, const std::string& en
 std::vector<std::string> listEntries(const std::string& archive, const Limits& limits = {});
 
 /// Unpacks every entry into `folder`, creating it and its sub-folders. Fails, with a log line, on a name that would
-/// leave the folder, a broken limit, a bad checksum or a write error; entries unpacked before that stay.
+/// leave the folder, a broken limit, a bad checksum or a write error; entries unpacked before that stay, and the file
+/// of the failed entry is left as it was. Entries go to their files through a small buffer, whatever their size.
 bool extract(const std::string& archive, const std::string& folder, const Limits& limits = {});
 
 }  // namespace engine::zip

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -90,6 +91,16 @@ private:
     std::atomic<bool> _stopping = false;
     std::thread _thread;
 };
+
+bool isHeaderValue(std::string_view value) {
+    const auto isBlank = [](char letter) { return letter == ' ' || letter == '\t'; };
+    const auto isControl = [](char letter) {
+        const auto code = static_cast<unsigned char>(letter);
+        return (code < 0x20 && letter != '\t') || code == 0x7f;
+    };
+    if (!value.empty() && (isBlank(value.front()) || isBlank(value.back()))) return false;
+    return std::ranges::none_of(value, isControl);
+}
 
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;

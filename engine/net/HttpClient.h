@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,10 @@ struct HttpRequest {
     /// Called once, on the main thread, in a later frame.
     std::function<void(HttpResponse&)> callback;
 };
+
+/// Whether a text reaches the other end as it is after a header line's colon: no control character but a tab inside,
+/// and no blank or tab at either end, which the receiver would strip.
+bool isHeaderValue(std::string_view value);
 
 /// Performs requests side by side on a thread of its own, verifying TLS. Requests may be sent from any thread, and
 /// count as pending work until their callback has run.

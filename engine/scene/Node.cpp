@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionRunner.h"
+#include "engine/actions/FrameStep.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -269,6 +270,7 @@ Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
     _actions.emplace_back(action);
     action->startWithTarget(this);
+    action->startLate(FrameStep::leftover());
     ActionRunner::get().enlist(*this);
     return action;
 }

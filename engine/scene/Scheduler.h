@@ -23,7 +23,8 @@ public:
     void unschedule(const void* target, std::string_view key);
     void unscheduleAll(const void* target);
 
-    /// A timer set inside a callback starts counting with the next frame.
+    /// A timer set inside a callback starts counting with the next frame, but from the moment that the callback was due
+    /// (FrameStep), so a chain of timers keeps the sum of their delays.
     void tick(float seconds);
 
 private:
@@ -36,6 +37,7 @@ private:
         std::function<void(float)> callback;
         float interval;
         bool repeats;
+        /// Seconds since it was due to start or last ran; below 0 when an action set it, until this frame's tick.
         double waited = 0;
     };
 
@@ -44,6 +46,7 @@ private:
     static void fire(Timer& timer);
 
     std::vector<std::unique_ptr<Timer>> _timers;
+    bool _ticking = false;
 };
 
 }  // namespace engine

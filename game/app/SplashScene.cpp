@@ -26,6 +26,7 @@
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
+#include "game/player/coins/CoinAnimation.h"
 #include "game/results/AttRewardDialog.h"
 #include "platform/bridge/Velko.h"
 
@@ -111,6 +112,8 @@ void SplashScene::createPrivacyTermsBtns(Node* parent) {
 
 void SplashScene::loadRes() {
     MiniEventManager::shared()->checkActiveEventTimeUp();
+    // What the last run was killed before it could credit. A splash that is rebuilt finds nothing more.
+    CoinAnimation::payOwedCoins();
     AccountStore::shared()->signInAnonymously(onSignedIn);
     for (const char* sheet : kSheets) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::kSoftScale);

@@ -11,6 +11,7 @@
 #include "game/city/City.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinAmounts.h"
 
 using namespace engine;
 
@@ -58,6 +59,22 @@ bool hasWorkLeft(const CityInfo& city) {
 void rebuildRunningScene() {
     if (auto* scene = dynamic_cast<orrin::StatefulScene*>(Director::get().getRunningScene())) {
         Director::get().replaceScene(scene->getState()->restore());
+    }
+}
+
+/// A block's reward below one coin becomes none. A price below zero, which would pay the player, leaves that level and
+/// those above it without a price, so that they are not for sale.
+void checkCoins(CityConfig& city) {
+    for (size_t b = 0; b < city.Blocks.size(); ++b) {
+        BlockConfig& block = city.Blocks[b];
+        if (!coins::isReward(block.CoinRewards, format("Blocks[%zu].CoinRewards", b))) block.CoinRewards = 0;
+        for (size_t i = 0; i < block.Buildings.size(); ++i) {
+            std::vector<int>& prices = block.Buildings[i].UpgradePrices;
+            const auto refused = std::ranges::find_if(prices, [&](int price) {
+                return !coins::isPrice(price, format("Blocks[%zu].Buildings[%zu].UpgradePrices", b, i));
+            });
+            prices.erase(refused, prices.end());
+        }
     }
 }
 
@@ -110,6 +127,7 @@ std::string BuildingManager::getCityMap(const std::string& name) const {
 void BuildingManager::loadCityReward(const std::string& path) {
     _config.Blocks.clear();
     from_json(orrin::parseJsonFile(path), _config);
+    checkCoins(_config);
 }
 
 std::optional<BuildingManager::Cost> BuildingManager::getUpgradeCost(const Building& building, int level) const {

@@ -1,5 +1,6 @@
 #include "game/city/City.h"
 
+#include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
@@ -20,6 +21,8 @@
 #include "game/app/Sounds.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/dialogs/CityListDialog.h"
+#include "game/city/dialogs/DialogBlockCleared.h"
+#include "game/city/dialogs/DialogCityDone.h"
 #include "game/city/map/TextBubble.h"
 #include "game/city/scene/CitySheets.h"
 #include "game/level/objects/Effects.h"
@@ -174,8 +177,10 @@ void City::onEnterTransitionDidFinish() {
     const Building* next = getFirstNotMaxLevelBuilding();
     Action* pan =
         next ? moveTo(kIntroSeconds, _navigator->getPositionCentering(next->getPosition(), kIntroScale)) : nullptr;
-    _map->runAction(sequence(delay(0.5f), spawn(scaleTo(kIntroSeconds, kIntroScale), pan),
-                             call([this] { removeChildByName(kBlockerName); })));
+    _map->runAction(sequence(delay(0.5f), spawn(scaleTo(kIntroSeconds, kIntroScale), pan), call([this] {
+                                 removeChildByName(kBlockerName);
+                                 offerEarlierReward();
+                             })));
 }
 
 void City::onExit() {
@@ -252,6 +257,35 @@ void City::onBuildingUpgrade(const Building& building) {
     setBuildingLayerVisible(building, true);
     for (Building* neighbour : _blocks.get(building.getBlockId())) neighbour->updateOnUpgradeIcon();
     if (building.isAtMaxLevel()) _blocks.advance(building.getBlockId());
+}
+
+void City::recordBlockReward(const Building& building) const {
+    const int block = building.getBlockId();
+    if (!building.isAtMaxLevel() || !_blocks.isCleared(block)) return;
+    const int coins = BuildingManager::shared()->getBlockCoinRewards(building.getCityId(), block);
+    if (coins > 0) UserData::shared()->addBlockReward({.city = building.getCityId(), .block = block, .coins = coins});
+}
+
+/// One whose dialog a resize, a kill or a way out took away. One at a time: the next comes with the next visit.
+void City::offerEarlierReward() {
+    const std::vector<BlockReward> rewards = UserData::shared()->getBlockRewards();
+    if (rewards.empty()) return;
+    if (rewards.front().city == BuildingManager::shared()->getCityId()) claimBlockReward(rewards.front().block);
+    offerBlockReward(rewards.front());
+}
+
+void City::offerBlockReward(const BlockReward& reward) {
+    Stats::onEvent("City_finish_block", {{"city", reward.city + 1}, {"block", reward.block + 1}});
+    BuildingManager* manager = BuildingManager::shared();
+    if (reward.city != manager->getCityId() || !cityCleared()) {
+        if (reward.coins > 0) orrin::show<DialogBlockCleared>(reward, 0.0f);
+    } else if (auto* dialog = orrin::show<DialogCityDone>(reward, 0.0f)) {
+        dialog->setOnExitCallback([manager, dialog] {
+            // A dialog also leaves when its scene is taken down, and then nobody is going anywhere.
+            const CityInfo next = manager->getNextCityInfo();
+            if (dialog->isDismissed() && !next.name.empty() && manager->getCity()) manager->getCity()->travelTo(next);
+        });
+    }
 }
 
 void City::clearBlock() {

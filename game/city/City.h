@@ -10,6 +10,7 @@
 #include "game/city/model/CityRecords.h"
 #include "game/city/scene/CityBlocks.h"
 #include "game/city/scene/MapNavigator.h"
+#include "game/player/UserData.h"
 
 namespace engine {
 class TileMap;
@@ -66,6 +67,10 @@ public:
     bool cityCleared() const { return _blocks.areAllCleared(); }
     /// True only the first time, since a block's last two buildings may be finished within one celebration.
     bool claimBlockReward(int blockId) { return _rewardedBlocks.insert(blockId).second; }
+    /// Keeps the reward of the building's block, when the building has just finished it, until it is claimed.
+    void recordBlockReward(const Building& building) const;
+    /// Opens the dialog of a reward that has been earned and not claimed: that of the city, when it finishes this one.
+    void offerBlockReward(const BlockReward& reward);
     Building* getFirstNotMaxLevelBuilding() const { return _blocks.findFirstUnfinished(); }
     std::vector<engine::Vec2> getBlockBuildingPosition(const Building& building) const {
         return _blocks.getFinishedPositionsAround(building);
@@ -92,6 +97,7 @@ private:
     void showCityList();
     void bringToCenter(const Building& building);
     void getFireworks(int set);
+    void offerEarlierReward();
 
     CityInfo _info;
     engine::TileMap* _map = nullptr;

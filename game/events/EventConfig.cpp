@@ -7,6 +7,7 @@
 #include "Velko/Classes/util/TextUtils.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "platform/bridge/Velko.h"
 
 namespace {
@@ -25,6 +26,14 @@ std::vector<int> readConfigList(const char* key) {
         numbers.push_back(clampToInt(std::strtoll(piece.c_str(), nullptr, 10)));
     }
     return numbers;
+}
+
+std::vector<int> readPrizeList(const char* key) {
+    std::vector<int> prizes = readConfigList(key);
+    for (int& prize : prizes) {
+        if (!coins::isReward(prize, key)) prize = 0;
+    }
+    return prizes;
 }
 
 int readConfigHours(const char* key) {

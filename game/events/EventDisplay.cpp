@@ -9,9 +9,12 @@
 
 using namespace engine;
 
-void runCountDown(Label* label, std::time_t end) {
+void runCountDown(Label* label, std::time_t end, float width) {
     if (!label) return;
-    const auto refresh = [label, end] { updateLabelTime(label, clock::now(), end); };
+    const auto refresh = [label, end, width] {
+        updateLabelTime(label, clock::now(), end);
+        if (width > 0) orrin::shrinkToWidth(label, width);
+    };
     refresh();
     label->stopAllActions();
     label->runAction(repeatForever(sequence(call(refresh), delay(1))));

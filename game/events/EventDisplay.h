@@ -10,8 +10,9 @@ class Node;
 
 // How the events' entries and dialogs show time and progress. A node that is null or absent is passed over.
 
-/// Shows the time left until `end`, now and every second, in place of whatever else the label was doing.
-void runCountDown(engine::Label* label, std::time_t end);
+/// Shows the time left until `end`, now and every second, in place of whatever else the label was doing. Given a
+/// width (design pixels), the label shrinks to it whenever the text is wider, as days and hours are in some languages.
+void runCountDown(engine::Label* label, std::time_t end, float width = 0);
 
 /// 0 when there is no total.
 float percentOf(int done, int total);

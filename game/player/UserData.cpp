@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "engine/core/Format.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/player/UserDataDB.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/skins/SkinManager.h"
 
 using namespace engine;
@@ -27,6 +29,11 @@ constexpr const char* kBossFinishes = "bossFinish";
 constexpr const char* kChallengeEnters = "clg_enter";
 constexpr const char* kChallengeFinishes = "clg_finish";
 constexpr const char* kCoinsUsed = "coinsUse";
+// Rows that are many: these begin their keys.
+constexpr const char* kOwedCoins = "owed.";
+constexpr const char* kBlockRewards = "blockReward.";
+/// After a receipt's key, for the row of its scope.
+constexpr const char* kReceiptScope = ".scope";
 
 /// A newly opened block offers this many plots.
 constexpr int kFirstPlots = 3;
@@ -35,6 +42,10 @@ constexpr int kChallengeStates = 100;
 
 int saturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
+std::string blockRewardKey(int city, int block) {
+    return format("%s%d.%d", kBlockRewards, city, block);
 }
 
 bool isChallengeState(int state) {
@@ -79,6 +90,10 @@ UserData::UserData() : _db(std::make_unique<UserDataDB>()) {
 }
 
 UserData::~UserData() = default;
+
+bool UserData::transaction(const std::function<void()>& work) {
+    return _db->transaction(work);
+}
 
 void UserData::clearData() {
     _buildings.clear();
@@ -229,7 +244,7 @@ void UserData::updateCoins(int coins) {
 }
 
 bool UserData::useCoin(int amount, const std::string& way, const std::function<void()>& deliver) {
-    if (getCoins() < amount) return false;
+    if (!coins::isPrice(amount, way) || getCoins() < amount) return false;
     const int rest = saturatingSum(getCoins(), -int64_t{amount});
     _db->transaction([&] {
         updateCoins(rest);
@@ -237,6 +252,48 @@ bool UserData::useCoin(int amount, const std::string& way, const std::function<v
         if (deliver) deliver();
     });
     return true;
+}
+
+bool UserData::oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt) {
+    if (amount < 1) return true;
+    if (receipt) {
+        const int scope = _db->querySetting(receipt->key + kReceiptScope);
+        if (scope == receipt->scope && _db->querySetting(receipt->key) >= receipt->number) return false;
+    }
+    _db->transaction([&] {
+        _db->updateSetting(kOwedCoins + way, saturatingSum(_db->querySetting(kOwedCoins + way), amount));
+        if (!receipt) return;
+        _db->updateSetting(receipt->key + kReceiptScope, receipt->scope);
+        _db->updateSetting(receipt->key, receipt->number);
+    });
+    return true;
+}
+
+void UserData::forgetReceipt(const std::string& key) {
+    _db->transaction([&] {
+        _db->removeSetting(key);
+        _db->removeSetting(key + kReceiptScope);
+    });
+}
+
+void UserData::creditOwedCoins(int amount, const std::string& way) {
+    if (amount < 1) return;
+    _db->transaction([&] {
+        // Less may be owed than arrives, after the data have been cleared in the meantime.
+        const int rest = std::max(_db->querySetting(kOwedCoins + way) - amount, 0);
+        if (rest > 0) {
+            _db->updateSetting(kOwedCoins + way, rest);
+        } else {
+            _db->removeSetting(kOwedCoins + way);
+        }
+        updateCoins(getCoinsAfter(amount));
+    });
+}
+
+std::map<std::string, int> UserData::getOwedCoins() const {
+    std::map<std::string, int> owed = _db->querySettingsAfter(kOwedCoins);
+    std::erase_if(owed, [](const auto& entry) { return entry.second < 1; });
+    return owed;
 }
 
 void UserData::addCoinListener(CoinChangedListener* listener) {
@@ -307,6 +364,41 @@ void UserData::resetBlock(int city, int block, bool open) {
                                 open && building < kFirstPlots ? kBuildingUnbuilt : kBuildingLocked);
         }
     }
+}
+
+// Block rewards, stored as "blockReward.city.block" -> coins
+
+void UserData::addBlockReward(const BlockReward& reward) {
+    if (!findBlockReward(reward.city, reward.block)) {
+        _db->updateSetting(blockRewardKey(reward.city, reward.block), reward.coins);
+    }
+}
+
+std::vector<BlockReward> UserData::getBlockRewards() const {
+    std::vector<BlockReward> rewards;
+    for (const auto& [place, coins] : _db->querySettingsAfter(kBlockRewards)) {
+        BlockReward reward{.coins = coins};
+        if (std::sscanf(place.c_str(), "%d.%d", &reward.city, &reward.block) == 2) rewards.push_back(reward);
+    }
+    std::ranges::sort(rewards, {}, [](const BlockReward& reward) { return std::pair(reward.city, reward.block); });
+    return rewards;
+}
+
+std::optional<BlockReward> UserData::findBlockReward(int city, int block) const {
+    for (const BlockReward& reward : getBlockRewards()) {
+        if (reward.city == city && reward.block == block) return reward;
+    }
+    return std::nullopt;
+}
+
+bool UserData::claimBlockReward(const BlockReward& reward) {
+    const std::optional<BlockReward> stored = findBlockReward(reward.city, reward.block);
+    if (!stored) return false;
+    _db->transaction([&] {
+        _db->removeSetting(blockRewardKey(reward.city, reward.block));
+        oweCoins(stored->coins, "build");
+    });
+    return true;
 }
 
 std::string UserData::getBuildingFeedbackInfo() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,23 @@ class UserDataDB;
 
 /// City id -> block id -> building id -> level.
 using BuildingRecords = std::map<int, std::map<int, std::map<int, int>>>;
+
+/// Marks one payout among those of its kind, so that it is owed only once however often its show begins again:
+/// `number` grows from payout to payout within a `scope`, and a new scope starts the count afresh.
+struct CoinReceipt {
+    std::string key;
+    int scope = 0;
+    int number = 0;
+};
+
+/// The coins for a finished block, from the upgrade that finished it until the player claims them.
+struct BlockReward {
+    int city = 0;
+    int block = 0;
+    int coins = 0;
+
+    bool operator==(const BlockReward&) const = default;
+};
 
 /// The player's durable progress, in "game.db". Reads come from memory; every change is written at once.
 /// Bonus levels are called "boss" in stored names. Indices count from 0, so they equal the levels passed.
@@ -69,9 +87,21 @@ public:
     int getCoinsAfter(int amount) const;
     /// Sets the balance; a negative one is refused. Rewards are paid through CoinAnimation::show() instead.
     void updateCoins(int coins);
-    /// Spends coins and reports what for; false, with nothing changed, when the balance is short. What they buy is
-    /// handed over in `deliver`: the payment is stored only with or after that, so a kill cannot take the coins alone.
+    /// Spends coins and reports what for; false, with nothing changed, when the balance is short or the price is below
+    /// zero (which would pay the player). What they buy is handed over in `deliver`: the payment is stored only with or
+    /// after that, so a kill cannot take the coins alone.
     bool useCoin(int amount, const std::string& way, const std::function<void()>& deliver = {});
+
+    /// Coins that the player has claimed and that are on their way to the balance, by the way they came (for
+    /// analytics). They are kept until the credit, so that a kill during their show cannot take them: the next launch
+    /// pays them. Amounts below 1 are not recorded. False, with nothing written, when the receipt has been used.
+    bool oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt = std::nullopt);
+    /// For payouts that can be earned again once their kind has been reset.
+    void forgetReceipt(const std::string& key);
+    /// Adds what is owed for `way` to the balance, as one write. Amounts below 1 are ignored.
+    void creditOwedCoins(int amount, const std::string& way);
+    /// Way -> amount.
+    std::map<std::string, int> getOwedCoins() const;
     /// Listeners are not owned: remove one before it dies.
     void addCoinListener(CoinChangedListener* listener);
     void removeCoinListener(CoinChangedListener* listener);
@@ -86,6 +116,13 @@ public:
     /// Puts the recorded buildings back to how a newly opened block, or city, has them.
     void resetBlockToLocked(int city, int block);
     void resetCityToLocked(int city);
+    /// Keeps a block's reward until it is claimed. A block has one at most; a second one is ignored.
+    void addBlockReward(const BlockReward& reward);
+    /// In the order of cities and blocks.
+    std::vector<BlockReward> getBlockRewards() const;
+    std::optional<BlockReward> findBlockReward(int city, int block) const;
+    /// Takes the reward off the list and owes its coins (way "build"), as one write. False when it was not there.
+    bool claimBlockReward(const BlockReward& reward);
     /// ",city,block,building" of the furthest building, counted from 1, for the feedback form.
     std::string getBuildingFeedbackInfo() const;
 
@@ -99,6 +136,9 @@ public:
     bool updateChallengeData(const std::vector<int>& packed);
 
     LevelMessage getLevelMessage() const;
+
+    /// Keeps what `work` writes to the file only as a whole. May be nested.
+    bool transaction(const std::function<void()>& work);
 
     /// Back to a fresh install.
     void clearData();

@@ -59,6 +59,21 @@ void UserDataDB::updateSetting(const std::string& key, int value) {
     }
 }
 
+void UserDataDB::removeSetting(const std::string& key) {
+    _settings.erase(key);
+    execSql("DELETE FROM settings WHERE k=?", key);
+}
+
+std::map<std::string, int> UserDataDB::querySettingsAfter(const std::string& prefix) {
+    std::map<std::string, int> rows;
+    // substr() rather than LIKE, whose "_" and "%" would be wildcards.
+    for (auto row = query("SELECT k, v FROM settings WHERE substr(k, 1, ?)=?", static_cast<int>(prefix.size()), prefix);
+         row.next();) {
+        rows[row.getString(0).substr(prefix.size())] = row.getInt(1);
+    }
+    return rows;
+}
+
 void UserDataDB::clearData() {
     _settings.clear();
     execSql("DELETE FROM settings;");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,9 @@ public:
     /// 0 for a key without a row.
     int querySetting(const std::string& key);
     void updateSetting(const std::string& key, int value);
+    void removeSetting(const std::string& key);
+    /// The rows whose key begins with `prefix`, by the rest of their key.
+    std::map<std::string, int> querySettingsAfter(const std::string& prefix);
 
     /// Empties all three tables.
     void clearData();

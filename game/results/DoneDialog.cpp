@@ -75,7 +75,8 @@ bool DoneDialog::init(int level, Type type, bool isBonus, FailReason failReason,
 }
 
 void DoneDialog::initDialogState() {
-    _dialogState.gift = isGroupComplete() || (hasSkinAhead() && _levelMessage.skinStep == _levelMessage.skinSpan);
+    _dialogState.coins = readGiftCoins();
+    _dialogState.gift = _dialogState.coins > 0 || (hasSkinAhead() && _levelMessage.skinStep == _levelMessage.skinSpan);
     _dialogState.luckyDraw = DialogLuckyDraw::isReady(_level);
 }
 

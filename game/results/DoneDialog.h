@@ -41,6 +41,8 @@ private:
     /// The rewards that this win has made due.
     struct DialogState {
         bool gift = false;
+        /// The base of the coin gift of a bonus level or a completed group; 0 when it has none to offer.
+        int coins = 0;
         bool luckyDraw = false;
     };
 
@@ -77,6 +79,8 @@ private:
     void enableButtons(bool enabled);
 
     // The rewards (DoneDialogRewards.cpp)
+    /// The base of this win's coin gift, from the remote configuration; 0 when there is none to offer.
+    int readGiftCoins() const;
     void showBonusGift();
     bool canShowDialog() const { return _dialogState.gift || _dialogState.luckyDraw; }
     void showDialogs();

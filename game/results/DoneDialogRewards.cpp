@@ -15,6 +15,7 @@
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
 #include "game/player/coins/ClaimButton.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/skins/SkinManager.h"
 #include "game/results/DialogLuckyDraw.h"
@@ -100,7 +101,15 @@ bool listsNumber(const std::string& list, int number) {
 
 }  // namespace
 
+int DoneDialog::readGiftCoins() const {
+    if (!_isBonus && !isGroupComplete()) return 0;
+    const CoinGift& gift = _isBonus ? kBonusGift : kGroupGift;
+    const int base = velko::getIntConfig(gift.baseCoinsKey);
+    return coins::isReward(base, gift.baseCoinsKey) ? base : 0;
+}
+
 void DoneDialog::showBonusGift() {
+    if (_dialogState.coins == 0) return showTapToContinue();
     Stats::onEvent("Bonus_reward_show");
     Node* coins = makeCoinHeap();
     addChild(coins, 3);
@@ -124,7 +133,7 @@ void DoneDialog::showBonusGift() {
 }
 
 void DoneDialog::offerCoins(const CoinGift& gift, Node* coins, std::function<void(GiftSlider&)> paid) {
-    const int base = velko::getIntConfig(gift.baseCoinsKey);
+    const int base = _dialogState.coins;
     auto* slider = orrin::make<GiftSlider>(_content, base, gift.placement, gift.slider);
     if (!slider) return leave(false, [&] { CoinAnimation::show(base, kCoinsFrom, gift.plainWay); });
 
@@ -150,13 +159,14 @@ void DoneDialog::showDialogs() {
 void DoneDialog::checkGift(const NextStep& next) {
     if (!_dialogState.gift) return next();
     // When both are due, the coins are given. The skin is the player's all the same, having reached its level.
-    ProgressCard* giftCard = isGroupComplete() ? _coinCard : _skinCard;
-    Node* otherCard = isGroupComplete() ? _skinCard : _coinCard;
+    const bool coinGift = _dialogState.coins > 0;
+    ProgressCard* giftCard = coinGift ? _coinCard : _skinCard;
+    Node* otherCard = coinGift ? _skinCard : _coinCard;
     for (Node* node : {otherCard, find("label_level_text"), find("label_complete"), find("trophy")}) {
         fadeOutTree(node, 0.14f);
     }
 
-    const float lift = isGroupComplete() ? 150 : 80;
+    const float lift = coinGift ? 150 : 80;
     if (!giftCard) return revealGift(getCenter(nullptr) + Vec2(0, 50 + lift), next);
     giftCard->flipOpen(lift, [this, giftCard, next] { revealGift(giftCard->getPosition(), next); });
 }
@@ -164,9 +174,10 @@ void DoneDialog::checkGift(const NextStep& next) {
 void DoneDialog::revealGift(Vec2 cardPosition, const NextStep& next) {
     flash(_content, "spine/light_blue.json", cardPosition + Vec2(0, -110));
 
-    Node* reward = isGroupComplete() ? makeCoinHeap() : makeSkinReward(_levelMessage);
+    const bool coinGift = _dialogState.coins > 0;
+    Node* reward = coinGift ? makeCoinHeap() : makeSkinReward(_levelMessage);
     _content->addChild(reward);
-    reward->setPosition(cardPosition + Vec2(0, isGroupComplete() ? -10 : -16));
+    reward->setPosition(cardPosition + Vec2(0, coinGift ? -10 : -16));
     addHalo(reward);
     orrin::enableCascadeOpacityRecursively(reward);
     reward->setOpacity(0);
@@ -175,8 +186,8 @@ void DoneDialog::revealGift(Vec2 cardPosition, const NextStep& next) {
         reward->setLocalZOrder(1);
         if (Node* title = find("node_title")) title->setLocalZOrder(1);
     };
-    const auto offer = [this, reward, next] {
-        if (isGroupComplete()) {
+    const auto offer = [this, reward, next, coinGift] {
+        if (coinGift) {
             Stats::onEvent("Done_reward_show");
             offerCoins(kGroupGift, reward, [this, next](GiftSlider& slider) {
                 if (_dialogState.luckyDraw) slider.runExitAnimation();

@@ -49,7 +49,8 @@ void signIn(Driver& driver, const Arguments& arguments, Json&) {
 }
 
 void pick(Driver& driver, const Arguments& arguments, Json&) {
-    driver.getDevice().getJava().setPickedPicture(arguments.word(0));
+    const std::string& file = arguments.word(0);
+    driver.getDevice().getJava().setPickedPicture(file == "denied" ? std::nullopt : std::optional(file));
 }
 
 constexpr Command kCommands[] = {
@@ -60,7 +61,7 @@ constexpr Command kCommands[] = {
     {"link", "URL", 1, 1, link},
     {"ads", "reward|close|fail", 1, 1, ads},
     {"signin", "NAME|cancel", 1, 1, signIn},
-    {"pick", "FILE", 1, 1, pick},
+    {"pick", "FILE|denied", 1, 1, pick},
 };
 
 }  // namespace

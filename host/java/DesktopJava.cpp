@@ -87,7 +87,7 @@ void DesktopJava::setSignInProfile(std::optional<std::string> name) {
     _signInProfile = std::move(name);
 }
 
-void DesktopJava::setPickedPicture(std::string path) {
+void DesktopJava::setPickedPicture(std::optional<std::string> path) {
     _media->setPickedPicture(std::move(path));
 }
 

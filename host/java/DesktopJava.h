@@ -60,8 +60,9 @@ public:
     void setAdAnswer(AdAnswer answer);
     /// The local profile that signs in from now on; nothing makes the player cancel. "Player" until it is set.
     void setSignInProfile(std::optional<std::string> name);
-    /// The file that the picker hands a copy of from now on. Until it is set, a driven picker is cancelled.
-    void setPickedPicture(std::string path);
+    /// The file that the picker hands a copy of from now on; none when the player has denied the game their pictures,
+    /// as a phone's settings allow. Until it is set, a driven picker is cancelled.
+    void setPickedPicture(std::optional<std::string> path);
 
     /// A link opens the app. May come at any time after launch; the game keeps it until it is ready.
     void openLink(const std::string& url);

@@ -53,11 +53,14 @@ DesktopMedia::DesktopMedia(JavaMethods& methods, bool interactive) : _methods(me
 }
 
 void DesktopMedia::pick() {
-    if (_interactive && _pickedPicture.empty()) {
+    if (!_pickedPicture) {
+        return _methods.replyLater([] { entry::onImagePicked({}, PickedImage::kNoPermission); });
+    }
+    if (_interactive && _pickedPicture->empty()) {
         if (_chooser.isOpen() || _chooser.open([this](Text path) { handOver(path); })) return;
         log::warn("Choosing a picture needs zenity or kdialog");
     }
-    _methods.replyLater([this, path = _pickedPicture] { handOver(path); });
+    _methods.replyLater([this, path = *_pickedPicture] { handOver(path); });
 }
 
 void DesktopMedia::handOver(Text path) {

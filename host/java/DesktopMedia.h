@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/java/FileChooser.h"
@@ -13,7 +14,8 @@ class DesktopMedia {
 public:
     DesktopMedia(JavaMethods& methods, bool interactive);
 
-    void setPickedPicture(std::string path) { _pickedPicture = std::move(path); }
+    /// None stands for a player who has denied the game their pictures.
+    void setPickedPicture(std::optional<std::string> path) { _pickedPicture = std::move(path); }
 
 private:
     void pick();
@@ -23,7 +25,8 @@ private:
 
     JavaMethods& _methods;
     const bool _interactive;
-    std::string _pickedPicture;
+    /// Empty until set: a driven picker is then cancelled, an interactive one asks.
+    std::optional<std::string> _pickedPicture = std::string();
     unsigned _copies = 0;
     FileChooser _chooser;
 };

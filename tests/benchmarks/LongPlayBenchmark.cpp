@@ -29,6 +29,11 @@ double readMegabytes(const Drive& game, const std::string& field) {
     return kilobytes * 1024 / 1e6;
 }
 
+/// The frontmost dialog, else the scene, by class name.
+std::string screenOf(const Json& state) {
+    return state["dialogs"].empty() ? state["scene"].get<std::string>() : state["dialogs"].back().get<std::string>();
+}
+
 std::string placeOf(const Json& state) {
     constexpr int kPlaying = 0;
     if (state["scene"] == "City") return "city";
@@ -37,7 +42,7 @@ std::string placeOf(const Json& state) {
 }
 
 /// 200 levels in one process of the driver, with every screen drawn and no video watched. Reports the memory after 20
-/// levels and after all, the most draw calls, and where the coins came from and went.
+/// levels and after all, the most draw calls, by place and by screen, and where the coins came from and went.
 void LongPlay(benchmark::State& state) {
     std::string folder = std::filesystem::temp_directory_path() / "trundle-bench-XXXXXX";
     files::setWritablePath(mkdtemp(folder.data()));
@@ -50,8 +55,10 @@ void LongPlay(benchmark::State& state) {
     const auto draw = [&](Drive& game) {
         if (++looks % kLooksPerDraw != 0) return;
         const Json drawn = game.run("stats 1");
-        const std::string place = placeOf(game.state());
+        const Json seen = game.state();
+        const std::string place = placeOf(seen);
         keepMost(place + "DrawCalls", drawn["drawCalls"]);
+        keepMost("drawCalls." + screenOf(seen), drawn["drawCalls"]);
         keepMost(place + "MB", readMegabytes(game, "VmRSS:"));
     };
 

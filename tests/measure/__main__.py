@@ -7,20 +7,13 @@ import pathlib
 import subprocess
 import sys
 
+import moments
 import windows
 
 # Far enough in for the rush and the journey to have their entries in the level. It is won by pulls alone.
 LATE_LEVEL = 57
-# The most milliseconds between two frames: three frames missed at 60 Hz.
-MOST_GAP_MS = 50
-# Each moment's gap is the least of this many tries, as other programs' spells are no fault of ours.
-GAP_RUNS = 3
-
-
-def launch_limit():
-    """The first launch may take 1.5 times the bare window's, and twice that when other work keeps the processors busy."""
-    busy = os.getloadavg()[0] >= (os.cpu_count() or 1) / 2
-    return (2, "busy") if busy else (1.5, "quiet")
+# The longest that a player may wait for a frame, in milliseconds, once the first has been shown.
+WORST_GAP = 50
 
 
 def benchmark(build, name):
@@ -49,8 +42,15 @@ def window(build):
     with windows.save_at(build, LATE_LEVEL) as save:
         times = windows.launch_times(build, save)
         level, result, percent = windows.play(build, save, LATE_LEVEL)
-    most, load = launch_limit()
-    yield ratio(f"first launch to first frame / bare window, {load}", times["first"], times["bare"], most)
+    # The game launches on two threads, and software GL draws on threads of its own, so once other work wants more than
+    # half of the processors the game's launch suffers more than the bare window's. The load average is late to see a
+    # busy spell and slow to forget it, and a count of runnable threads misses those waiting for the disk, so either
+    # may say busy.
+    processors, load, runnable = len(os.sched_getaffinity(0)), times["load"], times["runnable"]
+    busy = max(load, runnable) > processors / 2
+    yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
+    why = f"{'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}"
+    yield f"  {why}", f"load {load:.1f}, {runnable:.0f} others runnable, {processors} processors", None
     yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
@@ -59,12 +59,11 @@ def window(build):
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
 
 
-def gaps(build):
-    with windows.save_at(build, LATE_LEVEL) as save:
-        tries = [windows.frame_gaps(build, save, LATE_LEVEL) for _ in range(GAP_RUNS)]
-    for moment in tries[0]:
-        worst = min(each[moment] for each in tries)
-        yield f"most between two frames, {moment} (at most {MOST_GAP_MS} ms)", f"{worst:.0f} ms", worst <= MOST_GAP_MS
+def moments_(build):
+    with moments.save(build) as save:
+        worst = moments.play(build, save)
+    for moment, gap in worst.items():
+        yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
 
 
 def long_play(build):
@@ -76,13 +75,16 @@ def long_play(build):
     for what, counter in (("draw calls", "DrawCalls"), ("MB", "MB")):
         places = ("level", "ending", "dialog", "city")
         yield f"most {what}", ", ".join(f"{place} {play[place + counter]:.0f}" for place in places), None
+    screens = {name.removeprefix("drawCalls."): calls for name, calls in play.items() if name.startswith("drawCalls.")}
+    most = sorted(screens, key=screens.get, reverse=True)[:3]
+    yield "the screens with the most draw calls", ", ".join(f"{screen} {screens[screen]:.0f}" for screen in most), None
     earned = {name.removeprefix("earned."): coins for name, coins in play.items() if name.startswith("earned.")}
     yield ("coins in 200 levels without videos",
            f"{sum(earned.values()):.0f}: " + ", ".join(f"{way} {coins:.0f}" for way, coins in earned.items()), None)
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "window": window, "gaps": gaps, "long": long_play}
+GROUPS = {"frame": frame, "window": window, "moments": moments_, "long": long_play}
 
 
 def main():
@@ -96,7 +98,7 @@ def main():
     missed = 0
     for name in options.groups or GROUPS:
         for what, figure, met in GROUPS[name](options.build):
-            print(f"{ {True: 'met', False: 'MISSED', None: ''}[met]:8}{what:80}{figure}", flush=True)
+            print(f"{ {True: 'met', False: 'MISSED', None: ''}[met]:8}{what:62}{figure}", flush=True)
             missed += met is False
     return 1 if missed else 0
 

@@ -139,6 +139,26 @@ TEST_F(SettingsInPlay, FeedbackArrivesWithItsPicturesAndLeavesTheOriginals) {
     for (const std::string& original : originals) EXPECT_TRUE(files::exists(original));
 }
 
+TEST_F(SettingsInPlay, PicturesThatThePlayerDeniedSendThemToTheSystemSettings) {
+    Drive game(phone());
+    skipTutorial(game);
+    openSettings(game);
+    press(game, {"btn_feedback"});
+    game.run("pick denied");
+    press(game, {"btn_add_picture"});
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog", "FeedbackDialog", "OpenSystemSettingDialog"));
+    press(game, {"btn_setting"});
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog", "FeedbackDialog"));
+
+    // Once allowed again, the same button adds the picture.
+    const std::string picture = Drive::dataFolder() + "logo.png";
+    files::write(picture, files::read("res/logo.png"));
+    game.run("pick " + picture);
+    press(game, {"btn_add_picture"});
+    EXPECT_THAT(files::list(Drive::dataFolder() + "picked"), ElementsAre("picture1.png"));
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("SettingDialog", "FeedbackDialog"));
+}
+
 TEST_F(SettingsInPlay, AnUpdateMessageAndAnUpdateLinkEachOpenTheirDialog) {
     const Json skip{{"title", "Skip"}, {"action", "skip"}};
     server.writeOverride("update.json", {{"en", {{"id", 3}, {"title", "News"}, {"buttons", Json::array({skip})}}}});

@@ -87,12 +87,17 @@ def threads(bench):
     return romp(bench, bench.amount(1, 20), 2000, [["--server", "slow"]])
 
 
+def worth(progress):
+    """The coins on the balance and those on their way to it."""
+    return progress["coins"] + progress["owed"]
+
+
 def losses(before, after):
     """What `after` lacks of `before`. Coins may have gone, but only for something."""
     lost = [f"{key} levels" for key in ("classic", "bonus") if after[key] < before[key]]
     lost += [str(thing) for thing in before["owned"] if thing not in after["owned"]]
-    if after["coins"] < before["coins"] and all(thing in before["owned"] for thing in after["owned"]):
-        lost.append(f"{before['coins'] - after['coins']} coins")
+    if worth(after) < worth(before) and all(thing in before["owned"] for thing in after["owned"]):
+        lost.append(f"{worth(before) - worth(after)} coins")
     return lost
 
 
@@ -104,8 +109,46 @@ def stored_progress(bench, save, *words):
     return run.progress()[0]
 
 
+# The shows during which coins are on their way: what a player needs to see one, the remote configuration laid over
+# the usual one, and how long the show lasts in seconds of the game's clock. The race's configuration makes its third
+# win pay an hours-rush stage, a champion race and a postcard.
+PAYOUTS = {
+    "block": (["--level", 14, "--coins", 1000], None, 9),
+    "race": (["--time", START + 2 * DAY], {
+        "Hoursrush_start_index": 1, "Hoursrush_reward_level": "1,9", "Champion_start_index": 3,
+        "Champion_reward_level": 1, "Champion_robot_speed": "1,1,1,1,1,1,1,1,1,1", "Travel_start_index": 3,
+        "Travel_reward_level": "1"}, 25),
+}
+
+
+def kills_in_payouts(bench):
+    """Each player is killed at some moment of a show that pays coins. The next launch, with what the city offers
+    then, pays every coin that was on its way or waiting for its claim, and each once."""
+
+    def life(show, seed):
+        words, config, span = PAYOUTS[show]
+        with bench.save() as save:
+            if config:
+                (save.parent / f"{save.name}.json").write_text(json.dumps(config))
+                words = [*words, "--config", save.parent / f"{save.name}.json"]
+            moment = round(random.Random(seed).uniform(0, span), 2)
+            run = bench.monkey(save, "--seed", seed, *words, "--payout", show, "--die-after", moment)
+            if not run.killed:
+                run.require_success()
+            before = run.progress()[-1]
+            collecting = bench.monkey(save, "--server", "offline", "--payout", "collect").require_success()
+            after = collecting.progress()[-1]
+            if after["coins"] != worth(before) or after["owed"]:
+                raise Find(f"a kill {moment} s into the {show} show: {before['coins']} coins and {before['owed']} on "
+                           f"their way became {after['coins']} and {after['owed']}", run)
+
+    cases = [(show, bench.seed()) for show in PAYOUTS for _ in range(bench.amount(1, 25))]
+    bench.each(cases, life)
+    return len(cases)
+
+
 def kills(bench):
-    """Each player is killed again and again: by the clock, or at some change to a file."""
+    """Each player is killed again and again: by the clock, or at some change to a file; and others during payouts."""
     lives, inputs = 5, 150
 
     def life(save, seed, by_clock):
@@ -141,7 +184,7 @@ def kills(bench):
 
     players = bench.amount(2, 100)
     bench.each([(bench.seed(),) for _ in range(players)], player)
-    return f"{players * lives} kills"
+    return f"{players * lives} kills, and {kills_in_payouts(bench)} during payouts"
 
 
 def require_win_is_kept(bench, save, run, *words):

@@ -5,9 +5,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/TaskQueue.h"
+#include "tests/support/TestProcesses.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    if (const std::optional<int> verdict = test::runEachTestInAProcess()) return *verdict;
 
     setenv("LC_ALL", "C", 1);  // The game follows the system's language, and tests read its texts.
 

@@ -8,6 +8,7 @@ import subprocess
 import sys
 import unittest
 import zipfile
+from itertools import combinations
 from pathlib import Path, PurePath
 from xml.etree import ElementTree
 
@@ -86,6 +87,42 @@ class NamesTest(unittest.TestCase):
         endings = r"(_?\d+|_(bg|ball|pin|car|emoji|wall)|_(nor|click|disable|on|off)|End)+$"
         stem = lambda name: re.sub(endings, "", PurePath(name).stem)
         self.assertEqual(sorted(name for name in assets - companions if stem(name) not in words), [])
+
+
+class StringTablesTest(unittest.TestCase):
+    LANGUAGES = ("en", "fr", "ru", "de", "pt", "ja", "es", "zh", "zh_TW", "ko")
+
+    @staticmethod
+    def tables(language):
+        """folder -> key -> text: the framework's, the game's and the mini event's tables."""
+        mini = json.loads((ROOT / "resources/_mini_event/strings.json").read_text("utf-8"))
+        return {"velko/i18n": json.loads(FILES[f"velko/i18n/{language}.json"]),
+                "i18n": json.loads(FILES[f"i18n/{language}.json"]),
+                "mini event": {key: texts[language] for key, texts in mini.items()}}
+
+    def test_each_key_is_in_one_table(self):
+        # All tables merge into one lookup, where the later one wins: a second copy hides the first one's texts.
+        tables = self.tables("en")
+        for (a, first), (b, second) in combinations(tables.items(), 2):
+            with self.subTest(f"{a} and {b}"):
+                self.assertEqual(sorted(first.keys() & second.keys()), [])
+
+    def test_french_has_a_no_break_space_before_high_punctuation(self):
+        for folder, table in self.tables("fr").items():
+            bare = {key: text for key, text in table.items() if re.search(r"(?<![\u00a0\u202f])[!?:]", text)}
+            self.assertEqual(bare, {}, folder)
+
+    def test_every_postcard_place_is_in_every_table(self):
+        archives = [zipfile.ZipFile(path) for path in sorted((BUILD / "server-content/event").glob("*.zip"))]
+        places = [json.loads(archive.read("config.json"))["location"] for archive in archives]
+        self.assertTrue(places)
+        for language in self.LANGUAGES:
+            table = self.tables(language)["i18n"]
+            with self.subTest(language):
+                self.assertEqual([place for place in places if place not in table], [])
+                # The card shows what stands before the comma large, and what follows it small.
+                self.assertEqual({place: table[place] for place in places
+                                  if table.get(place, place).count(",") != place.count(",")}, {})
 
 
 class SoundsTest(unittest.TestCase):

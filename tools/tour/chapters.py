@@ -168,7 +168,7 @@ def travel(game):
     game.go_on()
     game.press("TravelEntry")
     game.see("diary")
-    game.press("Paris")
+    game.tap(game.find("TravelCard")[-1])  # The oldest postcard, the finished one: its place is in every language.
     game.see("postcard")
     game.press("btn_download")
     game.see("postcard-saved", 0.8)

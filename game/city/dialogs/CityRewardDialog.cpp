@@ -10,8 +10,9 @@
 
 using namespace engine;
 
-bool CityRewardDialog::init(int coins, float delay) {
-    _coins = coins;
+bool CityRewardDialog::init(const BlockReward& reward, float delay) {
+    _reward = reward;
+    _coins = reward.coins;
     return DialogBase::init(delay);
 }
 
@@ -30,7 +31,9 @@ ClaimButton* CityRewardDialog::makeClaimButton(float y, std::function<void()> on
     button->setCallBack([this, button, onClaim = std::move(onClaim)] {
         onClaim();
         results::retire(button);
-        CoinAnimation::show(_coins, results::kCoinsFrom, "build");
+        // A reward that another offer has paid flies no coins.
+        if (UserData::shared()->claimBlockReward(_reward))
+            CoinAnimation::showOwed(_coins, results::kCoinsFrom, "build");
         runAction(sequence(delay(results::kPayoutSeconds), call([this] { answer(0); })));
     });
     return button;

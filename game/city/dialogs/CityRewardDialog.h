@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Velko/Classes/dialogs/DialogBase.h"
+#include "game/player/UserData.h"
 
 class ClaimButton;
 
-/// What the celebrations of a block and of a city share: coins that are paid once, at the press of CLAIM. The dialog
-/// then reports 0 and closes.
+/// What the celebrations of a block and of a city share: a reward that the player's data keep until the press of
+/// CLAIM, and that is paid once then, however often it has been offered. The dialog then reports 0 and closes.
 class CityRewardDialog : public orrin::DialogBase {
 public:
-    bool init(int coins, float delay);
+    bool init(const BlockReward& reward, float delay);
 
 protected:
     void showExitAnimation() override;
@@ -19,5 +20,6 @@ protected:
     /// At the press, `onClaim` runs before the coins fly.
     ClaimButton* makeClaimButton(float y, std::function<void()> onClaim);
 
+    BlockReward _reward;
     int _coins = 0;
 };

@@ -55,6 +55,12 @@ void DialogCityDone::showEnterAnimation(float wait) {
 }
 
 void DialogCityDone::showCoinClaim() {
+    // A city whose data pay nothing is celebrated all the same.
+    if (_coins < 1) {
+        runAction(sequence(delay(1), call([this] { answer(0); })));
+        return;
+    }
+
     Sounds::playEffect(Sounds::EffectType::kBossDoneCoinShow);
     _title->runAction(fadeOut(kFadeSeconds));
 

@@ -178,7 +178,11 @@ void Building::runClickAnimation() {
 
 void Building::setLevel(int level) {
     _level = level;
-    UserData::shared()->updateBuildingLevel(_cityId, _blockId, _buildingId, _level);
+    // In the same write as the level, so that the reward for a block that this finishes cannot be lost.
+    UserData::shared()->transaction([this] {
+        UserData::shared()->updateBuildingLevel(_cityId, _blockId, _buildingId, _level);
+        if (City* city = BuildingManager::shared()->getCity()) city->recordBlockReward(*this);
+    });
 }
 
 void Building::unlock() {

@@ -1,6 +1,5 @@
 #include <array>
 
-#include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/Shuffle.h"
 #include "Velko/Classes/widgets/ShallowTouches.h"
@@ -11,10 +10,9 @@
 #include "game/app/Sounds.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/City.h"
-#include "game/city/dialogs/DialogBlockCleared.h"
-#include "game/city/dialogs/DialogCityDone.h"
 #include "game/city/map/Building.h"
 #include "game/level/objects/Effects.h"
+#include "game/player/UserData.h"
 #include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 
@@ -111,16 +109,8 @@ SpineAnimation* Building::getRandomFireworks(float wait) {
 }
 
 void Building::showBlockClearDialogs() const {
-    const BuildingManager* manager = BuildingManager::shared();
-    const int coins = manager->getBlockCoinRewards(_cityId, _blockId);
-    Stats::onEvent("City_finish_block", {{"city", _cityId + 1}, {"block", _blockId + 1}});
-    if (!manager->cityCleared()) {
-        orrin::show<DialogBlockCleared>(coins, 0.0f);
-    } else if (auto* dialog = orrin::show<DialogCityDone>(coins, 0.0f)) {
-        dialog->setOnExitCallback([manager, dialog] {
-            // A dialog also leaves when its scene is taken down, and then nobody is going anywhere.
-            const CityInfo next = manager->getNextCityInfo();
-            if (dialog->isDismissed() && !next.name.empty() && manager->getCity()) manager->getCity()->travelTo(next);
-        });
-    }
+    // A block that pays nothing has no reward kept, and a city that pays nothing is celebrated all the same.
+    const BlockReward none{.city = _cityId, .block = _blockId};
+    if (City* city = BuildingManager::shared()->getCity())
+        city->offerBlockReward(UserData::shared()->findBlockReward(_cityId, _blockId).value_or(none));
 }

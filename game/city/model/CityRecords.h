@@ -20,13 +20,14 @@ struct CityInfo {
 
 struct BuildingConfig {
     int CostType = 0;
-    /// Entry n is the price of reaching level n, so the first one buys the plot.
+    /// Entry n is the price of reaching level n, so the first one buys the plot. A price below zero is dropped, with
+    /// those after it, when the city is loaded.
     std::vector<int> UpgradePrices;
 };
 
 struct BlockConfig {
     int BlockId = 0;
-    /// Paid when every building of the block is at its top level.
+    /// Paid when every building of the block is at its top level; none when the data ask for less than one coin.
     int CoinRewards = 0;
     /// By building id.
     std::vector<BuildingConfig> Buildings;

@@ -21,6 +21,8 @@ using orrin::Align;
 namespace {
 
 constexpr Size kSize{112, 118};
+// What the time pill leaves for its text beside the clock drawn on it, in design pixels.
+constexpr float kTimeWidth = 74;
 constexpr Color3B kPlaceEdge = Color3B::hex(0x363D4E);
 constexpr StarFlight::Path kAlone{.start = {-40, 0}, .pull = {80, 60}, .swing = {115, -440}};
 constexpr StarFlight::Path kBesideHours{.start = {-100, -90}, .pull = {150, 60}, .swing = {-30, -560}, .wait = 0.3f};
@@ -84,7 +86,7 @@ void ChampionEntry::makeContent() {
 }
 
 void ChampionEntry::updateTimerLabel() {
-    runCountDown(_timeLabel, ChampionManager::shared()->getEndTime());
+    runCountDown(_timeLabel, ChampionManager::shared()->getEndTime(), kTimeWidth);
 }
 
 void ChampionEntry::runCollectAnimation(bool alsoHours) {

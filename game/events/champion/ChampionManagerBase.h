@@ -98,6 +98,6 @@ private:
     void changeState(State state);
 
     EventRecord _record{"champion"};
-    KeptConfigList _rewards{"Champion_reward"};
+    KeptConfigList _rewards{"Champion_reward", readPrizeList};
     mutable std::optional<WeeklyStart> _weeklyStart;
 };

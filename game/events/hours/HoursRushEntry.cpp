@@ -114,10 +114,14 @@ void HoursRushEntry::checkToCollectReward() {
     const int stage = rush->getCurrentStage();
     if (stage >= std::ssize(rush->getStages())) return;
 
+    const HoursRushManager::Stage terms = rush->getStages()[stage];
+    const bool clears = rush->getFinishCount() + 1 >= terms.getLevelsAtEnd();
+    // Owed before the count that clears the stage is stored, since a kill can take that count and leave the coins.
+    if (clears) _stageCoins.emplace(terms.coins, "other", rush->getStageReceipt(stage));
     rush->addFinishCount();
     rush->reportProgress("Hour_finish");
     showStageProgress(stage);
-    if (rush->getCurrentStage() > stage) payStage(stage);
+    if (clears) payStage(stage);
 }
 
 void HoursRushEntry::checkToCollectReward(Next next) {
@@ -137,7 +141,6 @@ void HoursRushEntry::payStage(int stage) {
     const int coins = stages[stage].coins;
     Stats::onEvent(format("Hour_stage_clear%d", stage + 1));
     CoinHud::ensureHud();
-    _stageCoins.emplace(coins, "other");
 
     // The level's buttons are about to fade out, and the bar has to stay for the next prize to land in.
     orrin::resetParent(this, getScene());

@@ -1,6 +1,7 @@
 #include "game/events/hours/HoursRushManagerBase.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "engine/core/Clock.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* kFinishCountKey = "fc";
 constexpr const char* kWarmUpCountKey = "pfc";
+/// In the player's data: the stage + 1 of the last stage whose coins were owed, in the rush of the scope.
+constexpr const char* kStageReceipt = "hoursPaid";
 
 }  // namespace
 
@@ -58,7 +61,8 @@ std::vector<HoursRushManagerBase::Stage> HoursRushManagerBase::getStages() const
     const std::vector<int> quotas = getRewardLevels();
     const std::vector<int> coins = getRewards();
     std::vector<Stage> stages;
-    for (size_t i = 0; i < std::min(quotas.size(), coins.size()); ++i) {
+    // A stage without a prize ends the rush: it and those after it are not in play.
+    for (size_t i = 0; i < std::min(quotas.size(), coins.size()) && coins[i] > 0; ++i) {
         stages.push_back({stages.empty() ? 0 : stages.back().getLevelsAtEnd(), quotas[i], coins[i]});
     }
     return stages;
@@ -73,6 +77,11 @@ int HoursRushManagerBase::getCurrentStage() const {
         ++stage;
     }
     return stage;
+}
+
+CoinReceipt HoursRushManagerBase::getStageReceipt(int stage) const {
+    // A rush is known by the end of its window, in whole seconds; the low 31 bits tell any two rushes apart.
+    return {.key = kStageReceipt, .scope = static_cast<int>(getEndTime() & INT_MAX), .number = stage + 1};
 }
 
 void HoursRushManagerBase::reportProgress(const std::string& event) const {
@@ -108,4 +117,5 @@ void HoursRushManagerBase::endEvent() {
 void HoursRushManagerBase::clearData() {
     _record.clear();
     saveData();
+    UserData::shared()->forgetReceipt(kStageReceipt);
 }

@@ -6,6 +6,7 @@
 
 #include "game/events/EventConfig.h"
 #include "game/events/EventRecord.h"
+#include "game/player/UserData.h"
 
 /// The hours rush: a window of a few hours in which won levels fill stages, each of which pays coins. A few wins warm
 /// it up, and it rests afterwards. It runs wholly on the device and has no timer: see `updateEventState`.
@@ -48,6 +49,8 @@ public:
     std::vector<Stage> getStages() const;
     /// From 0; the number of quotas once all have been met.
     int getCurrentStage() const;
+    /// Tells the payout of a stage from that of any other stage or rush.
+    CoinReceipt getStageReceipt(int stage) const;
     /// Sends an analytics event with the count and the time left.
     void reportProgress(const std::string& event) const;
 
@@ -73,5 +76,5 @@ private:
 
     EventRecord _record{"hours"};
     KeptConfigList _quotas{"Hoursrush_reward_level"};
-    KeptConfigList _rewards{"Hoursrush_reward"};
+    KeptConfigList _rewards{"Hoursrush_reward", readPrizeList};
 };

@@ -5,11 +5,13 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/ColorUtils.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/events/mini/MiniEventManager.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "platform/bridge/Velko.h"
 
 using namespace engine;
@@ -50,7 +52,10 @@ void MiniEvent::loadData() {
     _ballColor = orrin::toColor4B(opt(_config, "ball_color", ""));
     _stages.clear();
     for (const Json& stage : optArray(_config, "rewards")) {
-        _stages.push_back({opt<int>(stage, "count"), opt<int>(stage, "reward"), opt<bool>(stage, "special")});
+        StageReward& read =
+            _stages.emplace_back(opt<int>(stage, "count"), opt<int>(stage, "reward"), opt<bool>(stage, "special"));
+        // Such a stage is played all the same, and pays nothing.
+        if (!coins::isReward(read.reward, format("rewards[%zu].reward", _stages.size() - 1))) read.reward = 0;
     }
 }
 

@@ -8,7 +8,7 @@
 /// One stage of a mini event.
 struct StageReward {
     int count = 0;         ///< Event balls to collect.
-    int reward = 0;        ///< Coins.
+    int reward = 0;        ///< Coins; none when the bundle asks for less than one.
     bool special = false;  ///< Comes in a gift box, and can be multiplied for a video.
 };
 

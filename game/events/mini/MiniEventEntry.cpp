@@ -150,6 +150,7 @@ void MiniEventEntry::checkToShowDialogs(Next next) {
     if (!event || event->isCompleted()) return next();
     const int surplus = event->getFinishCount() - event->getCurrentStageBallCount();
     if (surplus < 0) return next();
+    if (event->getCurrentStageReward() < 1) return finishStage(event, surplus, next);
 
     const bool special = event->isCurrentStageSpecialReward();
     auto* reward = orrin::show<MiniEventRewardDialog>(

@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/TextUtils.h"
@@ -76,7 +77,8 @@ void TravelCard::makeSpinner() {
 }
 
 void TravelCard::makeCaption() {
-    const std::vector<std::string> parts = orrin::split(_postcard->name, ',');
+    // The stored name stays the server's English "Place, Country"; the tables give it in the player's language.
+    const std::vector<std::string> parts = orrin::split(orrin::L_STR(_postcard->name), ',');
     if (parts.empty()) return;
     Label* place = addCaptionLine(_background, parts[0], 28, {102, 102, 102, 255}, {32, 52});
     if (parts.size() > 1) addCaptionLine(place, parts[1], 22, {166, 166, 166, 255}, {0, -26});

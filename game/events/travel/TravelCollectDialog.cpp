@@ -89,7 +89,6 @@ void TravelCollectDialog::showEnterAnimation(float wait) {
     scheduleOnce([this] { runCollectPiecesAnimation(); }, wait + kOpenSeconds, "collect");
 
     if (isComplete()) {
-        promiseCoins();
         CoinHud::ensureHud();
     } else {
         CoinHud::removeIfExsist();
@@ -114,10 +113,12 @@ void TravelCollectDialog::onRewardReceived(int placementId) {
     TravelEventManager* manager = TravelEventManager::shared();
     const bool isCurrent =
         manager->findAchievement(_postcard->eventIndex) == _postcard && manager->isInProgress(*_postcard);
-    if (!isCurrent || !manager->finishPiece(false)) return answer(kWithoutVideo);
+    if (!isCurrent) return answer(kWithoutVideo);
+    std::optional<PromisedCoins> coins = promiseCoinsFor(_postcard, _coins);
+    if (!manager->finishPiece(false)) return answer(kWithoutVideo);
 
     _adPieceReceived = true;
-    if (isComplete()) promiseCoins();
+    if (coins) takePromise(std::move(*coins));
     hideButtons();
     unschedule("collect");
     runCollectPiecesAnimation();
@@ -196,8 +197,11 @@ void TravelCollectDialog::checkToCollectPostcard() {
 
 // The finished postcard
 
-void TravelCollectDialog::promiseCoins() {
-    _promisedCoins.emplace(_coins, "travel");
+std::optional<PromisedCoins> TravelCollectDialog::promiseCoinsFor(const EventAchievement* postcard, int coins) {
+    if (coins < 1 || !postcard || postcard->pieces + 1 < postcard->totalPieces) return std::nullopt;
+    // A kill after this and before the piece is stored leaves the postcard to be finished again: once is paid.
+    return std::optional<PromisedCoins>(std::in_place, coins, "travel",
+                                        TravelEventManager::getPostcardReceipt(*postcard));
 }
 
 void TravelCollectDialog::launchFireworks() {
@@ -261,12 +265,18 @@ void TravelCollectDialog::collectPostcard() {
 }
 
 void TravelCollectDialog::collectCoinReward() {
+    const auto close = [this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); };
+    // The postcard still has to land in the entry.
+    if (!_promisedCoins) {
+        runAction(sequence(delay(1), call(close)));
+        return;
+    }
+
     CoinHud::ensureHud();
     auto* heap = orrin::make<Prize>(_content, "voui/coin/4.png", "res/bubblecup/img_light_c.png", 1.5f);
     heap->showAmount(_coins);
     Align(heap).center(kCoinOffset);
     heap->setOpacity(0);
     heap->runAction(sequence(fadeIn(0.3f), delay(0.3f), call([this] { _promisedCoins->pay(kCoinOffset); }), delay(0.1f),
-                             fadeOut(0.3f), delay(1),
-                             call([this] { answer(_adPieceReceived ? kWithVideo : kWithoutVideo); })));
+                             fadeOut(0.3f), delay(1), call(close)));
 }

@@ -18,6 +18,12 @@ public:
     /// `coins` are paid if the postcard is finished here.
     virtual bool init(EventAchievement* postcard, TravelEntry* entry, int coins);
 
+    /// Owes the coins for the postcard when one more piece will finish it. Called before that piece is stored, so that
+    /// no kill can come between the two.
+    static std::optional<PromisedCoins> promiseCoinsFor(const EventAchievement* postcard, int coins);
+    /// The coins for the postcard that the piece before this dialog finished.
+    void takePromise(PromisedCoins coins) { _promisedCoins.emplace(std::move(coins)); }
+
     void onExit() override;
 
     void onRewardReceived(int placementId) override;
@@ -31,7 +37,6 @@ private:
     bool isComplete() const { return getMissingPieces() <= 0; }
     void enableButtons(bool enabled);
     void hideButtons();
-    void promiseCoins();
 
     // In the order that they play.
     void runCollectPiecesAnimation();

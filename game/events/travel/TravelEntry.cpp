@@ -131,8 +131,10 @@ void TravelEntry::checkToCollectReward(Node* particles, std::function<void()> ne
 
     // First, because the last piece ends the event.
     const int coins = event->getCoinReward();
+    std::optional<PromisedCoins> reward = TravelCollectDialog::promiseCoinsFor(manager->getActiveAchi(), coins);
     auto* dialog = orrin::show<TravelCollectDialog>(manager->finishPiece(true), this, coins);
     if (!dialog) return next();
+    if (reward) dialog->takePromise(std::move(*reward));
 
     if (particles) {
         particles->setLocalZOrder(0);

@@ -10,6 +10,7 @@
 #include "game/events/travel/EventFolder.h"
 #include "game/events/travel/TravelEventDownloader.h"
 #include "game/events/travel/TravelEventManager.h"
+#include "game/player/coins/CoinAmounts.h"
 
 using namespace engine;
 
@@ -24,7 +25,9 @@ void TravelEvent::loadConfigs() {
     if (!files::exists(folder.getConfigPath())) return;
 
     const Json config = orrin::parseJsonFile(folder.getConfigPath());
-    readField(member(config, "reward"), "coin", coinReward);
+    if (const auto coins = tryGet<int>(member(config, "reward"), "coin")) {
+        coinReward = coins::isReward(*coins, "reward.coin") ? *coins : 0;
+    }
     readField(config, "location", location);
     if (const auto count = tryGet<int>(config, "pieces")) pieces = *count == 9 ? 9 : 4;
     if (files::isDirectory(folder.getSkinPath())) themeId = index;

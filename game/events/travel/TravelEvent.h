@@ -49,6 +49,7 @@ public:
     std::string resource;
     /// "Paris, France".
     std::string location;
+    /// For the finished postcard; none when the bundle asks for less than one coin.
     int coinReward = 100;
 
 private:

@@ -26,6 +26,8 @@ constexpr int kDefaultPieceTotalStage = 15;
 constexpr const char* kAlbum = "TrundleTrip";
 /// Stored files spell it so.
 constexpr const char* kPostcardsKey = "achievents";
+/// In the player's data: the event index + 1 of the last postcard whose coins were owed.
+constexpr const char* kPostcardReceipt = "travelPaid";
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void TravelEventManager::clearData() {
     setEventState(State::kNone);
     Settings::set(Settings::kEventNewAchiFlag, false);
     Settings::set(Settings::kEventTravelDay, 1);
+    UserData::shared()->forgetReceipt(kPostcardReceipt);
     moveOn();
 }
 
@@ -134,6 +137,10 @@ EventAchievement* TravelEventManager::finishPiece(bool free) {
     setCurEventStage(0);
     saveAchievement();
     return postcard;
+}
+
+CoinReceipt TravelEventManager::getPostcardReceipt(const EventAchievement& postcard) {
+    return {.key = kPostcardReceipt, .number = postcard.eventIndex + 1};
 }
 
 void TravelEventManager::finishPostcard(EventAchievement& postcard) {

@@ -9,6 +9,7 @@
 #include "game/events/travel/EventAchievementListener.h"
 #include "game/events/travel/EventFolder.h"
 #include "game/events/travel/TravelEvent.h"
+#include "game/player/UserData.h"
 
 /// The travel event: won levels are stages, enough stages give a puzzle piece, and all its pieces finish a postcard.
 /// The server hands out the events one after another. The counters live in the user defaults and the postcards in
@@ -40,6 +41,8 @@ public:
     /// Grants a piece, and with the last one moves on to the next event. Null without a current event.
     /// `free` is false for a piece earned by a video.
     EventAchievement* finishPiece(bool free);
+    /// Tells the coins for a postcard from those for any other, until clearData() starts the chain again.
+    static CoinReceipt getPostcardReceipt(const EventAchievement& postcard);
 
     // The place in the chain. Setters ignore a negative number.
 

@@ -8,7 +8,9 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/net/HttpClient.h"
 #include "game/app/LoadingLayer.h"
 #include "game/events/champion/ChampionManager.h"
 #include "game/events/hours/HoursRushManager.h"
@@ -78,7 +80,13 @@ AccountStore::AccountStore() {
 // The record
 
 void AccountStore::loadData() {
-    setAccount(tryGet<AccountInfo>(orrin::parseMsgPackFile(recordPath())));
+    std::optional<AccountInfo> account = tryGet<AccountInfo>(orrin::parseMsgPackFile(recordPath()));
+    if (account && !isHeaderValue(account->token)) {
+        // Every request would go without this token and be refused; as no account, it makes way for a new one.
+        log::error("The stored session token cannot be sent; the account will be registered anew");
+        account.reset();
+    }
+    setAccount(std::move(account));
 }
 
 void AccountStore::setAccount(std::optional<AccountInfo> account) {
@@ -124,7 +132,9 @@ void AccountStore::signInAnonymously(Completion done) {
 void AccountStore::onRegisterRsp(bool ok, const std::string& body) {
     // Parsed quietly: a broken reply may still hold a token, which must not reach the log.
     const auto account = tryGet<AccountInfo>(tryParseJson(body).value_or(Json()));
-    const bool registered = ok && account && !account->token.empty();
+    // A token that cannot stand in a header line would be left out of every request, so it is as good as none.
+    const bool registered = ok && account && !account->token.empty() && isHeaderValue(account->token);
+    if (ok && account && !registered) log::error("The registration gave no session token that can be sent");
     if (registered) {
         setAccount(account);
         saveData();

@@ -20,6 +20,7 @@ public:
 
     static AccountStore* shared();
 
+    /// A stored token that cannot be sent counts as no account, so that the launch registers a new one.
     void loadData();
     void saveData() const;
 

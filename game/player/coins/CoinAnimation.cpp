@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/Sounds.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/coins/CoinHud.h"
 
 using namespace engine;
@@ -60,25 +61,24 @@ Action* flyTo(Vec2 target, int index, Animation* spin) {
 }  // namespace
 
 void CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inRow) {
+    if (!coins::isReward(amount, way)) return;
     Scene* scene = Director::get().getRunningScene();
     if (!scene) return;
 
-    auto* flight = engine::create<CoinAnimation>(amount, from, inRow);
-    if (!flight) return creditAtOnce(amount, way);
-    reportGain(amount, way);
-    flight->setPosition(from);
-    scene->addChild(flight, kFlightZ);
+    UserData::shared()->oweCoins(amount, way);
+    showOwed(amount, from, way, inRow);
 }
 
 void CoinAnimation::creditAtOnce(int amount, const std::string& way) {
+    if (!coins::isReward(amount, way)) return;
     reportGain(amount, way);
     UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
 }
 
-bool CoinAnimation::init(int amount, Vec2 from, bool inRow) {
+bool CoinAnimation::init(int amount, Vec2 from, const std::string& way, bool inRow) {
     CoinHud* hud = CoinHud::findCurrent();
     if (!hud) return false;
-    hud->expectCoins(amount, kCreditSeconds);
+    hud->expectCoins(amount, way, kCreditSeconds);
 
     const Vec2 target = hud->convertToWorldSpace(kLandingPoint) - from;
     Animation* spin = orrin::createAnimation("voui/coin/roll/%d.png", 1, 20, 0.025f);
@@ -94,4 +94,30 @@ bool CoinAnimation::init(int amount, Vec2 from, bool inRow) {
     runAction(sequence(call([] { Sounds::playEffect(Sounds::EffectType::kCoinShow); }), delay(0.5f),
                        call([] { Sounds::playEffect(Sounds::EffectType::kCoinCollect); }), delay(2), removeSelf()));
     return true;
+}
+
+// Owed coins
+
+bool CoinAnimation::showOwed(int amount, Vec2 from, const std::string& way, bool inRow) {
+    Scene* scene = Director::get().getRunningScene();
+    if (!scene) return false;
+
+    auto* flight = engine::create<CoinAnimation>(amount, from, way, inRow);
+    if (!flight) {
+        creditOwed(amount, way);
+        return true;
+    }
+    reportGain(amount, way);
+    flight->setPosition(from);
+    scene->addChild(flight, kFlightZ);
+    return true;
+}
+
+void CoinAnimation::creditOwed(int amount, const std::string& way) {
+    reportGain(amount, way);
+    UserData::shared()->creditOwedCoins(amount, way);
+}
+
+void CoinAnimation::payOwedCoins() {
+    for (const auto& [way, amount] : UserData::shared()->getOwedCoins()) creditOwed(amount, way);
 }

@@ -10,12 +10,20 @@ public:
     /// When the coins land and the balance changes.
     static constexpr float kCreditSeconds = 0.85f;
 
-    /// Pays `amount` exactly once: when the coins land, or at once when the scene has no counter to fly to.
+    /// Pays `amount` exactly once: when the coins land, or at once when the scene has no counter to fly to. From the
+    /// start until then the coins are owed in the player's data, so that a kill cannot take them.
     /// `from` is measured from the centre of the screen. `way` names the reward's source for analytics.
     static void show(int amount, engine::Vec2 from, const std::string& way, bool inRow = false);
     /// Pays with nothing to see.
     static void creditAtOnce(int amount, const std::string& way);
 
+    /// As `show`, for coins that are owed already (UserData::oweCoins). False, with nothing done, without a scene.
+    static bool showOwed(int amount, engine::Vec2 from, const std::string& way, bool inRow = false);
+    /// Pays owed coins with nothing to see.
+    static void creditOwed(int amount, const std::string& way);
+    /// Pays what a kill left owed. For the launch, when nothing is in flight.
+    static void payOwedCoins();
+
     /// False when the running scene has no counter.
-    bool init(int amount, engine::Vec2 from, bool inRow);
+    bool init(int amount, engine::Vec2 from, const std::string& way, bool inRow);
 };

@@ -130,24 +130,24 @@ void CoinHud::onPressStateChangedToPressed() {
 
 // Crediting
 
-void CoinHud::expectCoins(int amount, float seconds) {
-    const auto reward = _expectedCoins.insert(_expectedCoins.end(), amount);
-    runAction(sequence(delay(seconds), call([this, reward, amount] {
+void CoinHud::expectCoins(int amount, const std::string& way, float seconds) {
+    const auto reward = _expectedCoins.insert(_expectedCoins.end(), {amount, way});
+    runAction(sequence(delay(seconds), call([this, reward, amount, way] {
                            _expectedCoins.erase(reward);
-                           runCollectCoinsAnim(amount);
+                           runCollectCoinsAnim(amount, way);
                        })));
 }
 
 void CoinHud::creditExpectedCoins() {
-    for (const int amount : std::exchange(_expectedCoins, {})) {
-        UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
+    for (const auto& [amount, way] : std::exchange(_expectedCoins, {})) {
+        UserData::shared()->creditOwedCoins(amount, way);
     }
 }
 
-void CoinHud::runCollectCoinsAnim(int amount) {
+void CoinHud::runCollectCoinsAnim(int amount, const std::string& way) {
     if (_creditLabels++ == 0) _restZ = getLocalZOrder();
     setLocalZOrder(kAboveDialogsZ);
-    UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
+    UserData::shared()->creditOwedCoins(amount, way);
 
     Label* gain = orrin::makeBoldLabel(this, format("+%d", amount), 41, Color3B::hex(0x375EB5));
     Align(gain).rightMargin(14).centerY(-110);

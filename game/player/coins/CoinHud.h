@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <string>
+#include <utility>
 
 #include "Velko/Classes/voui/CoinHudProtocol.h"
 #include "Velko/Classes/widgets/FlatButton.h"
@@ -30,10 +32,10 @@ public:
     void showCoinTip();
     void removeCoinTip();
 
-    /// Credits the amount after that time, or as the counter is taken down if that comes first.
-    void expectCoins(int amount, float seconds);
-    /// Credits the amount now.
-    void runCollectCoinsAnim(int amount);
+    /// Credits the owed amount after that time, or as the counter is taken down if that comes first.
+    void expectCoins(int amount, const std::string& way, float seconds);
+    /// Credits the owed amount now.
+    void runCollectCoinsAnim(int amount, const std::string& way);
     void runCollectCircleAnim();
 
     engine::Vec2 getCoinIconWorldPosition() override { return {}; }
@@ -52,8 +54,8 @@ private:
 
     engine::Sprite* _coinIcon = nullptr;
     engine::Label* _countLabel = nullptr;
-    /// Rewards that have been announced and are still in the air.
-    std::list<int> _expectedCoins;
+    /// Rewards that have been announced and are still in the air: amount and way.
+    std::list<std::pair<int, std::string>> _expectedCoins;
     /// The counter stays above the dialogs while any "+n" label shows, then goes back to `_restZ`.
     int _creditLabels = 0;
     int _restZ = 0;

@@ -14,6 +14,7 @@
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
 #include "game/level/store/PuzzleStore.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 
 using namespace engine;
@@ -108,7 +109,11 @@ public:
         const std::string type = opt(content, "type", "");
         const std::optional<int> count = tryGet<int>(content, "count");
         if (!count) return report(_token, "unknow");
-        if (type == "COIN") return offerCoins(*count);
+        if (type == "COIN") {
+            // A count below one coin would take coins away: it is no reward that this game knows.
+            if (!coins::isReward(*count, "content.count")) return report(_token, "unknow");
+            return offerCoins(*count);
+        }
         for (const Jump& jump : kJumps) {
             if (type == jump.type) return offerJump(jump, *count);
         }

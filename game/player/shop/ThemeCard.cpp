@@ -170,6 +170,9 @@ void ThemeCard::makeStrip(bool active, bool owned) {
     } else if (owned) {
         makeStripBackground("theme/btn_skin_unuse_", kWhite);
         Align(orrin::makeSprite(strip, "theme/icon_unselected_nor.png")).center();
+    } else if (_skin->getUnlockLevel() < 1 && _skin->getPrice() < 0) {
+        // A price below zero would pay the player, so such a skin is never sold.
+        Align(orrin::makeSprite(strip, "theme/icon_lock.png")).center();
     } else if (_skin->getUnlockLevel() < 1) {
         makeStripBackground("voui/btn/bg_s_", {24, 119, 242});
         _strip.price = orrin::makeBoldLabel(strip, std::to_string(_skin->getPrice()), 36);
@@ -212,7 +215,7 @@ void ThemeCard::onClick() {
     if (!_skin || _skin->isLoading() || SkinManager::isSkinActive(_kind, _skin)) return;
 
     if (!SkinManager::isSkinUnlocked(_kind, _skin)) {
-        if (_skin->getUnlockLevel() >= 1) return;
+        if (_skin->getUnlockLevel() >= 1 || _skin->getPrice() < 0) return;
         const auto unlock = [this] { SkinManager::unlockSkin(_kind, _skin->getId()); };
         if (!UserData::shared()->useCoin(_skin->getPrice(), "theme", unlock))
             return CoinHud::runCoinNotEnoughAnimation();

@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/layout/Attributes.h"
 #include "engine/io/Json.h"
+#include "game/player/coins/CoinAmounts.h"
 
 using namespace engine;
 
@@ -12,6 +13,8 @@ Skin::~Skin() = default;
 void from_json(const Json& record, Skin& skin) {
     readField(record, "id", skin._id);
     readField(record, "price", skin._price);
+    // Logs a price below zero. A skin of the game's own is then free, as one of price 0 is, and the shop sells none.
+    coins::isPrice(skin._price, "price");
     readField(record, "level", skin._level);
     readField(record, "unlockLevel", skin._unlockLevel);
     *skin._config = optObject(record, "data");

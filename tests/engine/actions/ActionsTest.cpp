@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/actions/Actions.h"
 #include "tests/support/Frames.h"
 
@@ -77,6 +79,36 @@ TEST_F(Actions, CloneAndReverseRetraceAnEasedSequence) {
     EXPECT_EQ(node->getRotation(), 90);
     runSeconds(0.4f);
     EXPECT_EQ(node->getNodeToParentTransform(), Affine());
+}
+
+TEST_F(Actions, AChainOfShortStepsStartedFromCallbacksLastsTheSumOfItsTimes) {
+    // Each step starts the next from its callback, by an action, a timer or the two in turn, with delays that are no
+    // whole number of frames; only the last frame may run over.
+    enum class Link { kAction, kTimer, kInTurn };
+    constexpr int kSteps = 50;
+    for (const Link link : {Link::kAction, Link::kTimer, Link::kInTurn}) {
+        double sum = 0;
+        bool done = false;
+        std::function<void(int)> start = [&](int step) {
+            if (step == kSteps) return void(done = true);
+            const float seconds = 0.02f + 0.011f * static_cast<float>(step % 5);
+            sum += seconds;
+            const auto next = [&start, step] { start(step + 1); };
+            if (link == Link::kAction || (link == Link::kInTurn && step % 2 == 0)) {
+                node->runAction(sequence(delay(seconds), call(next)));
+            } else {
+                node->scheduleOnce(next, seconds, "step");
+            }
+        };
+        start(0);
+        int frames = 0;
+        while (!done && frames < 1000) {
+            runFrames();
+            ++frames;
+        }
+        EXPECT_GE(frames * kFrameSeconds, sum - 1e-4) << static_cast<int>(link);
+        EXPECT_LT(frames * kFrameSeconds, sum + kFrameSeconds) << static_cast<int>(link);
+    }
 }
 
 TEST(Ease, CurvesJoinTheCornersAndPassKnownPoints) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -97,6 +98,52 @@ TEST(Zip, RefusesEscapesBombsAndDamage) {
     files::write(stored("a.zip"), bytes);
     EXPECT_FALSE(zip::readEntry(stored("a.zip"), "a"));
     EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
+}
+
+/// Larger than the unpacker's buffer many times over, and different in every piece of it, so that a lost, doubled or
+/// reordered piece shows.
+std::string largeEntry() {
+    std::string content(100'000, ' ');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>('a' + (i * 7 + i / 8192) % 26);
+    return content;
+}
+
+TEST(Zip, StreamsALargeEntryWholeAndChecksItsSumAtTheEnd) {
+    const std::string large = largeEntry();
+    test::writeZip(stored("a.zip"), {{"large", large}});
+    ASSERT_TRUE(zip::extract(stored("a.zip"), stored("out")));
+    EXPECT_EQ(files::readText(stored("out/large")), large);
+    EXPECT_EQ(zip::readEntry(stored("a.zip"), "large"), toBytes(large));
+
+    // Damaged in its last piece, the entry fails only after the rest went to the file, which must not take its place.
+    files::write(stored("out/large"), "old");
+    std::string bytes = files::readText(stored("a.zip"));
+    bytes[bytes.find(large) + large.size() - 10] ^= 1;
+    files::write(stored("a.zip"), bytes);
+    EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
+    EXPECT_EQ(files::readText(stored("out/large")), "old");
+    EXPECT_THAT(files::list(stored("out")), ElementsAre("large"));
+}
+
+TEST(Zip, AnEntryThatCannotBeWrittenWholeLeavesNoFileThatLooksWhole) {
+    test::writeZip(stored("a.zip"), {{"small", "fits"}, {"large", largeEntry()}});
+    files::write(stored("out/large"), "old");
+
+    // A cap on the size of any file that the process writes: the disk fills up in the middle of the entry.
+    rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit capped = before;
+    capped.rlim_cur = 20'000;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+    const bool unpacked = zip::extract(stored("a.zip"), stored("out"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(unpacked);
+    EXPECT_EQ(files::readText(stored("out/small")), "fits");
+    EXPECT_EQ(files::readText(stored("out/large")), "old");
+    EXPECT_THAT(files::list(stored("out")), ElementsAre("large", "small"));
 }
 
 TEST(Digest, AgreesWithPublishedVectors) {

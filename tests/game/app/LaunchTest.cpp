@@ -3,6 +3,8 @@
 #include "Velko/Classes/util/Screen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Missing.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/app/AppDelegate.h"
@@ -14,6 +16,7 @@
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/Settings.h"
 #include "game/player/UserData.h"
+#include "game/player/account/AccountStore.h"
 #include "game/player/coins/ClaimButton.h"
 #include "game/player/coins/CoinHud.h"
 #include "tests/support/FakeJava.h"
@@ -89,6 +92,25 @@ TEST_F(Launch, AFailedSignInSkipsTheUpdateChecksButNotTheStart) {
     runSeconds(1.1f);
     EXPECT_EQ(server.count("checkUpdate") + server.count("online_release"), 0);
     EXPECT_NE(LoadingLayer::getCurrent(), nullptr);
+}
+
+TEST_F(Launch, AStoredTokenThatCannotBeSentMakesWayForOneNewAccount) {
+    const std::string record = files::getWritablePath() + "guid";
+    files::write(record, toMsgPack({{"id", 7}, {"token", "bad\r\nX-Evil: 1"}, {"type", 0}}));
+    launch();
+    runSeconds(1.1f);
+    ASSERT_EQ(server.count("user/register"), 1);
+    const std::string token = AccountStore::shared()->getToken();
+    EXPECT_NE(AccountStore::shared()->getAccountId(), 7);
+    EXPECT_EQ(server.requests("checkUpdate").at(0).header("x-vob-session-token"), token);
+
+    // The launch after that finds the new account on disk and registers nothing.
+    AccountStore::shared()->loadData();
+    showScene(create<SplashScene>());
+    runSeconds(1.1f);
+    EXPECT_EQ(server.count("user/register"), 1);
+    EXPECT_EQ(AccountStore::shared()->getToken(), token);
+    EXPECT_EQ(tryGet<std::string>(tryParseMsgPack(files::read(record)).value_or(Json()), "token"), token);
 }
 
 TEST_F(Launch, OnlyABonusLevelThatWasFailedIsSkipped) {

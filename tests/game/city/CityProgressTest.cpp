@@ -6,7 +6,9 @@
 #include "game/city/dialogs/DialogBlockCleared.h"
 #include "game/city/dialogs/DialogCityDone.h"
 #include "game/city/dialogs/UpgradeBuildingDialog.h"
+#include "game/player/coins/CoinAnimation.h"
 #include "tests/game/city/CityFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -71,6 +73,34 @@ TEST_F(CityProgress, ATutorialThatCannotBePaidLetsThePlayerGoAndAMissingPriceSel
     EXPECT_EQ(coins(), 40);
 }
 
+TEST_F(CityProgress, APriceBelowZeroSellsThatLevelAndThoseAboveItToNobody) {
+    test::LogLines log;
+    replaceAsset(kPrices, R"({"Blocks": [{"Buildings": [{"UpgradePrices": [0, -30, 35]}]}]})");
+    store(0, {0});
+    visit();
+    tapBuilding(building(0, 0));
+    EXPECT_EQ(count<UpgradeBuildingDialog>(), 0);
+    EXPECT_EQ(building(0, 0).getLevel(), 0);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].Buildings[0].UpgradePrices")));
+}
+
+TEST_F(CityProgress, ABlockOrCityWhoseRewardIsBelowOneCoinIsClearedWithoutAClaim) {
+    test::LogLines log;
+    replaceAsset(kPrices, R"({"Blocks": [{"CoinRewards": -30}]})");
+    store(0, {2, 2, 2, 2, 2, 1, 1});
+    visit();
+    for (const int id : {5, 6}) building(0, id).upgradeToMaxLevel(true);
+    runSeconds(5);
+    EXPECT_EQ(count<DialogBlockCleared>(), 0);
+
+    orrin::show<DialogCityDone>(BlockReward{.coins = manager().getBlockCoinRewards(0, 0)}, 0.0f);
+    runSeconds(4);
+    EXPECT_EQ(count<DialogCityDone>(), 0) << "celebrated, and left without a claim";
+    EXPECT_EQ(coins(), 50);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Blocks[0].CoinRewards")));
+}
+
 TEST_F(CityProgress, ThreeFinishedBuildingsOpenTheNextThree) {
     store(0, {2, 1, 1});
     UserData::shared()->updateCoins(1000);
@@ -123,6 +153,49 @@ TEST_F(CityProgress, TwoBuildingsFinishedAtOncePayTheirBlockOnce) {
     for (const int id : {5, 6}) building(0, id).upgradeToMaxLevel(true);
     runSeconds(5);
     EXPECT_EQ(count<DialogBlockCleared>(), 1);
+}
+
+TEST_F(CityProgress, ABlockRewardWhoseSceneWentIsOfferedAtTheNextVisitAndPaidOnce) {
+    store(0, {2, 2, 2, 2, 2, 2, 1});
+    UserData::shared()->updateCoins(1000);
+    visit();
+    topOut(building(0, 6));
+    const BlockReward reward{.city = 0, .block = 0, .coins = manager().getBlockCoinRewards(0, 0)};
+    EXPECT_GT(reward.coins, 0);
+    EXPECT_THAT(UserData().getBlockRewards(), ElementsAre(reward)) << "in the same write as the level";
+
+    visit();  // Within the celebration, as a resize or a kill would.
+    ASSERT_EQ(count<DialogBlockCleared>(), 1);
+    const int before = coins();
+    claimReward();
+    EXPECT_EQ(coins(), before + reward.coins);
+    EXPECT_THAT(UserData().getBlockRewards(), testing::IsEmpty());
+    EXPECT_EQ(events("City_finish_block"), (std::vector<Json>{{{"city", 1}, {"block", 1}}}));
+
+    visit();
+    runSeconds(5);
+    EXPECT_EQ(count<orrin::DialogBase>(), 0);
+    EXPECT_EQ(coins(), before + reward.coins);
+}
+
+TEST_F(CityProgress, AFinishedCitysRewardIsOfferedAgainWithItsWayToTheNextCity) {
+    store(0, {0});
+    visit();
+    city().clearCity();
+    runSeconds(1);
+    std::vector<BlockReward> rewards = UserData().getBlockRewards();
+    ASSERT_FALSE(rewards.empty());
+    // All but the last were claimed before.
+    for (size_t i = 0; i + 1 < rewards.size(); ++i) UserData::shared()->claimBlockReward(rewards[i]);
+    CoinAnimation::payOwedCoins();
+
+    visit();
+    ASSERT_EQ(count<DialogCityDone>(), 1);
+    const int before = coins();
+    claimReward();
+    runSeconds(4);
+    EXPECT_EQ(coins(), before + rewards.back().coins);
+    EXPECT_EQ(manager().getCityId(), 1);
 }
 
 /// By taps alone, so it also proves that no plot is hidden behind the buildings that come before it.

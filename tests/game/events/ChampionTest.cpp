@@ -11,6 +11,7 @@
 #include "game/player/coins/CoinHud.h"
 #include "game/results/DoneDialog.h"
 #include "tests/game/events/RacesFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using namespace testing;
@@ -158,6 +159,18 @@ TEST_F(Champion, OnlyARewardedPlaceWithAtLeastOneLevelHasAPrize) {
     }
 }
 
+TEST_F(Champion, APlaceWhosePrizeIsBelowOneCoinHasNone) {
+    test::LogLines log;
+    configure({{"Champion_reward", "300,-200,100"}});
+    storePastRace(8, {9, 5, 1, 0});
+    ChampionManager past;
+    past.updateEventState();
+    EXPECT_EQ(past.getCurrentRank(), 2);
+    EXPECT_FALSE(past.haveUnclaimedReward());
+    EXPECT_EQ(past.getRewardAt(0), 300);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Champion_reward")));
+}
+
 TEST_F(Champion, ADamagedFileStartsAfreshAndDeletingTheDataForgetsTheRace) {
     for (const Json& damaged : {Json("text"), Json({{"st", "2"}, {"start", {}}, {"pl", {1, 2}}})}) {
         store("champion", damaged);
@@ -205,7 +218,7 @@ TEST_F(Champion, TheStandingsShowEveryRunnerAndWhatTheGiftsHold) {
     const RefPtr dialog = orrin::show<ChampionDialog>();
     runSeconds(0.5f);
     EXPECT_THAT(textsOf(part("lane0")), ElementsAre("YOU", "5 levels"));
-    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "0 level"));
+    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "0 levels"));
     EXPECT_FALSE(part("btn_gift", part("lane3"))->isVisible());
 
     press("btn_gift", part("lane1"));
@@ -229,6 +242,7 @@ TEST_F(Champion, APrizeLeftOverIsPaidOnceBeforeTheNextLevel) {
     storePastRace(8, {9, 8, 5, 1});
     openLevel();
     EXPECT_THAT(textsOf(part("btn_ok")), ElementsAre("CLAIM"));
+    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "1 level"));
     press("btn_gift", part("lane1"));
     press("btn_ok");
     runSeconds(3);

@@ -5,6 +5,7 @@
 #include "game/player/account/AccountStore.h"
 #include "game/results/DoneDialog.h"
 #include "tests/game/events/RacesFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using namespace testing;
@@ -29,6 +30,7 @@ protected:
     static HoursRushEntry* placeEntry() {
         Scene* scene = test::showScene();
         HoursRushEntry* entry = HoursRushEntry::showIfAny();
+        if (!entry) return nullptr;
         scene->addChild(entry);
         entry->setPosition(375, 1200);
         return entry;
@@ -112,6 +114,24 @@ TEST_F(HoursRush, AClearedStagePaysOnceWheneverItsSceneGoes) {
     }
 }
 
+TEST_F(HoursRush, AStagesCoinsAreOwedFromTheWinThatClearsItAndPaidOnceIfAKillTakesTheCount) {
+    start(2);
+    const Json beforeTheWin = stored("hours");
+    placeEntry()->checkToCollectReward();
+    EXPECT_EQ(UserData().getOwedCoins(), (std::map<std::string, int>{{"other", 100}})) << "for the next launch";
+    runSeconds(4);
+    EXPECT_EQ(user().getCoins(), 150);
+    EXPECT_THAT(UserData().getOwedCoins(), IsEmpty());
+
+    // The count is written in the background, and a kill may have taken it along: the win clears the stage again.
+    store("hours", beforeTheWin);
+    rush().loadData();
+    ASSERT_EQ(rush().getFinishCount(), 2);
+    placeEntry()->checkToCollectReward();
+    runSeconds(4);
+    EXPECT_EQ(user().getCoins(), 150);
+}
+
 TEST_F(HoursRush, ARushThatWasNotClosedAfterItsLastStagePaysNothingMore) {
     start(16);
     EXPECT_EQ(rush().getCurrentStage(), 3);
@@ -138,6 +158,22 @@ TEST_F(HoursRush, TheDialogMarksEachStageAlongItsBar) {
     EXPECT_EQ(part<Label>("label_time")->getString(), "02:00:00");
     runSeconds(61.5f);
     EXPECT_EQ(part<Label>("label_time")->getString(), "01:58:59");
+}
+
+TEST_F(HoursRush, AStageWhosePrizeIsBelowOneCoinEndsTheRushBeforeIt) {
+    test::LogLines log;
+    configure({{"Hoursrush_reward", "100,-20,500"}});
+    start();
+    int wins = 0;
+    while (HoursRushEntry* entry = placeEntry()) {
+        ASSERT_LT(++wins, 16);
+        entry->checkToCollectReward();
+        runSeconds(4);
+    }
+    EXPECT_EQ(wins, 3);
+    EXPECT_EQ(user().getCoins(), 50 + 100);
+    EXPECT_THAT(rush().getStages(), SizeIs(1));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Hoursrush_reward")));
 }
 
 TEST_F(HoursRush, QuotasThatAreNoNumbersGiveAnEmptyBar) {

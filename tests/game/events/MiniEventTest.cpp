@@ -6,6 +6,7 @@
 #include "game/player/account/AccountStore.h"
 #include "game/services/AdPlacement.h"
 #include "tests/game/events/RacesFixture.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -159,6 +160,22 @@ TEST_F(MiniEvents, AnEntryMadeBeforeTheStartPaysWithoutABar) {
     press("btn_OK");
     EXPECT_TRUE(continued && event->isCompleted());
     EXPECT_EQ(user().getCoins(), 55);
+}
+
+TEST_F(MiniEvents, AStageThatPaysLessThanOneCoinEndsWithoutADialog) {
+    test::LogLines log;
+    MiniEvent* event = makeEvent({{"rewards", {{{"count", 2}, {"reward", -30}}, {{"count", 2}, {"reward", 20}}}}});
+    event->setState(MiniEvent::State::kRunning);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("rewards[0].reward")));
+    MiniEventEntry* entry = placeEntry();
+    bool continued = false;
+    manager().addFinishCount(2);
+    entry->checkToShowDialogs([&] { continued = true; });
+    runSeconds(3);
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(onScreen<MiniEventRewardDialog>());
+    EXPECT_EQ(event->getEventStage(), 1);
+    EXPECT_EQ(user().getCoins(), 50);
 }
 
 TEST_F(MiniEvents, AVideoPaysABoxFiveTimesAndTheFifthBoxSharesTheFourthsPlacement) {

@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include "Velko/Classes/net/NetworkUtils.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
@@ -70,6 +71,29 @@ TEST_F(Account, ARegistrationWithoutATokenChangesNothing) {
     }
     EXPECT_THAT(answers, ElementsAre(false, false, false));
     EXPECT_EQ(account().getAccountId(), 7);
+}
+
+TEST_F(Account, ATokenThatCannotBeSentIsRefusedLikeAMissingOne) {
+    const std::string unsendable[] = {"bad\r\nX-Evil: 1", "bad\n",    std::string("nul\0x", 5),
+                                      " padded",          "padded\t", "del\x7f"};
+    for (const std::string& token : unsendable) {
+        server.answer("user/register", 200, Json{{"id", 9}, {"token", token}}.dump());
+        account().signInAnonymously(record());
+        runFrames();
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, false));
+    EXPECT_FALSE(files::exists(dataPath("guid")));
+    EXPECT_EQ(account().getAccountId(), 0);
+
+    // The next registration is not held up, and its token reaches the server.
+    server.answerNormally("user/register");
+    account().signInAnonymously(record());
+    runFrames();
+    orrin::NetworkUtils::GET("accountData/v2", [this](bool ok, const std::string& /*body*/) { answers.push_back(ok); });
+    runFrames();
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, false, true, true));
+    EXPECT_EQ(server.count("user/register"), 7);
+    EXPECT_EQ(server.requests("accountData/v2").at(0).header("x-vob-session-token"), account().getToken());
 }
 
 TEST_F(Account, AGuestHasNoCloudSaveAndCannotSignOut) {

@@ -9,11 +9,15 @@
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
 #include "game/player/coins/CoinRewardClaimDialog.h"
+#include "game/player/coins/PromisedCoins.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -63,12 +67,73 @@ TEST_F(Coins, ARewardIsPaidOnceWhateverBecomesOfTheCounter) {
     }
 }
 
+TEST_F(Coins, CoinsInTheAirAreOwedInTheFileAndALaunchPaysWhatAKillLeftOnce) {
+    using Owed = std::map<std::string, int>;
+    CoinHud::ensureHud();
+    CoinAnimation::show(100, {}, "lucky");
+    runSeconds(0.5f);
+    // A second store reads the file, as the next launch would.
+    EXPECT_EQ(UserData().getOwedCoins(), (Owed{{"lucky", 100}}));
+    EXPECT_EQ(UserData().getCoins(), 50);
+    runSeconds(0.5f);
+    EXPECT_EQ(UserData().getOwedCoins(), Owed());
+    EXPECT_EQ(UserData().getCoins(), 150);
+
+    // What a killed run left: two rewards of one way and a promise of nothing.
+    user().oweCoins(30, "travel");
+    user().oweCoins(20, "travel");
+    user().oweCoins(0, "other");
+    EXPECT_EQ(user().getOwedCoins(), (Owed{{"travel", 50}}));
+    for (int launch = 0; launch < 2; ++launch) CoinAnimation::payOwedCoins();
+    EXPECT_EQ(user().getCoins(), 200);
+    EXPECT_EQ(java.events("Coin_get").size(), 2u);
+    EXPECT_EQ(java.events("Coin_get").back(), (Json{{"way", "travel"}, {"total", 200}, {"amount", 50}}));
+}
+
+TEST_F(Coins, APromiseWithAReceiptIsOwedOnceInItsScope) {
+    const std::pair<CoinReceipt, int> promises[] = {
+        {{"stage", 7, 1}, 40}, {{"stage", 7, 1}, 0},  {{"stage", 7, 0}, 0},  // Made again, as after a kill.
+        {{"stage", 7, 2}, 40}, {{"stage", 8, 1}, 40},                        // The next one, and another rush.
+    };
+    for (const auto& [receipt, paid] : promises) {
+        const int before = user().getCoins();
+        {
+            const PromisedCoins promise(40, "other", receipt);
+            EXPECT_EQ(UserData().getOwedCoins()["other"], paid) << receipt.scope << " " << receipt.number;
+        }
+        EXPECT_EQ(user().getCoins(), before + paid) << receipt.scope << " " << receipt.number;
+    }
+    user().forgetReceipt("stage");
+    EXPECT_TRUE(user().oweCoins(40, "other", CoinReceipt{"stage", 8, 1}));
+}
+
 TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
     CoinHud::runCoinNotEnoughAnimation();
     CoinAnimation::show(100, {}, "other");
     EXPECT_EQ(user().getCoins(), 150);
     CoinAnimation::show(INT_MAX, {}, "other");
     EXPECT_EQ(user().getCoins(), INT_MAX);
+}
+
+TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {
+    orrin::make<CoinHud>(scene);
+    const std::pair<const char*, std::function<void(int)>> roads[] = {
+        {"flight", [](int amount) { CoinAnimation::show(amount, {}, "flight"); }},
+        {"at once", [](int amount) { CoinAnimation::creditAtOnce(amount, "at once"); }},
+        {"promise", [](int amount) { PromisedCoins(amount, "promise"); }},
+    };
+    for (const auto& [way, pay] : roads) {
+        for (const int amount : {0, -30}) {
+            SCOPED_TRACE(testing::Message() << way << " " << amount);
+            test::LogLines log;
+            pay(amount);
+            runSeconds(1);
+            EXPECT_EQ(user().getCoins(), 50);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr(way)));
+        }
+    }
+    EXPECT_THAT(open<CoinAnimation>(), IsEmpty());
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
 }
 
 TEST_F(Coins, TheCounterGrowsFromTheCornerAndShowsOneTipAtATime) {

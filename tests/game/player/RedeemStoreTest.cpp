@@ -76,6 +76,7 @@ TEST_F(RewardCodes, ALevelCodeJumpsAndCannotLeaveItsPath) {
 }
 
 TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
+    user().updateCoins(321);
     const std::string expired = "The reward is expired.";
     const std::string upgrade = "Please upgrade to the latest version.";
     const struct {
@@ -89,6 +90,8 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
         {200, "<html>", "expired", {expired}},
         {200, "[]", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "COIN", "count": "9"}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": -30}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": 0}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "GEMS", "count": 9}})", "upgrade", {upgrade}},
         {200,
          R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 0}})",
@@ -103,6 +106,9 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
         EXPECT_EQ(readMessages(), expected.messages);
         EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("CODE"));
     }
+    runSeconds(2);
+    EXPECT_EQ(user().getCoins(), 321);
+    EXPECT_THAT(java.events("Coin_get"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Velko/Classes/util/Make.h"
+#include "engine/text/Label.h"
 #include "game/events/travel/EventAchievement.h"
 #include "game/player/shop/ThemeCard.h"
 #include "game/player/shop/ThemeDialog.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -88,6 +90,26 @@ TEST_F(Shop, APostcardSkinThatArrivesMovesToItsRealPage) {
     press("tab_car");
     press("car_30007");
     EXPECT_EQ(SkinManager::activeCar()->getId(), 30007);
+}
+
+TEST_F(Shop, ASkinPricedBelowZeroIsNotForSale) {
+    test::LogLines log;
+    const RefPtr<Skin> skin = makeRef<Skin>();
+    from_json(Json{{"id", 77}, {"price", -30}, {"data", Json::object()}}, *skin);
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("\"price\"")));
+
+    auto* card = orrin::make<ThemeCard>(scene, kSkinType::kBall, Size(250, 290));
+    card->bindSkin(skin);
+    test::tap(card);
+    test::runFrames();
+    const std::function<bool(const Node*)> showsPrice = [&](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return (label && label->getString() == "-30") || std::ranges::any_of(node->getChildren(), showsPrice);
+    };
+    EXPECT_FALSE(showsPrice(card));
+    EXPECT_EQ(user().getCoins(), 50);
+    EXPECT_FALSE(SkinManager::isSkinUnlocked(kSkinType::kBall, skin));
+    EXPECT_THAT(java.events("Coin_used"), IsEmpty());
 }
 
 TEST_F(Shop, ARecycledCardForgetsWhatItShowed) {

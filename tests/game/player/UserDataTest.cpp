@@ -70,6 +70,7 @@ TEST_F(UserDataTest, AFileOfVersionTwoGainsItsTablesAndKeepsItsRows) {
 TEST_F(UserDataTest, SpendingIsAllOrNothing) {
     BalanceLog log;
     EXPECT_FALSE(user().useCoin(51, "theme"));
+    EXPECT_FALSE(user().useCoin(-30, "theme")) << "a price below zero would pay the player";
     user().updateCoins(-1);
     user().updateCoins(50);
     user().updateCoins(80);

@@ -102,6 +102,22 @@ TEST_F(DoneDialogTest, ABonusLevelsGiftIsMultipliedByAVideoAndBringsNothingElse)
     EXPECT_THAT(events("Lucky_draw_show"), IsEmpty());
 }
 
+TEST_F(DoneDialogTest, ABonusLevelsGiftBelowOneCoinIsNotOffered) {
+    for (const int base : {0, -20}) {
+        SCOPED_TRACE(base);
+        open(sketch::onePin(1));
+        _java.overlayConfig({{"Bonus_reward_coin", base}});
+        orrin::show<DoneDialog>(1, DoneDialog::Type::kWon, true);
+        runSeconds(1);
+        EXPECT_FALSE(find("btn_multiply") || find("btn_plain") || find("coin_reward"));
+        press("FlatButton1");
+        EXPECT_EQ(countNextLevels(), 1);
+    }
+    EXPECT_EQ(coinsWon(), 0);
+    EXPECT_THAT(events("Bonus_reward_show"), IsEmpty());
+    EXPECT_THAT(events("Coin_get"), IsEmpty());
+}
+
 TEST_F(DoneDialogTest, ASkinLeftForLaterIsNotWorn) {
     const LevelMessage gift = winFirstSkin();
     const auto worn = [&] { return SkinManager::getSkinType(gift.skinKind)->getActiveSkin()->getId(); };

@@ -299,7 +299,8 @@ void Monkey::changeAnswers() {
                                            "signin Bo",
                                            "signin cancel",
                                            "pick " + files::getAssetRoot() + "res/logo.png",
-                                           "pick " + files::getAssetRoot() + "config/skins.json"};
+                                           "pick " + files::getAssetRoot() + "config/skins.json",
+                                           "pick denied"};
     run(_dice.pick(kAnswers));
 }
 

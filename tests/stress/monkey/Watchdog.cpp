@@ -1,9 +1,11 @@
 #include "tests/stress/monkey/Watchdog.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 
 #include "Velko/Classes/dialogs/DialogBase.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/io/Json.h"
@@ -54,9 +56,14 @@ Json describeProgress() {
     for (const auto& [level, state] : player.getChallengeStats()) {
         for (int step = 1; step <= std::min(state, 9); ++step) owned.push_back({"challenge", level, step});
     }
+    // Coins that are the player's and not yet on the balance: claimed and on their way, or a block's reward.
+    int owed = 0;
+    for (const auto& [way, coins] : player.getOwedCoins()) owed += coins;
+    for (const BlockReward& reward : player.getBlockRewards()) owed += reward.coins;
     return {{"classic", player.getClassicIndex()},
             {"bonus", player.getBossIndex()},
             {"coins", player.getCoins()},
+            {"owed", owed},
             {"owned", owned}};
 }
 
@@ -84,6 +91,14 @@ void Watchdog::check(Driver& driver) {
     }
     checkScene();
     reportProgress();
+    if (_deathTime && clock::steadySeconds() >= *_deathTime) {
+        say("# dying");
+        std::raise(SIGKILL);
+    }
+}
+
+void Watchdog::dieAfter(double seconds) {
+    _deathTime = clock::steadySeconds() + seconds;
 }
 
 void Watchdog::checkScene() {

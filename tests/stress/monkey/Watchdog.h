@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     /// Throws `Find`.
     void check(host::Driver& driver);
+    /// From then on, the first check after that many seconds of the game's clock ends the process as a kill does, when
+    /// it has said the progress.
+    void dieAfter(double seconds);
 
 private:
     void checkScene();
@@ -37,6 +41,7 @@ private:
     const bool _expectsAllAssets;
     std::set<std::string> _screens;
     std::string _progress;
+    std::optional<double> _deathTime;
 };
 
 }  // namespace stress

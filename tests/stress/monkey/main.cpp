@@ -13,6 +13,7 @@
 #include "tests/stress/monkey/BadDisk.h"
 #include "tests/stress/monkey/BadServer.h"
 #include "tests/stress/monkey/Monkey.h"
+#include "tests/stress/monkey/Payouts.h"
 #include "tests/stress/monkey/Watchdog.h"
 
 using namespace engine;
@@ -37,6 +38,8 @@ struct Plan {
     int fatalChange = 0;
     std::vector<std::string> filesToMangle;
     bool damaged = false;
+    std::string payout;
+    double deathSeconds = -1;
 };
 
 void describe(CLI::App& app, Plan& plan) {
@@ -55,6 +58,9 @@ void describe(CLI::App& app, Plan& plan) {
     app.add_option("--die-at-change", plan.fatalChange, "Die at this change to the save's files, counted from launch");
     app.add_option("--mangle", plan.filesToMangle, "Spoil a few values in these files before the launch");
     app.add_flag("--damaged", plan.damaged, "The save is damaged, so assets may be missing");
+    app.add_option("--payout", plan.payout, "Play a show that pays coins through, before any other input")
+        ->check(CLI::IsMember({"block", "race", "collect"}));
+    app.add_option("--die-after", plan.deathSeconds, "Die that many seconds of the game's clock into the payout");
 }
 
 void play(Plan plan) {
@@ -98,6 +104,7 @@ void play(Plan plan) {
         driver.setSettleBound(lagging ? 0 : Driver::kUsualSettleBound);
     };
     Monkey monkey(driver, watchdog, plan.game.seed, plan.draws);
+    if (!plan.payout.empty()) playPayout(plan.payout, driver, watchdog, monkey, plan.deathSeconds);
     do {
         setLagging(true);
         for (const long end = std::min(monkey.getInputs() + kInputsBetweenWins, plan.inputs);

@@ -1,3 +1,4 @@
+#include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -10,6 +11,7 @@
 #include "platform/bridge/Velko.h"
 #include "tests/game/events/travel/TravelFixture.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using test::runSeconds;
@@ -132,6 +134,35 @@ TEST_F(TravelDialogs, AFinishedPostcardPaysOnceWheneverItsSceneGoes) {
     }
 }
 
+TEST_F(TravelDialogs, APostcardsCoinsAreOwedBeforeItsLastPieceIsStoredAndOnce) {
+    collect(3);
+    EventAchievement postcard = *travel().getActiveAchi();
+    earnPiece();
+    EXPECT_EQ(UserData().getOwedCoins()["travel"], kCoins) << "for the next launch";
+    runSeconds(8);
+    EXPECT_THAT(UserData().getOwedCoins(), IsEmpty());
+
+    // Had a kill come before the piece was stored, the next launch would have paid, and the piece come again.
+    EXPECT_FALSE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
+    ++postcard.eventIndex;
+    EXPECT_TRUE(user().oweCoins(kCoins, "travel", TravelEventManager::getPostcardReceipt(postcard)));
+}
+
+TEST_F(TravelDialogs, APostcardWhoseBundlePaysLessThanOneCoinIsFinishedWithoutCoins) {
+    test::LogLines log;
+    test::ZipEntries entries = filesOf(1);
+    entries.at(0) = {"config.json", Json{{"pieces", 4}, {"reward", {{"coin", -30}}}}.dump()};
+    publish(1, entries);
+    collect(3);
+    earnPiece();
+    runSeconds(8);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(user().getCoins(), 50);
+    EXPECT_THAT(java.events("Coin_get"), IsEmpty());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("reward.coin")));
+    EXPECT_EQ(activeIndex(), 2);
+}
+
 TEST_F(TravelDialogs, TheChainGoesOnWithoutAPictureAndAfterTheDataWereCleared) {
     download();
     TravelCollectDialog* dialog = earnPiece();
@@ -187,6 +218,29 @@ TEST_F(TravelDialogs, APictureThatArrivesLateIsNotShownOnAnotherPostcard) {
     card->bindCard(travel().findAchievement(1));
     test::runFrames(2);
     EXPECT_EQ(find("picture")->getContentSize().width, 8);
+}
+
+TEST_F(TravelDialogs, ACardNamesItsPlaceInThePlayersLanguageAndAnUnknownOneAsItStands) {
+    // The place is a label on the card's background, and the country a label on the place.
+    const auto labelOn = [](const Node* parent) -> const Label* {
+        for (const Node* child : parent->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(child)) return label;
+        return nullptr;
+    };
+    orrin::setLang(orrin::kRussian);
+    auto* card = orrin::make<TravelCard>(scene);
+    const struct {
+        const char *name, *place, *country;
+    } cases[] = {{"Paris, France", "Париж", "Франция"}, {" Atlantis ,  Ocean", "Atlantis", "Ocean"}};
+    for (const auto& [name, place, country] : cases) {
+        EventAchievement postcard{.eventIndex = 9, .name = name};
+        card->bindCard(&postcard);
+        const Label* first = labelOn(card->getChildren().at(0));
+        ASSERT_TRUE(first && labelOn(first)) << name;
+        EXPECT_EQ(first->getString(), place);
+        EXPECT_EQ(labelOn(first)->getString(), country);
+        EXPECT_EQ(postcard.name, name) << "the stored name stays";
+    }
 }
 
 TEST_F(TravelDialogs, ThePostcardViewPansThenDragsWithinItsEdgesAndReportsItsSaves) {

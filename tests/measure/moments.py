@@ -1,0 +1,144 @@
+"""The moments at which a player waits for the game: each begins with a tap in the real window, and its figure is the
+longest wait for a frame until the next tap."""
+
+import contextlib
+import json
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+import windows
+
+# A coin gift is due after this level, and it is won by pulls alone. The lucky draw, due every ten levels from the 12th,
+# is moved there, so that one win shows the whole of the result dialog's chain.
+LEVEL = 56
+CONFIG = {"lucky_draw_start_index": LEVEL}
+# What a tap shows is there within this many frames of the game, which are at least 1/60 s each. The driver checks it
+# at the same pace before the window is shown, so that the window's taps fall where the driver's did.
+SHORT, LONG = 120, 300
+
+# (moment, what is tapped, frames until the next tap). A target is a node's name or class, the frontmost of them, or a
+# class and which of its nodes on screen counts, from the first drawn; ("pull", N) is the middle of the level's pin N.
+TOUR = (
+    ("opening the home menu", "btn_home", SHORT),
+    ("closing the home menu", "node_tap", SHORT),
+    ("opening the home menu", "btn_home", SHORT),
+    ("opening the city", "btn_building", LONG),
+    ("opening the city list", "btn_cityList", SHORT),
+    ("the second city", ("CityListItem", 1), LONG),
+    ("opening the city list", "btn_cityList", SHORT),
+    ("the third city", ("CityListItem", 2), LONG),
+    ("back from the city", "btn_back", LONG),
+    ("opening the skin shop", "btn_theme", SHORT),
+    ("closing the skin shop", "btn_back", SHORT),
+    ("opening the travel diary", "TravelEntry", SHORT),
+    ("a postcard", ("TravelCard", 0), SHORT),
+    ("closing the postcard, and the diary with it", "btn_continue", SHORT),
+    *(("pulling a pin", ("pull", pin), SHORT) for pin in range(3)),
+    # The balls roll in, the result dialog comes, and its gift is offered.
+    ("the win, its result dialog and gift", ("pull", 3), 600),
+    ("taking the gift, the lucky draw coming", "btn_plain", LONG),
+    ("spinning the lucky draw", "btn_run", 420),
+    ("taking its prize", "btn_prize", SHORT),
+    ("moving on to the next level", "btn_close", LONG),
+)
+
+
+class Driver:
+    """The game without a window, one command and answer at a time."""
+
+    def __init__(self, build, folder):
+        words = [build / "bin/trundle-drive", "--data-dir", folder, "--config", pathlib.Path(folder, "config.json")]
+        self.process = subprocess.Popen(words, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait()
+
+    def run(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if not answer["ok"]:
+            raise RuntimeError(f"{command}: {answer['error']}")
+        return answer
+
+    def point(self, target):
+        """The middle of the target, in design pixels, y up."""
+        name, which = (target, -1) if isinstance(target, str) else target
+        if name == "pull":
+            pin = json.loads((windows.LEVELS / f"{LEVEL:03}.json").read_text())["p"][which]
+            return windows.pin_middle(pin)
+        nodes = [node for node in self.run("tree")["nodes"] if name in (node["name"], node["class"])]
+        if not nodes or which >= len(nodes):
+            raise RuntimeError(f"no {name} on screen, in {self.run('state')}")
+        x, y, width, height = nodes[which]["box"]
+        return round(x + width / 2), round(y + height / 2)
+
+
+@contextlib.contextmanager
+def save(build):
+    """A data folder at the level, whose player has built the first house of the city and may travel to the second
+    and the third."""
+    with tempfile.TemporaryDirectory() as folder:
+        codes = pathlib.Path(folder, "server/codes.json")
+        codes.parent.mkdir()
+        # A reward code that puts the player at the start of the level.
+        codes.write_text(json.dumps({"JUMP": {"type": "PUZZLEINDEX", "count": LEVEL}}))
+        pathlib.Path(folder, "config.json").write_text(json.dumps(CONFIG))
+        with Driver(build, folder) as game:
+            # The code is redeemed, which its dialog confirms.
+            for command in ("until Pin", "link zozeduvid://b/JUMP", "wait 4", "tap btn_ok", "wait 4"):
+                game.run(command)
+            # The city shows nothing else until its first house is built, which its tutorial's finger points at.
+            for command in ("tap btn_home", "wait 2", "tap btn_building", "until City", "wait 3"):
+                game.run(command)
+            game.run("tap {} {}".format(*game.point("SpineAnimation")))
+            for command in ("wait 1", "tap btn_buy", "wait 4", "tap btn_back", "until GameScene", "wait 4"):
+                game.run(command)
+        codes.unlink()
+        settings = pathlib.Path(folder, "UserDefaults.json")
+        # The number of cities open beyond the first, which the player would have finished.
+        settings.write_text(json.dumps(json.loads(settings.read_text()) | {"cityUnlocked": 2}))
+        windows.expect_level(build, folder, LEVEL)
+        yield folder
+
+
+def plan(build, folder):
+    """Where each tap of the tour falls. The driver takes the tour on a copy of the save, at the pace of the window's
+    frames, and fails if a target is not on screen when its tap is due."""
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(folder, copy, dirs_exist_ok=True)
+        with Driver(build, copy) as game:
+            game.run(f"wait {windows.FRAMES_INTO_LEVEL / 60}")
+            points = []
+            for _, target, frames in TOUR:
+                points.append(game.point(target))
+                game.run("tap {} {}".format(*points[-1]))
+                game.run(f"wait {frames / 60}")
+            return points, game.run("state")
+
+
+def play(build, folder):
+    """The worst wait for a frame in each moment, in milliseconds: the launch's after its first frame, and each tap's
+    from the frame before it until the next tap."""
+    points, expected = plan(build, folder)
+    worst = {}
+    with windows.game(build, folder, "--config", pathlib.Path(folder, "config.json")) as program:
+        program.await_frames()
+        first = program.shown[0]
+        program.await_frames(windows.FRAMES_INTO_LEVEL)
+        worst["launching into the level"] = program.worst_gap(first)
+        for (moment, _, frames), (x, y) in zip(TOUR, points):
+            windows.click(x, y)
+            tapped = time.monotonic()
+            program.await_frames(frames)
+            worst[moment] = max(worst.get(moment, 0), program.worst_gap(tapped))
+    windows.expect_level(build, folder, expected["classicIndex"] + 1)
+    return worst

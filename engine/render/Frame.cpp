@@ -1,5 +1,6 @@
 #include "engine/render/Frame.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Stopwatch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
@@ -17,7 +19,23 @@ PixelRect toPixels(const Rect& rect) {
     return {round(rect.minX()), round(rect.minY()), round(rect.size.width), round(rect.size.height)};
 }
 
-FrameStats draw(GlDevice& device, const View& view, Texture* target) {
+bool gDecodingAhead = false;
+
+/// What the node and its visible descendants draw, each once.
+std::vector<Texture*> findTextures(Node& node, const View& view) {
+    Renderer renderer;
+    renderer.begin(view.getDesignSize(), toPixels(view.getViewport()));
+    node.visit(renderer, node.getParent() ? node.getParent()->getNodeToWorldTransform() : Affine());
+    std::vector<Texture*> textures;
+    for (const Batch& batch : renderer.getDrawList().batches) {
+        if (batch.texture && std::ranges::find(textures, batch.texture.get()) == textures.end()) {
+            textures.push_back(batch.texture);
+        }
+    }
+    return textures;
+}
+
+FrameStats draw(GlDevice& device, const View& view, Texture* target, double uploadMs) {
     static Immortal<Renderer> renderer;
     const Stopwatch whole;
     renderer->begin(view.getDesignSize(), toPixels(view.getViewport()));
@@ -26,7 +44,7 @@ FrameStats draw(GlDevice& device, const View& view, Texture* target) {
 
     const Stopwatch playing;
     const double decodedBefore = device.getDecodeMs();
-    device.play(list, target, kBlack);
+    device.play(list, target, kBlack, uploadMs);
     if (target) device.finish();
     const double glMs = playing.getMilliseconds() - (device.getDecodeMs() - decodedBefore);
 
@@ -48,10 +66,10 @@ Texture& offscreenTarget(const View& view) {
 
 }  // namespace
 
-FrameStats drawFrame() {
+FrameStats drawFrame(double uploadMs) {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;
-    return device ? draw(*device, *view, nullptr) : FrameStats();
+    return device ? draw(*device, *view, nullptr, uploadMs) : FrameStats();
 }
 
 void prepareFrame() {
@@ -66,11 +84,36 @@ void prepareFrame() {
     }
 }
 
+void decodeAhead(Node& node) {
+    const View* view = Director::get().getView();
+    if (!gDecodingAhead || !view) return;
+    for (Texture* texture : findTextures(node, *view)) texture->decodeAhead();
+}
+
+void decodeAhead(Texture* texture) {
+    if (gDecodingAhead && texture) texture->decodeAhead();
+}
+
+bool arePicturesReady(Node& node) {
+    const View* view = Director::get().getView();
+    if (!gDecodingAhead || !view) return true;
+    const std::vector<Texture*> textures = findTextures(node, *view);
+    return std::ranges::all_of(textures, [](const Texture* each) { return !each->isPicture() || each->isDrawable(); });
+}
+
+void setDecodingAhead(bool allowed) {
+    gDecodingAhead = allowed;
+}
+
+bool isDecodingAhead() {
+    return gDecodingAhead;
+}
+
 std::optional<FrameStats> drawFrameOffscreen() {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;
     if (!device) return {};
-    return draw(*device, *view, &offscreenTarget(*view));
+    return draw(*device, *view, &offscreenTarget(*view), GlDevice::kUploadAll);
 }
 
 Image captureFrame() {

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Node;
+class Texture;
+
 struct FrameStats {
     int drawCalls = 0;
     int vertices = 0;
@@ -15,13 +18,33 @@ struct FrameStats {
     double glMs = 0;
 };
 
+/// Real milliseconds that a frame on screen may spend on uploading pictures. A large one takes a few frames.
+constexpr double kFrameUploadMs = 3;
+
 /// Draws the running scene through the Director's view into the current context's bound framebuffer, with black bars
 /// where their shapes differ. The framebuffer needs a stencil buffer; presenting it is up to the caller.
-FrameStats drawFrame();
+///
+/// It waits for no picture: one that is not yet decoded and uploaded is left out of the frame, and is decoded on the
+/// picture threads and uploaded in the frames that follow, `uploadMs` a frame. Screens avoid that by asking for their
+/// pictures with `decodeAhead`, and by keeping a cover up until `arePicturesReady`. With `GlDevice::kUploadAll` it
+/// waits for all of its own pictures, as the first frame does.
+FrameStats drawFrame(double uploadMs = kFrameUploadMs);
 
 /// Does the part of drawing the running scene that needs no GL context, and is slow only the first time: it decodes
-/// the pictures, each on a thread of its own, and rasterises the glyphs.
+/// the pictures, each on a thread of its own, and rasterises the glyphs. The first frame then waits for no picture.
 void prepareFrame();
+
+/// Has the picture threads decode what the node and its visible descendants draw, for the frames to come to upload.
+/// Nothing unless `setDecodingAhead` has allowed it. Main thread, like all that follows.
+void decodeAhead(Node& node);
+/// The same for one texture.
+void decodeAhead(Texture* texture);
+/// Whether everything that the node and its visible descendants draw is on the GPU, or would be drawn at once
+/// offscreen. Always while decoding ahead is not allowed.
+bool arePicturesReady(Node& node);
+/// A program that draws to a screen allows it. Without, pictures are decoded only when a frame needs them.
+void setDecodingAhead(bool allowed);
+bool isDecodingAhead();
 
 /// Draws the same picture into a hidden framebuffer and waits for it. When no GL context is current, a hidden one is
 /// made and kept. Nothing when that fails.

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,10 @@ namespace engine {
 namespace {
 
 constexpr size_t kLargeTextureBytes = 1 << 20;
+/// A slice of a picture's upload: small enough that the budget is kept to within a fraction of a millisecond.
+constexpr size_t kSliceBytes = 256 << 10;
+/// The row of a level whose upload has yet to give it storage.
+constexpr int kNoStorage = -1;
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -74,14 +79,16 @@ void returnFreedMemory() {
 #endif
 }
 
-/// Those that have yet to be uploaded. A picture takes twice its size while that lasts, so the largest comes first,
-/// before the others have added to the peak.
+/// Those that have yet to be whole on the GPU. A picture takes twice its size while its upload lasts, so the largest
+/// comes first, before the others have added to the peak.
 std::vector<Texture*> findNewTextures(const DrawList& list) {
     std::vector<Texture*> textures;
     for (const Batch& batch : list.batches) {
-        if (batch.texture && !batch.texture->isUploaded()) textures.push_back(batch.texture);
+        if (batch.texture && !batch.texture->isDrawable()) textures.push_back(batch.texture);
     }
-    std::ranges::sort(textures, std::greater(), &Texture::getByteSize);
+    std::ranges::sort(textures);
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::ranges::stable_sort(textures, std::greater(), &Texture::getByteSize);
     return textures;
 }
 
@@ -158,6 +165,7 @@ GlDevice::GlDevice() : _plain(link("")) {
     Image white(1, 1);
     white.setPixel(0, 0, kWhite);
     _white = Texture::fromImage(std::move(white));
+    _white->decode();
 }
 
 GlDevice::~GlDevice() {
@@ -188,12 +196,58 @@ GlDevice::Program GlDevice::link(const char* defines) {
     return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
 }
 
-void GlDevice::play(const DrawList& list, Texture* target, Color4B background) {
+void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
+    const Stopwatch stopwatch;
+    const bool all = uploadMs == kUploadAll;
+    const double untilMs = all ? std::numeric_limits<double>::infinity() : uploadMs;
+    bool sliced = false;
+    const auto slice = [&](Texture& texture) {
+        if (sliced && stopwatch.getMilliseconds() >= untilMs) return false;
+        uploadSlices(texture, stopwatch, untilMs);
+        sliced = true;
+        return true;
+    };
+
+    for (Texture* texture : findNewTextures(list)) {
+        if (texture->_kind != Texture::Kind::kPicture) continue;  // Quick, and done by `bind`.
+        if (all) {
+            const Stopwatch waiting;
+            texture->waitUntilDecoded();
+            _decodeMs += waiting.getMilliseconds();
+        } else if (!texture->isDecoded()) {
+            texture->decodeAhead();
+            continue;
+        }
+        if (!slice(*texture)) return;
+    }
+
+    // Those that are wanted now are enough for a frame that waits.
+    if (all) return;
+    std::vector<WeakPtr<Texture>>& ahead = Texture::decodedAhead();
+    std::erase_if(ahead, [](const WeakPtr<Texture>& texture) { return !texture || texture->isDrawable(); });
+    std::vector<Texture*> ready;
+    for (Texture* texture : ahead) {
+        if (texture->isDecoded()) ready.push_back(texture);
+    }
+    std::ranges::sort(ready, std::greater(), &Texture::getByteSize);
+    for (Texture* texture : ready) {
+        if (!slice(*texture)) return;
+    }
+}
+
+void GlDevice::play(const DrawList& list, Texture* target, Color4B background, double uploadMs) {
     glDeleteTextures(GLsizei(_discarded.size()), _discarded.data());
     _discarded.clear();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
-    for (Texture* texture : findNewTextures(list)) bind(*texture);
-    for (const Batch& batch : list.batches) bind(batch.texture ? *batch.texture : *_white);
+    if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
+    uploadPictures(list, uploadMs);
+    const auto drawn = [this](const Batch& batch) -> Texture* {
+        Texture* texture = batch.texture ? batch.texture.get() : _white.get();
+        return texture->_kind != Texture::Kind::kPicture || texture->isDrawable() ? texture : nullptr;
+    };
+    for (const Batch& batch : list.batches) {
+        if (Texture* texture = drawn(batch)) bind(*texture);
+    }
 
     const GLuint before = target ? bindTarget(*target) : 0;
     clear(background);
@@ -206,6 +260,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background) {
 
     const Batch* previous = nullptr;
     for (const Batch& batch : list.batches) {
+        if (!drawn(batch)) continue;
         if (!previous || batch.clip != previous->clip) applyClip(batch.clip, list, target);
         if (!previous || batch.blend != previous->blend) glBlendFunc(GLenum(batch.blend.src), GLenum(batch.blend.dst));
         glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture : _white)->_name);
@@ -279,15 +334,23 @@ void GlDevice::bind(Texture& texture) {
 }
 
 void GlDevice::upload(Texture& texture) {
+    if (texture.isUploaded()) return;
+    const bool isPicture = texture._kind == Texture::Kind::kPicture;
+    std::vector<Image> levels;
+    if (isPicture) {
+        const std::lock_guard lock(texture._pixels->mutex);
+        if (texture._pixels->state != Texture::Pixels::State::kDecoded) return;
+        levels = std::move(texture._pixels->levels);
+    }
+    texture._pixels.reset();
     texture._device = weak_from_this();
     texture._wrapChanged = true;
     if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture.getByteSize();
 
-    const bool isPicture = texture._kind == Texture::Kind::kPicture;
     const bool mipmapped = isPicture && _canMipmap;
     glGenTextures(1, &texture._name);
     glBindTexture(GL_TEXTURE_2D, texture._name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // Also for the patches of masks, whose rows are two bytes a pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kMipLevels);
 
@@ -296,18 +359,46 @@ void GlDevice::upload(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, format, texture._width, texture._height, 0, format, GL_UNSIGNED_BYTE, nullptr);
         return;
     }
-    const Stopwatch stopwatch;
-    texture.decode();
-    std::vector<Image> levels = std::exchange(texture._levels, {});
     if (!mipmapped) levels.resize(1);
-    _decodeMs += stopwatch.getMilliseconds();
+    texture._uploading = std::move(levels);
+    texture._uploadLevel = 0;
+    texture._uploadRow = kNoStorage;
+}
 
-    for (GLint level = 0; Image & image : levels) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.getData().data());
-        image = {};
+bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double untilMs) {
+    upload(texture);
+    if (!texture.isUploaded()) return false;
+    if (texture.isDrawable()) return true;
+    glBindTexture(GL_TEXTURE_2D, texture._name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<Image>& levels = texture._uploading;
+    while (texture._uploadLevel < int(levels.size())) {
+        Image& image = levels[size_t(texture._uploadLevel)];
+        if (texture._uploadRow == kNoStorage) {
+            // A step of its own: a driver may clear the storage, which for a large sheet takes longer than the budget.
+            glTexImage2D(GL_TEXTURE_2D, texture._uploadLevel, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            texture._uploadRow = 0;
+            if (untilMs != kUploadAll && stopwatch.getMilliseconds() >= untilMs) break;
+        }
+        const size_t rowBytes = size_t(image.getWidth()) * Image::kBytesPerPixel;
+        const int rows =
+            std::min(image.getHeight() - texture._uploadRow, int(std::max<size_t>(1, kSliceBytes / rowBytes)));
+        glTexSubImage2D(GL_TEXTURE_2D, texture._uploadLevel, 0, texture._uploadRow, image.getWidth(), rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.getData().data() + rowBytes * size_t(texture._uploadRow));
+        texture._uploadRow += rows;
+        if (texture._uploadRow >= image.getHeight()) {
+            image = {};
+            ++texture._uploadLevel;
+            texture._uploadRow = kNoStorage;
+        }
+        if (untilMs != kUploadAll && stopwatch.getMilliseconds() >= untilMs) break;
     }
+    if (texture._uploadLevel < int(levels.size())) return false;
+    levels.clear();
+    levels.shrink_to_fit();
     if (texture.getByteSize() > kLargeTextureBytes) returnFreedMemory();
+    return true;
 }
 
 void GlDevice::discard(const Texture& texture) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Stopwatch;
+
 /// The only code that calls OpenGL ES: it owns the shaders, buffers and texture names, and plays draw lists.
 class GlDevice : public std::enable_shared_from_this<GlDevice> {
 public:
@@ -23,8 +25,16 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
 
+    /// What `play` may spend on uploading pictures, in real milliseconds, before it stops until the next list.
+    static constexpr double kUploadAll = -1;
+
     /// Clears the whole target to a straight-alpha colour and draws. A null target is the bound framebuffer.
-    void play(const DrawList& list, Texture* target, Color4B background);
+    ///
+    /// Pictures go to the GPU first, those of the list before those decoded ahead, the largest first, for as long as
+    /// `uploadMs` lasts; at least a slice of one goes in every list. A picture that is not yet decoded or whole on the
+    /// GPU is left out, and so are its batches: the list waits for no decoding. With `kUploadAll` it waits for the
+    /// list's pictures, uploads them and no others.
+    void play(const DrawList& list, Texture* target, Color4B background, double uploadMs = kUploadAll);
     /// Waits until all that was played has been drawn.
     void finish();
     /// What has been drawn into a target texture.
@@ -34,7 +44,7 @@ public:
     void discard(const Texture& texture);
 
     size_t getTextureBytes() const { return _textureBytes; }
-    /// Real milliseconds spent decoding pictures so far. It happens during `play`, but is not GL's doing.
+    /// Real milliseconds that `play` has waited for the picture threads so far, which is not GL's doing.
     double getDecodeMs() const { return _decodeMs; }
 
 private:
@@ -47,7 +57,12 @@ private:
     static Program link(const char* defines);
 
     void bind(Texture& texture);
+    /// Masks and targets whole; pictures begun, if they are decoded.
     void upload(Texture& texture);
+    /// Goes on with a picture's upload until it is whole or the stopwatch passes `untilMs`. Whether it is whole.
+    bool uploadSlices(Texture& texture, const Stopwatch& stopwatch, double untilMs);
+    /// Both kinds of uploads, within the budget.
+    void uploadPictures(const DrawList& list, double uploadMs);
     /// Answers the framebuffer that was bound before.
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);

@@ -1,11 +1,79 @@
 #include "engine/render/Texture.h"
 
+#include <deque>
+#include <functional>
+#include <thread>
+
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/PixelOps.h"
 
 namespace engine {
+namespace {
+
+/// Decode pictures away from the main thread, which never waits for them while it draws. The codecs take turns (see
+/// Image.cpp), but premultiplying and halving, which cost as much, do not.
+class PictureThreads {
+public:
+    static constexpr int kThreads = 2;
+
+    static PictureThreads& get() {
+        // Not immortal: the threads must have finished before the codecs are torn down at exit.
+        static PictureThreads threads;
+        return threads;
+    }
+
+    PictureThreads() {
+        for (int i = 0; i < kThreads; ++i) _threads.emplace_back([this] { run(); });
+    }
+
+    /// What is queued at exit is dropped; what is being decoded is finished.
+    ~PictureThreads() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+            _jobs.clear();
+        }
+        _changed.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+    void post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _changed.notify_one();
+    }
+
+private:
+    void run() {
+        for (std::unique_lock lock(_mutex);;) {
+            _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::function<void()>> _jobs;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace
+
+std::vector<WeakPtr<Texture>>& Texture::decodedAhead() {
+    static Immortal<std::vector<WeakPtr<Texture>>> textures;
+    return *textures;
+}
 
 RefPtr<Texture> Texture::make(Kind kind, int width, int height, float density) {
     RefPtr<Texture> texture = makeRef<Texture>();
@@ -19,7 +87,8 @@ RefPtr<Texture> Texture::make(Kind kind, int width, int height, float density) {
 RefPtr<Texture> Texture::fromImage(Image image) {
     if (image.isEmpty()) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, image.getWidth(), image.getHeight(), image.getDensity());
-    texture->_image = std::move(image);
+    texture->_pixels = std::make_shared<Pixels>();
+    texture->_pixels->image = std::move(image);
     return texture;
 }
 
@@ -27,7 +96,8 @@ RefPtr<Texture> Texture::fromEncoded(std::string encoded) {
     const auto header = ImageHeader::read(encoded);
     if (!header) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, header->width, header->height, header->density);
-    texture->_encoded = std::move(encoded);
+    texture->_pixels = std::make_shared<Pixels>();
+    texture->_pixels->encoded = std::move(encoded);
     return texture;
 }
 
@@ -73,19 +143,58 @@ void Texture::setCoverage(const PixelRect& area, const uint8_t* coverage) {
 }
 
 void Texture::decode() {
-    if (_encoded.empty() && _image.isEmpty()) return;
-    Image& full = _levels.emplace_back(std::exchange(_image, {}));
-    if (full.isEmpty() && !full.initWithImageData(_encoded)) {
-        log::error("A picture of %d x %d pixels is damaged and is left blank", _width, _height);
+    if (_pixels) _pixels->decode(_width, _height);
+}
+
+void Texture::decodeAhead() {
+    if (!_pixels || isUploaded()) return;
+    {
+        const std::lock_guard lock(_pixels->mutex);
+        if (_pixels->state != Pixels::State::kEncoded) return;
+        _pixels->state = Pixels::State::kQueued;
+    }
+    decodedAhead().emplace_back(this);
+    PictureThreads::get().post([pixels = std::weak_ptr(_pixels), width = _width, height = _height] {
+        if (const auto alive = pixels.lock()) alive->decode(width, height);
+    });
+}
+
+bool Texture::isDecoded() const {
+    if (!_pixels) return true;
+    const std::lock_guard lock(_pixels->mutex);
+    return _pixels->state == Pixels::State::kDecoded;
+}
+
+void Texture::waitUntilDecoded() {
+    if (!_pixels) return;
+    decodeAhead();
+    std::unique_lock lock(_pixels->mutex);
+    _pixels->decoded.wait(lock, [this] { return _pixels->state == Pixels::State::kDecoded; });
+}
+
+void Texture::Pixels::decode(int width, int height) {
+    std::unique_lock lock(mutex);
+    if (state == State::kDecoding) decoded.wait(lock, [this] { return state == State::kDecoded; });
+    if (state == State::kDecoded) return;
+    state = State::kDecoding;
+    std::vector<Image> made;
+    Image& full = made.emplace_back(std::exchange(image, {}));
+    const std::string bytes = std::exchange(encoded, {});
+    lock.unlock();
+
+    if (full.isEmpty() && !full.initWithImageData(bytes)) {
+        log::error("A picture of %d x %d pixels is damaged and is left blank", width, height);
         full = Image(1, 1);
     }
-    std::string().swap(_encoded);
     premultiplyAlpha(full);
+    const auto isSinglePixel = [](const Image& each) { return each.getData().size() == Image::kBytesPerPixel; };
+    for (int i = 0; i < GlDevice::kMipLevels && !isSinglePixel(made.back()); ++i) made.push_back(halve(made.back()));
 
-    const auto isSinglePixel = [](const Image& image) { return image.getData().size() == Image::kBytesPerPixel; };
-    for (int i = 0; i < GlDevice::kMipLevels && !isSinglePixel(_levels.back()); ++i) {
-        _levels.push_back(halve(_levels.back()));
-    }
+    lock.lock();
+    levels = std::move(made);
+    state = State::kDecoded;
+    lock.unlock();
+    decoded.notify_all();
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,9 @@ class GlDevice;
 
 enum class TextureWrap { kClamp, kRepeat };
 
-/// A picture to draw with. It is decoded and uploaded when it is first drawn, so making one is cheap and needs no GL
-/// context. Pictures from files come from the TextureCache.
+/// A picture to draw with. Making one is cheap and needs no GL context: its pixels are decoded on the picture threads,
+/// ahead of need when `decodeAhead` is called and else when it is first drawn, and then uploaded a few at a time
+/// between frames. Pictures from files come from the TextureCache.
 class Texture : public Ref {
 public:
     /// Null for an empty image.
@@ -39,10 +42,22 @@ public:
 
     /// What the texture takes on the GPU once it has been drawn.
     size_t getByteSize() const;
+    /// Whether the upload has begun. A large picture may take a few frames to be whole on the GPU.
     bool isUploaded() const { return !_device.expired(); }
+    /// Of a file or an image, rather than a mask or a target, which are uploaded whole when they are first drawn.
+    bool isPicture() const { return _kind == Kind::kPicture; }
+    /// Whether it can be drawn: all of it is on the GPU.
+    bool isDrawable() const { return isUploaded() && _uploading.empty(); }
 
-    /// Does now what a picture's first draw would have to do before the upload. Needs no GL context.
+    /// Decodes now, on the calling thread, unless another thread has begun already, in which case it waits for that
+    /// one. Any thread, for as long as the texture lives. Needs no GL context.
     void decode();
+    /// Has the picture threads decode it, and the next frames upload it, before it is first drawn. Main thread.
+    void decodeAhead();
+    /// Whether the pixels are ready for the upload, or already on their way to the GPU. Any thread.
+    bool isDecoded() const;
+    /// Blocks until the picture threads have decoded it. Main thread.
+    void waitUntilDecoded();
 
     void setWrap(TextureWrap u, TextureWrap v);
 
@@ -55,6 +70,8 @@ private:
     enum class Kind { kPicture, kMask, kTarget };
 
     static RefPtr<Texture> make(Kind kind, int width, int height, float density);
+    /// Those that `decodeAhead` was called for, for the device to upload before they are drawn. Main thread.
+    static std::vector<WeakPtr<Texture>>& decodedAhead();
 
     Kind _kind = Kind::kPicture;
     int _width = 0;
@@ -64,16 +81,33 @@ private:
     TextureWrap _wrapV = TextureWrap::kClamp;
     bool _wrapChanged = true;
 
+    /// The pixels on their way to the GPU. The picture threads share these, never the texture, whose count is the
+    /// main thread's alone.
+    struct Pixels {
+        enum class State { kEncoded, kQueued, kDecoding, kDecoded };
+
+        void decode(int width, int height);
+
+        std::mutex mutex;
+        std::condition_variable decoded;
+        State state = State::kEncoded;
+        // Keeping the file's bytes rather than its name lets the file be deleted or replaced meanwhile.
+        std::string encoded;
+        Image image;
+        std::vector<Image> levels;  ///< Once decoded: premultiplied pixels, at full size and then at each half.
+    };
+
     struct Patch {
         PixelRect area;
         std::vector<uint8_t> luminanceAlpha;
     };
 
-    // What waits for the next upload, and is dropped by it. Keeping the file's bytes rather than its name lets the
-    // file be deleted or replaced meanwhile.
-    std::string _encoded;
-    Image _image;
-    std::vector<Image> _levels;  ///< Once decoded: premultiplied pixels, at full size and then at each half.
+    /// Pictures only, until the upload takes its levels.
+    std::shared_ptr<Pixels> _pixels;
+    /// The levels whose upload has begun and is not finished, the largest first; the device's alone.
+    std::vector<Image> _uploading;
+    int _uploadLevel = 0;
+    int _uploadRow = 0;
     std::vector<Patch> _patches;
 
     std::weak_ptr<GlDevice> _device;

@@ -49,6 +49,7 @@ Texture* TextureCache::addTexture(Texture* texture, const std::string& key) {
 void TextureCache::addImageAsync(const std::string& file, Callback done) {
     const std::string key = keyFor(file);
     if (const RefPtr<Texture> cached = getTextureForKey(key)) {
+        cached->decodeAhead();
         if (done) runOnMainThread([cached, done] { done(cached); });
         return;
     }
@@ -56,14 +57,20 @@ void TextureCache::addImageAsync(const std::string& file, Callback done) {
     std::vector<Callback>& waiting = _waiting[key];
     waiting.push_back(std::move(done));
     if (waiting.size() > 1) return;
-    const auto image = std::make_shared<Image>();
-    TaskQueue::io().post([image, key] { image->initWithImageFile(key); },
-                         [this, image, key] { finishLoading(key, std::move(*image)); });
+    const auto encoded = std::make_shared<std::string>();
+    TaskQueue::io().post([encoded, key] { *encoded = files::readText(key); },
+                         [this, encoded, key] { finishLoading(key, std::move(*encoded)); });
 }
 
-void TextureCache::finishLoading(const std::string& key, Image image) {
+void TextureCache::finishLoading(const std::string& key, std::string encoded) {
     // Held here, because one callback may drop it from the cache before the next has had it.
-    const RefPtr<Texture> texture = addImage(std::move(image), key);
+    RefPtr<Texture> texture = getTextureForKey(key);
+    if (!texture && !encoded.empty()) {
+        texture = Texture::fromEncoded(std::move(encoded));
+        if (texture) _textures[key] = texture;
+        if (!texture) log::error("%s is not a whole PNG, JPEG or WebP picture", key.c_str());
+    }
+    if (texture) texture->decodeAhead();
     const auto waiting = _waiting.extract(key);
     for (const Callback& done : waiting.mapped()) {
         if (done) done(texture);

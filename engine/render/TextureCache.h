@@ -24,7 +24,8 @@ public:
     Texture* addImage(Image image, const std::string& key);
     /// The same for a texture that exists.
     Texture* addTexture(Texture* texture, const std::string& key);
-    /// Decodes in the background. `done` gets the texture, or null, on the main thread and never inside this call.
+    /// Reads the file in the background, and has the picture threads decode it and the next frames upload it. `done`
+    /// gets the texture, or null, on the main thread and never inside this call; it may not be decoded yet.
     void addImageAsync(const std::string& file, Callback done);
 
     /// Null when it is not in the cache; loads nothing.
@@ -43,7 +44,7 @@ public:
     size_t getTotalBytes() const;
 
 private:
-    void finishLoading(const std::string& key, Image image);
+    void finishLoading(const std::string& key, std::string encoded);
 
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
     std::unordered_set<std::string> _askedFor;

@@ -4,6 +4,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 
@@ -25,6 +26,10 @@ TransitionScene* Director::getTransition() const {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == _running || scene == _next) return;
+    // Built and not yet shown: while the last scene leaves, or its transition plays, the next one's pictures are
+    // decoded.
+    const auto* transition = dynamic_cast<const TransitionScene*>(scene);
+    decodeAhead(transition && transition->getInScene() ? *transition->getInScene() : *scene);
     if (const RefPtr<Scene> passedOver = std::exchange(_next, scene); passedOver && !passedOver->isRunning()) {
         passedOver->cleanup();
     }

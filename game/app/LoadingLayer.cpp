@@ -9,6 +9,7 @@
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -25,6 +26,10 @@ constexpr float kSecondsBeforeLeaving = 0.8f;
 /// The open iris's radius, as a share of the screen's diagonal: a little more than is needed to clear the corners.
 constexpr float kIrisReach = 0.6f;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
+/// How long the cover may stay up for the new scene's pictures, beyond when it was told to open, and how often it
+/// looks.
+constexpr float kMostSecondsForPictures = 2;
+constexpr float kPictureCheckSeconds = 1 / 60.f;
 
 WeakPtr<LoadingLayer> gCurrent;
 
@@ -52,8 +57,18 @@ void LoadingLayer::leaveScene(Node& scene, std::function<Scene*()> makeScene, bo
 
 void LoadingLayer::disappear() {
     LoadingLayer* layer = std::exchange(gCurrent, nullptr);
-    if (!layer) return;
-    layer->dismiss();
+    if (layer) layer->openWhenPicturesAreReady(kMostSecondsForPictures);
+}
+
+void LoadingLayer::openWhenPicturesAreReady(float secondsLeft) {
+    // Pictures that a slow processor has yet to decode would show up one by one: the cover hides that.
+    Scene* scene = Director::get().getRunningScene();
+    if (secondsLeft > 0 && scene && !arePicturesReady(*scene)) {
+        scheduleOnce([this, secondsLeft] { openWhenPicturesAreReady(secondsLeft - kPictureCheckSeconds); },
+                     kPictureCheckSeconds, "openWhenPicturesAreReady");
+        return;
+    }
+    dismiss();
     Sounds::playEffect(Sounds::EffectType::kBoardOpen);
 }
 

@@ -22,6 +22,7 @@ public:
     /// cover opens again.
     static void leaveScene(engine::Node& scene, std::function<engine::Scene*()> makeScene, bool cityStyle,
                            std::string transition);
+    /// Opens the cover, once the running scene's pictures are ready to be drawn, or at the latest after two seconds.
     static void disappear();
     /// Null from `disappear` on, though the iris is still opening.
     static LoadingLayer* getCurrent();
@@ -37,6 +38,7 @@ public:
 
 protected:
     void makeContent() override;
+    void openWhenPicturesAreReady(float secondsLeft);
     void showEnterAnimation(float delay) override;
     void showExitAnimation() override;
 

@@ -13,6 +13,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr const char* kContentName = "content";
 constexpr const char* kLogo = "res/logo.png";
 constexpr const char* kSheets[] = {"res/main.plist", "voui/voui.plist"};
+constexpr const char* kSheetPictures[] = {"res/main.png", "voui/voui.png"};
+constexpr float kSecondsBeforeDecodingSheets = 0.1f;
 
 /// From the screen's middle to that of each link.
 constexpr float kLinkOffset = 180;
@@ -114,6 +117,13 @@ void SplashScene::loadRes() {
     AccountStore::shared()->signInAnonymously(onSignedIn);
     for (const char* sheet : kSheets) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
     setDefaultDialogAnimation(DialogBase::AnimationStyle::kSoftScale);
+    // The level's sheets are decoded while the splash plays, once its own pictures have been shown.
+    scheduleOnce(
+        [] {
+            for (const char* picture : kSheetPictures)
+                engine::decodeAhead(TextureCache::get().getTextureForKey(picture));
+        },
+        kSecondsBeforeDecodingSheets, "decodeSheets");
 }
 
 void SplashScene::onEnterTransitionDidFinish() {

@@ -63,10 +63,10 @@ int Window::getRefreshRate() const {
     return mode.refresh_rate;
 }
 
-void Window::present() {
+void Window::present(double uploadMs) {
     // Only the surface follows the window. A new frame size would rebuild the scene and restart the level.
     Director::get().getView()->setSurfaceSize(getSurfaceSize());
-    drawFrame();
+    drawFrame(uploadMs);
     SDL_GL_SwapWindow(_window.get());
 }
 

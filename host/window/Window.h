@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Frame.h"
 #include "engine/render/GlContext.h"
 #include "engine/scene/View.h"
 #include "host/window/Display.h"
@@ -24,7 +25,8 @@ public:
     int getRefreshRate() const;
 
     /// Draws the running scene and puts it on the screen.
-    void present();
+    /// Draws the frame and shows it. `uploadMs` is what it may spend on uploading pictures.
+    void present(double uploadMs = engine::kFrameUploadMs);
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GlDevice.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
@@ -30,6 +31,8 @@ int play(int argc, char** argv) {
     const Display display;
     std::optional<Window> window;  // Outlives the device, whose game draws into it.
     Device device(setup);
+    // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
+    setDecodingAhead(true);
     AudioEngine::get().openDevice();
     startApplication();
 
@@ -39,10 +42,13 @@ int play(int argc, char** argv) {
     const GlContextAttributes attributes = Application::getCurrent()->getGlContextAttributes();
     std::future<void> launched = std::async(std::launch::async, launch, std::ref(device), size);
     window.emplace(display, size, attributes);
+    GlDevice::open();  // Its shaders are built while the launch finishes.
     launched.get();
 
     window->show(Director::get().getView()->getTitle());
-    window->present();  // Before the first answers from the server are seen to.
+    // Whole, with the pictures that were decoded during the launch, and before the first answers from the server are
+    // seen to.
+    window->present(GlDevice::kUploadAll);
     playUntilClosed(*window, device);
     return 0;
 }

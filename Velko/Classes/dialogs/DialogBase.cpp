@@ -7,6 +7,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/ShallowTouches.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Scale9Sprite.h"
 
 using namespace engine;
@@ -159,6 +160,8 @@ void DialogBase::transit2NewSceneIfAny(Scene* scene) {
 
 void DialogBase::onEnter() {
     LayerColor::onEnter();
+    // Built: what it shows is decoded while its enter animation begins, and the frames do not wait for it.
+    engine::decodeAhead(*this);
     EventDispatcher::get().interruptTouches();
     registerTouchEvents(this)->swallowsTouches = true;
     registerKeyboardEvents(this);

@@ -2,10 +2,14 @@
 #include <zlib.h>
 
 #include "engine/io/Files.h"
+#include "engine/render/Frame.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Pixels.h"
 
@@ -131,6 +135,68 @@ TEST(TextureCache, LoadsInTheBackground) {
     Texture* texture = TextureCache::get().getTextureForKey("late.png");
     EXPECT_EQ(answers, (std::vector<RefPtr<Texture>>{texture, texture, nullptr, texture}));
     EXPECT_EQ(look(Sprite::createWithTexture(texture)), (Art{"G"}));
+}
+
+/// Plays what the node draws into a target of its size, as a frame on screen does, with `uploadMs` for uploads.
+class Frames {
+public:
+    explicit Frames(Size size) : _size(size), _target(Texture::makeTarget(int(size.width), int(size.height), 1)) {}
+
+    Image play(Node& node, double uploadMs) {
+        Renderer renderer;
+        renderer.begin(_size, {0, 0, _target->getPixelsWide(), _target->getPixelsHigh()});
+        node.visit(renderer, {});
+        GlDevice& device = *GlDevice::open();
+        device.play(renderer.getDrawList(), _target, Color4B(0, 0, 255, 255), uploadMs);
+        return device.read(*_target);
+    }
+
+private:
+    Size _size;
+    RefPtr<Texture> _target;
+};
+
+TEST(Uploads, AFrameWaitsForNoPictureAndGetsItInSlicesOverTheNextOnes) {
+    // Large enough for its upload to take several slices.
+    constexpr int kSide = 512, kCell = kSide / 2;
+    const Art art{"RG", "GR"};
+    Sprite* sprite = Sprite::create(writeAsset("large.png", test::toImage(art, kCell).encodePng()));
+    ASSERT_TRUE(sprite);
+    sprite->setAnchorPoint({});
+    Texture* texture = sprite->getTexture();
+    Frames frames({kSide, kSide});
+
+    EXPECT_EQ(test::toArt(frames.play(*sprite, kFrameUploadMs), kCell), (Art{"BB", "BB"}))
+        << "left out, not waited for";
+    texture->waitUntilDecoded();
+    int lists = 1;
+    for (Image drawn = frames.play(*sprite, 0);; drawn = frames.play(*sprite, 0), ++lists) {
+        if (texture->isDrawable() || lists > 100) {
+            EXPECT_EQ(test::toArt(drawn, kCell), art) << "drawn in the list that finished it";
+            break;
+        }
+        EXPECT_EQ(test::toArt(drawn, kCell), (Art{"BB", "BB"})) << "shown only when whole";
+    }
+    EXPECT_GT(lists, 4) << "a budget of nothing still uploads a slice a list";
+
+    // Decoded ahead, it is uploaded before it is ever drawn. Without that allowed, nothing is asked for.
+    View view({kSide, kSide});
+    Director::get().setView(view);
+    Sprite* later = Sprite::createWithTexture(Texture::fromImage(test::toImage({"G"}, kSide)));
+    later->setAnchorPoint({});
+    EXPECT_TRUE(arePicturesReady(*later));
+    setDecodingAhead(true);
+    EXPECT_FALSE(arePicturesReady(*later));
+    decodeAhead(*later);
+    later->getTexture()->waitUntilDecoded();
+    for (int i = 0; i < 100 && !later->getTexture()->isDrawable(); ++i) frames.play(*sprite, kFrameUploadMs);
+    EXPECT_TRUE(arePicturesReady(*later));
+    EXPECT_EQ(test::toArt(frames.play(*later, 0), kSide), (Art{"G"}));
+    setDecodingAhead(false);
+
+    Sprite* whole = Sprite::createWithTexture(Texture::fromImage(test::toImage({"R"}, kSide)));
+    whole->setAnchorPoint({});
+    EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kSide), (Art{"R"}));
 }
 
 TEST(SpriteFrameCache, RestoresTrimmedFramesAndTheirMesh) {

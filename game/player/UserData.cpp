@@ -337,14 +337,15 @@ void UserData::updateBuildingLevel(int city, int block, int building, int level)
 }
 
 void UserData::updateBuildingRecord(int city, int block, int building, int level) {
-    if (_db->query("SELECT * FROM building WHERE cityId=? AND blockId=? AND buildingId=?", city, block, building)
-            .next()) {
-        _db->execSql("UPDATE building SET level=? WHERE cityId=? AND blockId=? AND buildingId=?", level, city, block,
-                     building);
-    } else {
-        _db->execSql("INSERT INTO building(cityId, blockId, buildingId, level) VALUES(?,?,?,?)", city, block, building,
-                     level);
-    }
+    _db->store(format("building/%d.%d.%d", city, block, building), [this, city, block, building, level] {
+        if (_db->query("SELECT * FROM building WHERE cityId=? AND blockId=? AND buildingId=?", city, block, building)
+                .next()) {
+            return _db->execSql("UPDATE building SET level=? WHERE cityId=? AND blockId=? AND buildingId=?", level,
+                                city, block, building);
+        }
+        return _db->execSql("INSERT INTO building(cityId, blockId, buildingId, level) VALUES(?,?,?,?)", city, block,
+                            building, level);
+    });
 }
 
 void UserData::resetBlockToLocked(int city, int block) {
@@ -419,7 +420,8 @@ std::string UserData::getBuildingFeedbackInfo() const {
 // Challenges
 
 const std::map<int, int>& UserData::getChallengeStats() {
-    if (_challenges.empty()) {
+    // After a clearing that has yet to reach the file, its old rows are not the player's any more.
+    if (_challenges.empty() && !_db->isUnwritten(UserDataDB::kClearing)) {
         for (auto rows = _db->query("SELECT * FROM challenge"); rows.next();)
             _challenges[rows.getInt(0)] = rows.getInt(1);
     }
@@ -429,12 +431,14 @@ const std::map<int, int>& UserData::getChallengeStats() {
 bool UserData::setChallengeState(int level, int state) {
     const int* known = lookUp(&_challenges, level);
     if (known && *known >= state) return false;
-    if (known) {
-        _db->execSql("UPDATE challenge SET state=? WHERE level=?", state, level);
-    } else {
-        _db->execSql("INSERT INTO challenge(level,state) VALUES(?,?)", level, state);
-    }
     _challenges[level] = state;
+    // Whether the file has the row yet is known only when it is written.
+    _db->store(format("challenge/%d", level), [this, level, state] {
+        if (_db->query("SELECT * FROM challenge WHERE level=?", level).next()) {
+            return _db->execSql("UPDATE challenge SET state=? WHERE level=?", state, level);
+        }
+        return _db->execSql("INSERT INTO challenge(level,state) VALUES(?,?)", level, state);
+    });
     return true;
 }
 

@@ -34,7 +34,8 @@ struct BlockReward {
     bool operator==(const BlockReward&) const = default;
 };
 
-/// The player's durable progress, in "game.db". Reads come from memory; every change is written at once.
+/// The player's durable progress, in "game.db". Reads come from memory; every change is written at once, and one that
+/// fails (on a full disk, say) is written again with the next write that succeeds.
 /// Bonus levels are called "boss" in stored names. Indices count from 0, so they equal the levels passed.
 class UserData {
 public:

@@ -1,5 +1,9 @@
 #include "game/player/UserDataDB.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "game/player/UserData.h"
 
 namespace {
@@ -19,6 +23,13 @@ constexpr const char* kCreateChallenge =
     "CREATE TABLE IF NOT EXISTS challenge (level INTEGER NOT NULL PRIMARY KEY,state INTERGER NOT NULL DEFAULT 0);";
 
 constexpr const char* kInsertSetting = "INSERT INTO settings VALUES(?,?)";
+
+/// Begins the name of a settings row among the unwritten ones; its key follows.
+constexpr std::string_view kSettingRow = "settings/";
+
+std::string settingRow(const std::string& key) {
+    return std::string(kSettingRow) + key;
+}
 
 }  // namespace
 
@@ -46,37 +57,111 @@ void UserDataDB::loadSettings() {
 
 int UserDataDB::querySetting(const std::string& key) {
     const auto [entry, isNew] = _settings.try_emplace(key);
-    if (isNew) entry->second = queryInt("SELECT v FROM settings WHERE k=?", key);
+    // A key that memory has dropped may still have its row, while the dropping is unwritten.
+    if (isNew && !isUnwritten(settingRow(key)) && !isUnwritten(kClearing)) {
+        entry->second = queryInt("SELECT v FROM settings WHERE k=?", key);
+    }
     return entry->second;
 }
 
 void UserDataDB::updateSetting(const std::string& key, int value) {
     _settings[key] = value;
-    if (query("SELECT * FROM settings WHERE k=?", key).next()) {
-        execSql("UPDATE settings SET v=? WHERE k=?", value, key);
-    } else {
-        execSql(kInsertSetting, key, value);
-    }
+    store(settingRow(key), [this, key] { return writeSetting(key); });
 }
 
 void UserDataDB::removeSetting(const std::string& key) {
     _settings.erase(key);
-    execSql("DELETE FROM settings WHERE k=?", key);
+    store(settingRow(key), [this, key] { return writeSetting(key); });
+}
+
+bool UserDataDB::writeSetting(const std::string& key) {
+    const auto cached = _settings.find(key);
+    if (cached == _settings.end()) return execSql("DELETE FROM settings WHERE k=?", key);
+    if (query("SELECT * FROM settings WHERE k=?", key).next()) {
+        return execSql("UPDATE settings SET v=? WHERE k=?", cached->second, key);
+    }
+    return execSql(kInsertSetting, key, cached->second);
 }
 
 std::map<std::string, int> UserDataDB::querySettingsAfter(const std::string& prefix) {
     std::map<std::string, int> rows;
-    // substr() rather than LIKE, whose "_" and "%" would be wildcards.
-    for (auto row = query("SELECT k, v FROM settings WHERE substr(k, 1, ?)=?", static_cast<int>(prefix.size()), prefix);
-         row.next();) {
-        rows[row.getString(0).substr(prefix.size())] = row.getInt(1);
+    if (!isUnwritten(kClearing)) {
+        // substr() rather than LIKE, whose "_" and "%" would be wildcards.
+        for (auto row =
+                 query("SELECT k, v FROM settings WHERE substr(k, 1, ?)=?", static_cast<int>(prefix.size()), prefix);
+             row.next();) {
+            rows[row.getString(0).substr(prefix.size())] = row.getInt(1);
+        }
+    }
+    const std::string first = settingRow(prefix);
+    for (const Row& unwritten : _unwritten) {
+        if (!unwritten.name.starts_with(first)) continue;
+        const std::string key = unwritten.name.substr(kSettingRow.size());
+        if (const auto cached = _settings.find(key); cached != _settings.end()) {
+            rows[key.substr(prefix.size())] = cached->second;
+        } else {
+            rows.erase(key.substr(prefix.size()));
+        }
     }
     return rows;
 }
 
 void UserDataDB::clearData() {
     _settings.clear();
-    execSql("DELETE FROM settings;");
-    execSql("DELETE FROM building;");
-    execSql("DELETE FROM challenge;");
+    // The clearing takes the place of every row that was still to be written.
+    _unwritten.clear();
+    store(kClearing, [this] {
+        // Each one, even after a failure, so that what is left to write again is as little as can be.
+        const bool settings = execSql("DELETE FROM settings;");
+        const bool buildings = execSql("DELETE FROM building;");
+        const bool challenges = execSql("DELETE FROM challenge;");
+        return settings && buildings && challenges;
+    });
+}
+
+void UserDataDB::store(const std::string& row, const std::function<bool()>& write) {
+    forget(row);
+    _unwritten.push_back({row, write});
+    const bool done = write();
+    if (_transactionDepth > 0) {
+        _inTransaction.push_back(row);
+    } else if (done) {
+        written(std::vector{row});
+    }
+}
+
+bool UserDataDB::isUnwritten(const std::string& row) const {
+    return std::ranges::any_of(_unwritten, [&](const Row& unwritten) { return unwritten.name == row; });
+}
+
+bool UserDataDB::transaction(const std::function<void()>& work) {
+    ++_transactionDepth;
+    const bool kept = BaseDbHelper::transaction(work);
+    // Only the outermost one commits; one inside that fails makes it fail too.
+    if (--_transactionDepth > 0) return kept;
+    const std::vector<std::string> rows = std::exchange(_inTransaction, {});
+    if (kept) written(rows);
+    return kept;
+}
+
+void UserDataDB::written(const std::vector<std::string>& rows) {
+    // A clearing that waits would take them away again, so they wait behind it: it is written before them.
+    if (!isUnwritten(kClearing) || std::ranges::count(rows, kClearing) > 0) {
+        for (const std::string& row : rows) forget(row);
+    }
+    rewrite();
+}
+
+void UserDataDB::forget(const std::string& row) {
+    std::erase_if(_unwritten, [&](const Row& unwritten) { return unwritten.name == row; });
+}
+
+void UserDataDB::rewrite() {
+    if (_unwritten.empty()) return;
+    engine::log::info("UserDataDB: writing %zu rows again", _unwritten.size());
+    if (BaseDbHelper::transaction([this] {
+            for (const Row& row : _unwritten) row.write();
+        })) {
+        _unwritten.clear();
+    }
 }

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "game/player/UserData.h"
 #include "game/player/UserDataDB.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -15,6 +19,23 @@ struct BalanceLog final : CoinChangedListener {
     ~BalanceLog() { UserData::shared()->removeCoinListener(this); }
     void onCoinChanged(int coins) override { heard.push_back(coins); }
     std::vector<int> heard;
+};
+
+/// While it lives, every write of the process fails as on a full disk: no file may grow beyond 0 bytes.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = 0;
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
 };
 
 TEST_F(UserDataTest, ProgressSurvivesARelaunchUntilItIsCleared) {
@@ -65,6 +86,57 @@ TEST_F(UserDataTest, AFileOfVersionTwoGainsItsTablesAndKeepsItsRows) {
     user().setChallengeState(0, 1);
     EXPECT_EQ(user().getClassicIndex(), 40);
     EXPECT_THAT(java.events("Db_error"), IsEmpty());
+}
+
+TEST_F(UserDataTest, WhatAFullDiskRefusedIsWrittenWithTheNextWriteThatSucceeds) {
+    user().updateClassicIndex(25);
+    user().updateBuildingLevel(0, 0, 0, 1);
+    user().addBlockReward({.city = 0, .block = 1, .coins = 40});
+    {
+        FullDisk full;
+        // Rows alone, and transactions that roll back all that they wrote: an update, an insert and a removal.
+        user().updateClassicIndex(26);
+        user().updateBuildingLevel(0, 0, 0, 2);
+        EXPECT_TRUE(user().useCoin(20, "challenge", [] { user().setChallengeState(4, UserData::kChallengeOpened); }));
+        EXPECT_TRUE(user().claimBlockReward({.city = 0, .block = 1, .coins = 40}));
+
+        EXPECT_EQ(UserData().getClassicIndex(), 25) << "what a launch during the spell finds";
+        EXPECT_THAT(java.events("Db_error"), testing::Not(IsEmpty()));
+        EXPECT_THAT(user().getBlockRewards(), IsEmpty()) << "the game shows what memory holds";
+        EXPECT_EQ(user().getOwedCoins(), (std::map<std::string, int>{{"build", 40}}));
+    }
+    user().addChallengeEnterCount();
+
+    UserData relaunched;
+    EXPECT_EQ(relaunched.getClassicIndex(), 26);
+    EXPECT_EQ(relaunched.getLastLevel(), 0);
+    EXPECT_EQ(relaunched.getCoins(), 30);
+    EXPECT_EQ(relaunched.getCoinsUse(), 20);
+    EXPECT_EQ(relaunched.getBuildingLevel(0, 0, 0), 2);
+    EXPECT_EQ(relaunched.getChallengeDataByJson(), Json{401});
+    EXPECT_THAT(relaunched.getBlockRewards(), IsEmpty());
+    EXPECT_EQ(relaunched.getOwedCoins(), (std::map<std::string, int>{{"build", 40}}));
+    EXPECT_EQ(relaunched.getChallengeEnterCount(), 1);
+}
+
+TEST_F(UserDataTest, AClearingThatAFullDiskRefusedComesBeforeWhatFollowedIt) {
+    user().updateClassicIndex(12);
+    user().setChallengeState(3, UserData::kChallengeWon);
+    user().updateBuildingLevel(1, 0, 0, 3);
+    {
+        FullDisk full;
+        user().clearData();
+        user().updateClassicIndex(1);
+        EXPECT_THAT(user().getChallengeStats(), IsEmpty()) << "the old rows are still in the file";
+    }
+    user().setStageIndex(2);
+
+    UserData relaunched;
+    EXPECT_EQ(relaunched.getClassicIndex(), 1);
+    EXPECT_EQ(relaunched.getStageIndex(), 2);
+    EXPECT_EQ(relaunched.getCoins(), UserData::kStartingCoins);
+    EXPECT_THAT(relaunched.getChallengeStats(), IsEmpty());
+    EXPECT_EQ(relaunched.getBuildingLevel(1, 0, 0), UserData::kBuildingLocked);
 }
 
 TEST_F(UserDataTest, SpendingIsAllOrNothing) {

@@ -33,6 +33,15 @@ constexpr float kPictureCheckSeconds = 1 / 60.f;
 
 WeakPtr<LoadingLayer> gCurrent;
 
+/// Calls `step` once a frame, after `wait` seconds, until it answers that it is done. The timer dies with the node.
+void stepEachFrame(Node& node, const std::function<bool()>& step, float wait) {
+    node.scheduleOnce(
+        [&node, step] {
+            if (!step()) stepEachFrame(node, step, 0);
+        },
+        wait, "prepareScene");
+}
+
 }  // namespace
 
 LoadingLayer* LoadingLayer::show(bool withIndicator, bool cityStyle) {
@@ -42,8 +51,10 @@ LoadingLayer* LoadingLayer::show(bool withIndicator, bool cityStyle) {
     return gCurrent = layer;
 }
 
-void LoadingLayer::leaveScene(Node& scene, std::function<Scene*()> makeScene, bool cityStyle, std::string transition) {
+void LoadingLayer::leaveScene(Node& scene, std::function<Scene*()> makeScene, bool cityStyle, std::string transition,
+                              std::function<bool()> prepare) {
     show(true, cityStyle);
+    if (prepare) stepEachFrame(scene, prepare, kSecondsBeforeLeaving / 2);
     const auto replace = [makeScene = std::move(makeScene), transition = std::move(transition)] {
         if (Scene* next = makeScene()) {
             Director::get().replaceScene(orrin::TransitionCustom::create(next, transition));

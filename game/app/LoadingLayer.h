@@ -19,9 +19,10 @@ public:
     /// null without a scene.
     static LoadingLayer* show(bool withIndicator = true, bool cityStyle = false);
     /// Covers `scene`, and once the cover has closed replaces it with what `makeScene` answers. When that is null, the
-    /// cover opens again.
+    /// cover opens again. `prepare`, if given, does some of the work of making the scene from halfway on, a step a
+    /// frame, until it answers that it is done.
     static void leaveScene(engine::Node& scene, std::function<engine::Scene*()> makeScene, bool cityStyle,
-                           std::string transition);
+                           std::string transition, std::function<bool()> prepare = {});
     /// Opens the cover, once the running scene's pictures are ready to be drawn, or at the latest after two seconds.
     static void disappear();
     /// Null from `disappear` on, though the iris is still opening.

@@ -24,6 +24,9 @@ public:
 
     /// While there is a city that the player has not seen, the first unfinished one is shown instead of `info`.
     bool init(const CityInfo& info);
+    /// A step of the part of `init` that takes longest, for frames of their own before it, behind the cover. Whether
+    /// that part is done.
+    static bool prepare(const CityInfo& info);
     /// The current city.
     bool init(orrin::SceneState* state) override;
     orrin::SceneState* getState() override;
@@ -62,7 +65,7 @@ public:
 
     const CityBlocks& getBlocks() const { return _blocks; }
     void onBuildingUpgrade(const Building& building) override;
-    void unlockStartUpBuildings() { _blocks.open(0); }
+    void unlockStartUpBuildings();
     bool blockCleared(const Building& building) const { return _blocks.isCleared(building.getBlockId()); }
     bool cityCleared() const { return _blocks.areAllCleared(); }
     /// True only the first time, since a block's last two buildings may be finished within one celebration.
@@ -86,6 +89,7 @@ public:
     void endTutorial();
 
 private:
+    static CityInfo shownFor(const CityInfo& info);
     void build();
     void createToolBox();
     void createMap();

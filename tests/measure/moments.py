@@ -41,7 +41,9 @@ TOUR = (
     ("the win, its result dialog and gift", ("pull", 3), 600),
     ("taking the gift, the lucky draw coming", "btn_plain", LONG),
     ("spinning the lucky draw", "btn_run", 420),
-    ("taking its prize", "btn_prize", SHORT),
+    # The prize stays 1.7 s if it is coins and 0.7 s if a skin, then fades for 0.3 s, and the close button shows 0.5 s
+    # later: 2.5 s at most. The window has no seed, so its prize may not be the driver's, and the wait fits either.
+    ("taking its prize", "btn_prize", LONG),
     ("moving on to the next level", "btn_close", LONG),
 )
 

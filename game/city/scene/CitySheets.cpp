@@ -12,6 +12,16 @@ namespace {
 constexpr const char* kSheets[] = {"res/building/building-0", "res/building/building-1", "res/building/building-2",
                                    "res/building/city"};
 
+/// The city whose visit the sheets were added for, and how many of them `addNextCitySheet` has added; empty and none
+/// while they are let go.
+std::string gSheetsCity;
+size_t gSheetsAdded = 0;
+
+void beginVisit(const std::string& city) {
+    if (!gSheetsCity.empty() && gSheetsCity != city) releaseCitySheets();
+    gSheetsCity = city;
+}
+
 }  // namespace
 
 void ensurePlistFileAdded(const std::string& name) {
@@ -19,11 +29,20 @@ void ensurePlistFileAdded(const std::string& name) {
     SpriteFrameCache::get().addSpriteFramesWithFile(name + ".plist");
 }
 
-void addCitySheets() {
+void addCitySheets(const std::string& city) {
+    beginVisit(city);
     for (const char* sheet : kSheets) ensurePlistFileAdded(sheet);
 }
 
+bool addNextCitySheet(const std::string& city) {
+    beginVisit(city);
+    if (gSheetsAdded < std::size(kSheets)) ensurePlistFileAdded(kSheets[gSheetsAdded++]);
+    return gSheetsAdded == std::size(kSheets);
+}
+
 void releaseCitySheets() {
+    gSheetsCity.clear();
+    gSheetsAdded = 0;
     for (const std::string sheet : kSheets) {
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
         TextureCache::get().removeTextureForKey(sheet + ".png");

@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/Sounds.h"
+#include "game/city/BuildingManager.h"
 #include "game/city/City.h"
 #include "game/events/challenge/DialogChallengeList.h"
 #include "game/events/hours/HoursRushManager.h"
@@ -237,6 +238,8 @@ void LevelFlow::showChallengeList(int mode, bool firstFinish) {
 
 void LevelFlow::leaveFor(SceneFactory makeScene, bool toCity) {
     _level.shake.setAccelerometerEnabled(false);
+    const auto prepareCity = [] { return City::prepare(BuildingManager::shared()->getCurrentCityInfo()); };
     LoadingLayer::leaveScene(_level.scene, std::move(makeScene), toCity,
-                             toCity ? City::kTransition : "trans/trans_loading");
+                             toCity ? City::kTransition : "trans/trans_loading",
+                             toCity ? prepareCity : std::function<bool()>());
 }

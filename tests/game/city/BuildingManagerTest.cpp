@@ -51,8 +51,28 @@ TEST_F(Cities, ABuildingsSceneryAppearsWithItAndUnknownIdsAreSkipped) {
     EXPECT_TRUE(city().getSceneObject(4)->isVisible());
 }
 
+TEST_F(Cities, TheSheetsComeOneAStepAndAVisitToAnotherCityLetsGoOfThoseOfTheLast) {
+    const auto loaded = [](const char* sheet) {
+        return SpriteFrameCache::get().isSpriteFramesWithFileLoaded(std::string("res/building/") + sheet + ".plist");
+    };
+    int steps = 1;
+    while (!addNextCitySheet("1")) ++steps;
+    EXPECT_EQ(steps, 4);
+    EXPECT_TRUE(loaded("building-0") && loaded("city"));
+    addCitySheets("1");
+    EXPECT_TRUE(addNextCitySheet("1"));
+
+    EXPECT_FALSE(addNextCitySheet("2"));
+    EXPECT_TRUE(loaded("building-0"));
+    EXPECT_FALSE(loaded("city"));
+    addCitySheets("2");
+    EXPECT_TRUE(loaded("city"));
+    releaseCitySheets();
+    EXPECT_FALSE(loaded("building-0"));
+}
+
 TEST_F(Cities, EveryTypeHasItsPicturesAndNoOtherNumberHasAny) {
-    addCitySheets();
+    addCitySheets(manager().getCurrentCityInfo().name);
     const auto frame = [](const std::string& name) { return SpriteFrameCache::get().getSpriteFrameByName(name); };
     for (int number = 0; number < static_cast<int>(BuildingType::kCount); ++number) {
         const auto type = static_cast<BuildingType>(number);

@@ -9,6 +9,10 @@ FOLDER = "res/building/"
 SHARED_SHEET = "city"
 BLOCK_REFUND = 0.15  # The share of a block's cost that its reward gives back.
 CARD = 216, 248
+# Buildings of one city that live on another city's sheet, by sheet. The town's own would fill 3340 x 3016 texels, whose
+# storage software GL clears in one call of 40 ms or more as the city opens; with its two largest elsewhere, each sheet
+# of buildings is near 7 million texels, at the cost of a draw call or two where they stand.
+LODGERS = {"supermarket": 2, "football": 2}
 
 
 def _round_price(coins):
@@ -94,6 +98,8 @@ def _bake_sheets(out, cities):
     """What only the cities of one sheet show goes into that sheet, so that a city is drawn from few textures."""
     def sheet_of(name):
         users = {city.sheet for city in cities if any(item.name == name for item in city.sites + city.things)}
+        if name in LODGERS:
+            users = {LODGERS[name]}
         return out.sheet(FOLDER + (f"building-{users.pop()}" if len(users) == 1 else SHARED_SHEET), density=1)
 
     for name in catalogue.BUILDING_NAMES:

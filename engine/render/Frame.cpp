@@ -72,6 +72,10 @@ FrameStats drawFrame(double uploadMs) {
     return device ? draw(*device, *view, nullptr, uploadMs) : FrameStats();
 }
 
+void allocateBetweenFrames() {
+    if (GlDevice* device = GlDevice::getIfOpen()) device->allocateBetweenFrames();
+}
+
 void prepareFrame() {
     const View* view = Director::get().getView();
     if (!view) return;

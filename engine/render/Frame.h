@@ -30,6 +30,10 @@ constexpr double kFrameUploadMs = 3;
 /// waits for all of its own pictures, as the first frame does.
 FrameStats drawFrame(double uploadMs = kFrameUploadMs);
 
+/// For a program that presents frames to a screen, right after it has, in the time that it would sleep: gives GPU
+/// storage to the next large picture that waits for it (`GlDevice::allocateBetweenFrames`).
+void allocateBetweenFrames();
+
 /// Does the part of drawing the running scene that needs no GL context, and is slow only the first time: it decodes
 /// the pictures, each on a thread of its own, and rasterises the glyphs. The first frame then waits for no picture.
 void prepareFrame();

@@ -22,6 +22,9 @@ constexpr size_t kLargeTextureBytes = 1 << 20;
 constexpr size_t kSliceBytes = 256 << 10;
 /// The row of a level whose upload has yet to give it storage.
 constexpr int kNoStorage = -1;
+/// Storage from which a picture's largest level waits for the time between frames, when the program offers it: what
+/// software GL takes 3 ms to clear.
+constexpr size_t kLargeStorageBytes = 4 << 20;
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -375,10 +378,15 @@ bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double
     while (texture._uploadLevel < int(levels.size())) {
         Image& image = levels[size_t(texture._uploadLevel)];
         if (texture._uploadRow == kNoStorage) {
+            const bool waitedFor = untilMs == kUploadAll || untilMs == std::numeric_limits<double>::infinity();
+            if (!waitedFor && _allocatesBetweenFrames && texture._uploadLevel == 0 &&
+                size_t(image.getWidth()) * size_t(image.getHeight()) * Image::kBytesPerPixel >= kLargeStorageBytes) {
+                const auto isThis = [&](const WeakPtr<Texture>& waiting) { return waiting.get() == &texture; };
+                if (std::ranges::none_of(_awaitingStorage, isThis)) _awaitingStorage.emplace_back(&texture);
+                return false;
+            }
             // A step of its own: a driver may clear the storage, which for a large sheet takes longer than the budget.
-            glTexImage2D(GL_TEXTURE_2D, texture._uploadLevel, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, nullptr);
-            texture._uploadRow = 0;
+            allocateStorage(texture);
             if (untilMs != kUploadAll && stopwatch.getMilliseconds() >= untilMs) break;
         }
         const size_t rowBytes = size_t(image.getWidth()) * Image::kBytesPerPixel;
@@ -399,6 +407,25 @@ bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double
     levels.shrink_to_fit();
     if (texture.getByteSize() > kLargeTextureBytes) returnFreedMemory();
     return true;
+}
+
+void GlDevice::allocateStorage(Texture& texture) {
+    const Image& image = texture._uploading[size_t(texture._uploadLevel)];
+    glTexImage2D(GL_TEXTURE_2D, texture._uploadLevel, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    texture._uploadRow = 0;
+}
+
+void GlDevice::allocateBetweenFrames() {
+    _allocatesBetweenFrames = true;
+    std::erase_if(_awaitingStorage, [](const WeakPtr<Texture>& texture) {
+        return !texture || texture->isDrawable() || texture->_uploadRow != kNoStorage;
+    });
+    if (_awaitingStorage.empty()) return;
+    Texture& texture = *_awaitingStorage.front();
+    glBindTexture(GL_TEXTURE_2D, texture._name);
+    allocateStorage(texture);
+    _awaitingStorage.erase(_awaitingStorage.begin());
 }
 
 void GlDevice::discard(const Texture& texture) {

@@ -40,6 +40,12 @@ public:
     /// What has been drawn into a target texture.
     Image read(Texture& target);
 
+    /// Right after a frame has been presented, in the time that the program would sleep: gives GPU storage to the
+    /// largest level of the next picture that waits for it. Once a program calls this, `play` leaves that to it for
+    /// large pictures, for a driver may clear their storage in one call that takes longer than a frame's budget (for
+    /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first.
+    void allocateBetweenFrames();
+
     /// Called by a dying texture, at any time. Its name is freed with the next list.
     void discard(const Texture& texture);
 
@@ -61,6 +67,8 @@ private:
     void upload(Texture& texture);
     /// Goes on with a picture's upload until it is whole or the stopwatch passes `untilMs`. Whether it is whole.
     bool uploadSlices(Texture& texture, const Stopwatch& stopwatch, double untilMs);
+    /// Of the level that its upload has come to.
+    void allocateStorage(Texture& texture);
     /// Both kinds of uploads, within the budget.
     void uploadPictures(const DrawList& list, double uploadMs);
     /// Answers the framebuffer that was bound before.
@@ -76,6 +84,9 @@ private:
     unsigned _stencilBuffer = 0;
     PixelRect _stencilSize;
     bool _canMipmap = false;
+    /// Whether the program calls `allocateBetweenFrames`, and the pictures that `play` has left to it.
+    bool _allocatesBetweenFrames = false;
+    std::vector<WeakPtr<Texture>> _awaitingStorage;
 
     RefPtr<Texture> _white;
     std::vector<unsigned> _discarded;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Clock.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Device.h"
@@ -44,6 +45,7 @@ void playUntilClosed(Window& window, Device& device) {
         Director::get().tick(pacer.beginFrame(clock::steadySeconds()));
         input.followTextFocus();
         window.present();
+        allocateBetweenFrames();
         SDL_Delay(static_cast<Uint32>(1000 * pacer.timeToNextFrame(clock::steadySeconds())));
     }
 }

@@ -4,6 +4,7 @@ import json
 import os
 import plistlib
 import re
+import struct
 import subprocess
 import sys
 import unittest
@@ -138,6 +139,15 @@ class SoundsTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertLess(np.abs(samples).max(), 0.9)
                 self.assertTrue(least <= (level := loudness(samples, window)) <= greatest, level)
+
+
+class PicturesTest(unittest.TestCase):
+    def test_none_is_so_large_that_its_upload_stutters(self):
+        # Software GL clears a texture's storage in one call, which a frame cannot share out: some 4 to 6 ms for each
+        # million texels, mipmaps included.
+        most = 7_500_000
+        sizes = {name: struct.unpack(">II", png[16:24]) for name, png in matching(r".*\.png").items()}
+        self.assertEqual({name: size for name, size in sizes.items() if size[0] * size[1] > most}, {})
 
 
 if __name__ == "__main__":

@@ -199,6 +199,36 @@ TEST(Uploads, AFrameWaitsForNoPictureAndGetsItInSlicesOverTheNextOnes) {
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kSide), (Art{"R"}));
 }
 
+TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) {
+    constexpr int kLarge = 1024, kSmall = 256;  // 4 MB and a sixteenth of that.
+    const auto make = [](int side, const Art& art) {
+        Sprite* sprite = Sprite::createWithTexture(Texture::fromImage(test::toImage(art, side)));
+        sprite->setAnchorPoint({});
+        return sprite;
+    };
+    Sprite* large = make(kLarge, {"G"});
+    Sprite* small = make(kSmall, {"R"});
+    Frames frames({kLarge, kLarge});
+    GlDevice& device = *GlDevice::open();
+    device.allocateBetweenFrames();  // Nothing waits yet.
+
+    for (Sprite* sprite : {large, small}) frames.play(*sprite, kFrameUploadMs);
+    large->getTexture()->waitUntilDecoded();
+    small->getTexture()->waitUntilDecoded();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(test::toArt(frames.play(*large, 1000), kLarge), (Art{"B"})) << "a generous budget, and still waiting";
+    }
+    for (int i = 0; i < 100 && !small->getTexture()->isDrawable(); ++i) frames.play(*small, kFrameUploadMs);
+    EXPECT_TRUE(small->getTexture()->isDrawable()) << "a small one does not wait";
+
+    device.allocateBetweenFrames();
+    for (int i = 0; i < 100 && !large->getTexture()->isDrawable(); ++i) frames.play(*large, kFrameUploadMs);
+    EXPECT_EQ(test::toArt(frames.play(*large, 0), kLarge), (Art{"G"}));
+
+    Sprite* whole = make(kLarge, {"R"});
+    EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kLarge), (Art{"R"})) << "a frame that waits";
+}
+
 TEST(SpriteFrameCache, RestoresTrimmedFramesAndTheirMesh) {
     writeAsset("sheets/toys.png", pngOfDensityTwo({"KKK", "KRG"}));
     writeAsset("ball.png", test::toImage({"W"}).encodePng());

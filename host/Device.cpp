@@ -85,12 +85,12 @@ void pointGameAt(const std::string& apiUrl) {
 }  // namespace
 
 Device::Setup Device::Setup::from(Program program, const Options& options) {
+    keepHeapSmall();
     const Json overlay = options.configFile.empty() ? Json::object() : readConfigOverlay(options.configFile);
     return {program, options, std::make_shared<const Json>(overlay)};
 }
 
 Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {
-    keepHeapSmall();
     const Options& options = setup.options;
     files::setWritablePath(_folder.getPath());
 

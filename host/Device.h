@@ -20,7 +20,8 @@ class Device {
 public:
     /// Options that have been checked, with the files they name read. Getting one changes nothing on disk.
     struct Setup {
-        /// Throws `StartupError`.
+        /// Throws `StartupError`. A program gets its setup first, before it starts a thread, for this also shapes the
+        /// heap, which threads that have already allocated would escape. The device may then be made on any thread.
         static Setup from(Program program, const Options& options);
 
         Program program;

@@ -72,6 +72,7 @@ GlContextAttributes AppDelegate::getGlContextAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    SplashScene::decodePicturesAhead();
     chooseLanguage();
     Stats::onAppLaunch();
     UserTimeTracker::onAppLaunch();

@@ -37,6 +37,8 @@ namespace {
 
 constexpr const char* kContentName = "content";
 constexpr const char* kLogo = "res/logo.png";
+constexpr const char* kAnimation = "spine/splash_loading.json";
+constexpr const char* kAnimationPicture = "spine/splash_loading.png";
 constexpr const char* kSheets[] = {"res/main.plist", "voui/voui.plist"};
 constexpr const char* kSheetPictures[] = {"res/main.png", "voui/voui.png"};
 constexpr float kSecondsBeforeDecodingSheets = 0.1f;
@@ -84,6 +86,10 @@ void skipFailedBonusLevel() {
 
 }  // namespace
 
+void SplashScene::decodePicturesAhead() {
+    for (const char* picture : {kLogo, kAnimationPicture}) engine::decodeAhead(TextureCache::get().addImage(picture));
+}
+
 bool SplashScene::init(SceneState* state) {
     if (!StatefulScene::init(state)) return false;
     createContent();
@@ -96,7 +102,7 @@ void SplashScene::createContent() {
     content->setName(kContentName);
 
     Align(makeSprite(content, kLogo)).center({0, 84});
-    if (auto* animation = make<SpineAnimation>(content, "spine/splash_loading.json")) {
+    if (auto* animation = make<SpineAnimation>(content, kAnimation)) {
         animation->setAnimation(1, "splash_loading", true);
         Align(animation).center({0, -140});
     }
@@ -162,5 +168,5 @@ void SplashScene::startGame() {
 void SplashScene::onExit() {
     StatefulScene::onExit();
     TextureCache::get().removeTextureForKey(kLogo);
-    TextureCache::get().removeTextureForKey("spine/splash_loading.png");
+    TextureCache::get().removeTextureForKey(kAnimationPicture);
 }

@@ -13,6 +13,10 @@ public:
     bool init(orrin::SceneState* state = nullptr) override;
     orrin::SceneState* getState() override { return orrin::makeState<SplashScene>(); }
 
+    /// Has the picture threads decode the splash's own pictures while the rest of the game launches, before the splash
+    /// is built, so that its first frame waits for none of them.
+    static void decodePicturesAhead();
+
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 

@@ -16,8 +16,9 @@ using namespace host;
 
 namespace {
 
-void launch(Device& device, Size screen) {
-    device.launch(screen);
+void launch(std::optional<Device>& device, const Device::Setup& setup, Size screen) {
+    device.emplace(setup);
+    device->launch(screen);
     Director::get().tick(0);  // The first scene enters.
     prepareFrame();
 }
@@ -30,17 +31,17 @@ int play(int argc, char** argv) {
     const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
     const Display display;
     std::optional<Window> window;  // Outlives the device, whose game draws into it.
-    Device device(setup);
+    std::optional<Device> device;
     // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
     setDecodingAhead(true);
     AudioEngine::get().openDevice();
     startApplication();
 
-    // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The game belongs
-    // to the other thread until `get`.
+    // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The device and
+    // the game belong to the other thread until `get`.
     const Size size = options->size.value_or(display.fitPhone());
     const GlContextAttributes attributes = Application::getCurrent()->getGlContextAttributes();
-    std::future<void> launched = std::async(std::launch::async, launch, std::ref(device), size);
+    std::future<void> launched = std::async(std::launch::async, launch, std::ref(device), std::cref(setup), size);
     window.emplace(display, size, attributes);
     GlDevice::open();  // Its shaders are built while the launch finishes.
     launched.get();
@@ -49,7 +50,7 @@ int play(int argc, char** argv) {
     // Whole, with the pictures that were decoded during the launch, and before the first answers from the server are
     // seen to.
     window->present(GlDevice::kUploadAll);
-    playUntilClosed(*window, device);
+    playUntilClosed(*window, *device);
     return 0;
 }
 

@@ -114,10 +114,9 @@ void HoursRushEntry::checkToCollectReward() {
     const int stage = rush->getCurrentStage();
     if (stage >= std::ssize(rush->getStages())) return;
 
-    const HoursRushManager::Stage terms = rush->getStages()[stage];
-    const bool clears = rush->getFinishCount() + 1 >= terms.getLevelsAtEnd();
+    const bool clears = rush->isNextWinClearingStage();
     // Owed before the count that clears the stage is stored, since a kill can take that count and leave the coins.
-    if (clears) _stageCoins.emplace(terms.coins, "other", rush->getStageReceipt(stage));
+    if (clears) _stageCoins.emplace(rush->getStages()[stage].coins, "other", rush->getStageReceipt(stage));
     rush->addFinishCount();
     rush->reportProgress("Hour_finish");
     showStageProgress(stage);

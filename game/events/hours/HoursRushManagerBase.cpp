@@ -68,8 +68,8 @@ std::vector<HoursRushManagerBase::Stage> HoursRushManagerBase::getStages() const
     return stages;
 }
 
-int HoursRushManagerBase::getCurrentStage() const {
-    long long rest = getFinishCount();
+int HoursRushManagerBase::getStageAt(long long finished) const {
+    long long rest = finished;
     int stage = 0;
     for (const int quota : getRewardLevels()) {
         rest -= quota;

@@ -48,7 +48,9 @@ public:
     /// The stages in play: those that have both a quota and a reward.
     std::vector<Stage> getStages() const;
     /// From 0; the number of quotas once all have been met.
-    int getCurrentStage() const;
+    int getCurrentStage() const { return getStageAt(getFinishCount()); }
+    /// Whether the next finished level ends the current stage, whose prize is then due.
+    bool isNextWinClearingStage() const { return getStageAt(getFinishCount() + 1LL) > getCurrentStage(); }
     /// Tells the payout of a stage from that of any other stage or rush.
     CoinReceipt getStageReceipt(int stage) const;
     /// Sends an analytics event with the count and the time left.
@@ -72,6 +74,8 @@ protected:
 private:
     /// Offered to this player, and rested.
     bool isAvailable() const;
+    /// The stage that a count of finished levels has reached.
+    int getStageAt(long long finished) const;
     void increment(const char* key);
 
     EventRecord _record{"hours"};

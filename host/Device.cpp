@@ -107,6 +107,7 @@ Device::~Device() {
     if (Director::get().getRunningScene()) enterBackground();
     Director::get().end();
     TaskQueue::io().drain();
+    files::writeUnwrittenStates();
     AudioEngine::get().closeDevice();
 }
 
@@ -121,6 +122,8 @@ void Device::enterBackground() {
     if (std::exchange(_inBackground, true)) return;
     EventDispatcher::get().cancelAllTouches();
     Application::getCurrent()->applicationDidEnterBackground();
+    // Queued after what the game saved as it went: a phone may end an app in the background without a word.
+    TaskQueue::io().post([] { files::writeUnwrittenStates(); });
 }
 
 void Device::enterForeground() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -71,6 +72,43 @@ std::string locate(const std::string& name, fs::file_type type) {
         if (std::string path = folder + name; matches(path)) return path;
     }
     return {};
+}
+
+/// What `writeState` could not write, by path: the newest bytes of each, with the access that they were meant to have.
+/// The mutex is held across every write of a state file, so that a retry of older bytes and a newer write of the same
+/// path cannot cross, and across `remove` and `rename`, so that a retry never brings back a file that was moved away.
+struct UnwrittenStates {
+    struct Kept {
+        Bytes bytes;
+        Access access;
+    };
+    std::mutex mutex;
+    std::map<std::string, Kept, std::less<>> kept;
+};
+
+UnwrittenStates& unwrittenStates() {
+    static Immortal<UnwrittenStates> instance;
+    return *instance;
+}
+
+/// 0 once the file is in place, otherwise the `errno` of the step that failed; logs nothing.
+int writeQuietly(const std::string& path, ByteView bytes, Access access) {
+    FileWriter file(path, access);
+    file.append(bytes);
+    return file.commitQuietly();
+}
+
+/// Tries each kept state once more, except `skipped`, whose newer bytes are about to be written. The mutex is held.
+void retryKept(UnwrittenStates& states, std::string_view skipped = {}) {
+    for (auto entry = states.kept.begin(); entry != states.kept.end();) {
+        const auto& [path, kept] = *entry;
+        if (path != skipped && writeQuietly(path, kept.bytes, kept.access) == 0) {
+            log::info("Wrote %s, which a failed write had kept", path.c_str());
+            entry = states.kept.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 template <class Buffer>
@@ -190,6 +228,37 @@ bool write(const std::string& path, std::string_view text, Access access) {
     return write(path, asBytes(text), access);
 }
 
+bool writeState(const std::string& path, ByteView bytes, Access access) {
+    UnwrittenStates& states = unwrittenStates();
+    const std::lock_guard lock(states.mutex);
+    retryKept(states, path);
+    const int error = writeQuietly(path, bytes, access);
+    const auto kept = states.kept.find(path);
+    if (error == 0) {
+        if (kept != states.kept.end()) states.kept.erase(kept);
+        return true;
+    }
+    if (kept == states.kept.end()) {
+        log::error("Cannot write %s: %s; it is kept and written again with a later state write", path.c_str(),
+                   std::strerror(error));
+        states.kept.emplace(path, UnwrittenStates::Kept{Bytes(bytes.begin(), bytes.end()), access});
+    } else {
+        kept->second = {Bytes(bytes.begin(), bytes.end()), access};
+    }
+    return false;
+}
+
+bool writeState(const std::string& path, std::string_view text, Access access) {
+    return writeState(path, asBytes(text), access);
+}
+
+bool writeUnwrittenStates() {
+    UnwrittenStates& states = unwrittenStates();
+    const std::lock_guard lock(states.mutex);
+    retryKept(states);
+    return states.kept.empty();
+}
+
 FileWriter::FileWriter(const std::string& path, Access access) : _path(path) {
     // Two threads may write one file at once; each needs a temporary of its own.
     static std::atomic<unsigned> writers = 0;
@@ -200,7 +269,7 @@ FileWriter::FileWriter(const std::string& path, Access access) : _path(path) {
     ::unlink(_temporary.c_str());  // A leftover of a crash would pass its permissions on.
     _fd =
         ::open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::kOwnerOnly ? 0600 : 0666);
-    _failed = _fd < 0;
+    if (_fd < 0) fail();
 }
 
 FileWriter::~FileWriter() {
@@ -208,27 +277,40 @@ FileWriter::~FileWriter() {
 }
 
 bool FileWriter::append(ByteView bytes) {
-    while (!_failed && !bytes.empty()) {
+    while (_error == 0 && !bytes.empty()) {
         const ssize_t count = ::write(_fd, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            _failed = true;
+        if (count < 0) {
+            fail();
+        } else if (count == 0) {
+            _error = ENOSPC;
         } else {
             bytes = bytes.subspan(static_cast<std::size_t>(count));
         }
     }
-    return !_failed;
+    return _error == 0;
 }
 
 bool FileWriter::commit() {
-    if (!_failed && ::fdatasync(_fd) == 0 && ::close(std::exchange(_fd, -1)) == 0 && rename(_temporary, _path)) {
+    const int error = commitQuietly();
+    if (error != 0) log::error("Cannot write %s: %s", _path.c_str(), std::strerror(error));
+    return error == 0;
+}
+
+int FileWriter::commitQuietly() {
+    // The system's rename, not ours: ours waits for the state writes, and a state write is one of our callers.
+    if (_error == 0 && ::fdatasync(_fd) == 0 && ::close(std::exchange(_fd, -1)) == 0 &&
+        ::rename(_temporary.c_str(), _path.c_str()) == 0) {
         _temporary.clear();
-        return true;
+        return 0;
     }
-    log::error("Cannot write %s: %s", _path.c_str(), std::strerror(errno));
-    _failed = true;
+    fail();
     discard();
-    return false;
+    return _error;
+}
+
+void FileWriter::fail() {
+    if (_error == 0) _error = errno != 0 ? errno : EIO;
 }
 
 void FileWriter::discard() {
@@ -238,11 +320,22 @@ void FileWriter::discard() {
 }
 
 bool remove(const std::string& path) {
+    UnwrittenStates& states = unwrittenStates();
+    const std::lock_guard lock(states.mutex);
+    states.kept.erase(path);
     return ::unlink(path.c_str()) == 0;
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    UnwrittenStates& states = unwrittenStates();
+    const std::lock_guard lock(states.mutex);
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    states.kept.erase(to);
+    if (auto kept = states.kept.extract(from)) {
+        kept.key() = to;
+        states.kept.insert(std::move(kept));
+    }
+    return true;
 }
 
 bool createDirectories(const std::string& folder) {
@@ -252,6 +345,10 @@ bool createDirectories(const std::string& folder) {
 }
 
 bool removeDirectory(const std::string& folder) {
+    UnwrittenStates& states = unwrittenStates();
+    const std::lock_guard lock(states.mutex);
+    const std::string inside = withSlash(folder);
+    std::erase_if(states.kept, [&inside](const auto& entry) { return entry.first.starts_with(inside); });
     std::error_code error;
     fs::remove_all(folder, error);
     return !error;

@@ -52,6 +52,16 @@ enum class Access { kDefault, kOwnerOnly };
 bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
 
+/// Writes a store's state file as `write` does, and keeps a change that a full disk refused: the bytes that failed
+/// (the newest per path) stay in memory, and every later call, for any path, first writes them again. A successful
+/// write of a path drops what was kept for it, so an older copy never replaces a newer one. One log line tells of a
+/// path that is kept, however often it is tried again. False when this path's own bytes were not written.
+bool writeState(const std::string& path, ByteView bytes, Access access = Access::kDefault);
+bool writeState(const std::string& path, std::string_view text, Access access = Access::kDefault);
+/// Writes again whatever `writeState` still keeps; the host calls it when the app goes to the background and as it
+/// ends. True when nothing is kept afterwards.
+bool writeUnwrittenStates();
+
 /// Writes a file piece by piece, for content too large to hold whole. The pieces go to a temporary name beside the
 /// path, and `commit` replaces the file in one step as `write` does; a writer dropped without a commit removes what it
 /// wrote, so a file that failed half-way never looks whole and an older one stays. One writer per path and thread.
@@ -66,22 +76,26 @@ public:
     bool append(ByteView bytes);
     /// Puts the file in place; false, with a log line, when any step failed.
     bool commit();
+    /// As `commit`, with no log line: 0 once the file is in place, otherwise the `errno` of the step that failed.
+    int commitQuietly();
 
 private:
+    void fail();
     void discard();
 
     std::string _path;
     std::string _temporary;
     int _fd = -1;
-    bool _failed = false;
+    int _error = 0;  ///< The `errno` of the first step that failed; 0 while none has.
 };
-/// False when the file was not there or could not be removed.
+/// False when the file was not there or could not be removed. A state that `writeState` kept for it is dropped, so
+/// a file that its store removed does not come back.
 bool remove(const std::string& path);
-/// Replaces a file at `to`, if there is one.
+/// Replaces a file at `to`, if there is one. A state kept for `from` moves with it and is written at `to`.
 bool rename(const std::string& from, const std::string& to);
 /// Creates a folder and its missing parents; true when it exists afterwards.
 bool createDirectories(const std::string& folder);
-/// Removes a folder with all that it holds; true when it is gone afterwards.
+/// Removes a folder with all that it holds, and the states kept for files inside it; true when it is gone afterwards.
 bool removeDirectory(const std::string& folder);
 
 // Path texts.

@@ -74,7 +74,7 @@ void UserDefaults::store(std::string_view key, Json value) {
 }
 
 void UserDefaults::save() const {
-    files::write(_path, dumpJson(*_values));
+    files::writeState(_path, dumpJson(*_values));
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ void EventRecord::load() {
 }
 
 void EventRecord::save() const {
-    TaskQueue::io().post([path = getPath(), values = _values] { files::write(path, toMsgPack(values)); });
+    TaskQueue::io().post([path = getPath(), values = _values] { files::writeState(path, toMsgPack(values)); });
 }
 
 void EventRecord::set(const char* key, Json value) {

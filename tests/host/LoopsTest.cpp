@@ -13,6 +13,7 @@
 #include "host/drive/Driver.h"
 #include "host/window/Window.h"
 #include "host/window/WindowLoop.h"
+#include "tests/support/FullDisk.h"
 
 using namespace engine;
 using namespace host;
@@ -78,6 +79,19 @@ TEST(DriverLoop, AnswersTheCommandInWhichTheGameAsksToQuitAndNoMore) {
     std::istringstream commands("wait 0.1\n\nwait 0.1\nwait 0.1\n");
     driver.serve(commands, answers.get());
     EXPECT_EQ(files::readText(path), "{\"ok\":true}\n{\"ok\":true}\n");
+}
+
+TEST(DriverLoop, GoingToTheBackgroundWritesTheStatesThatAFullDiskRefused) {
+    Driver driver(offline());
+    const std::string path = files::getWritablePath() + "kept";
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(files::writeState(path, "state"));
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> answers(std::fopen("/dev/null", "w"), std::fclose);
+    std::istringstream commands("background\n");
+    driver.serve(commands, answers.get());
+    EXPECT_EQ(files::readText(path), "state");
 }
 
 }  // namespace

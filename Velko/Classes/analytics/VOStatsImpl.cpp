@@ -114,7 +114,7 @@ void VOStatsImpl::append(Json event) {
 }
 
 void VOStatsImpl::saveToCache() const {
-    files::write(_cachePath, toMsgPack(_cache));
+    files::writeState(_cachePath, toMsgPack(_cache));
 }
 
 void VOStatsImpl::clearCache() {

@@ -193,7 +193,7 @@ void DailyCheckInManagerBase::loadRecords() {
 }
 
 void DailyCheckInManagerBase::saveRecords() const {
-    files::write(getRecordFilePath(), toMsgPack(_record));
+    files::writeState(getRecordFilePath(), toMsgPack(_record));
 }
 
 void DailyCheckInManagerBase::tidyUp() {

@@ -70,7 +70,7 @@ void EventAssetManager::loadLocalAssets() {
 void EventAssetManager::saveLocalAssets() const {
     Json records = Json::array();
     for (const EventAsset* asset : _assets) records.push_back(*asset);
-    files::write(listPath(), toMsgPack({{"assets", records}}));
+    files::writeState(listPath(), toMsgPack({{"assets", records}}));
 }
 
 EventAsset* EventAssetManager::findAsset(const std::function<bool(const EventAsset*)>& matches) const {

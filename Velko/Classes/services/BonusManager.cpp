@@ -71,7 +71,7 @@ void BonusManager::loadConsumedTokens() {
 }
 
 void BonusManager::saveConsumedTokens() const {
-    files::write(getDataFile(), toMsgPack({{"tokens", _consumedTokens}}));
+    files::writeState(getDataFile(), toMsgPack({{"tokens", _consumedTokens}}));
 }
 
 std::string BonusManager::getDataFile() {

@@ -107,6 +107,6 @@ void QuantileManager::saveData() const {
     Json buckets = Json::array();
     for (const auto& [mean, n] : _buckets) buckets.push_back({{"mean", mean}, {"n", n}});
     TaskQueue::io().post([path = filePath(), bytes = toMsgPack({{"buckets", buckets}, {"time", _loadTime}})] {
-        files::write(path, bytes);
+        files::writeState(path, bytes);
     });
 }

@@ -267,5 +267,5 @@ void TravelEventManager::loadAchievement() {
 }
 
 void TravelEventManager::saveAchievement() const {
-    files::write(getEventAchievementFile(), toMsgPack({{"version", 1}, {kPostcardsKey, _achievements}}));
+    files::writeState(getEventAchievementFile(), toMsgPack({{"version", 1}, {kPostcardsKey, _achievements}}));
 }

@@ -52,5 +52,5 @@ void PlayHistory::loadHistory() {
 void PlayHistory::saveHistory() const {
     Json saved = {{kStageTableKey, _stageIndexTable}};
     for (size_t kind = 0; kind < _recent.size(); ++kind) saved[kRecentKeys[kind]] = _recent[kind];
-    TaskQueue::io().post([file = historyFile(), bytes = toMsgPack(saved)] { files::write(file, bytes); });
+    TaskQueue::io().post([file = historyFile(), bytes = toMsgPack(saved)] { files::writeState(file, bytes); });
 }

@@ -39,7 +39,7 @@ void PuzzlePkg::adopt(const PkgInfo& offer) {
 
 void PuzzlePkg::saveMetaFile() const {
     TaskQueue::io().post(
-        [file = getMetaFile(Type::kRemote), bytes = toMsgPack(_remote)] { files::write(file, bytes); });
+        [file = getMetaFile(Type::kRemote), bytes = toMsgPack(_remote)] { files::writeState(file, bytes); });
 }
 
 void PuzzlePkg::checkToDownloadPkg() {

@@ -95,7 +95,7 @@ void AccountStore::setAccount(std::optional<AccountInfo> account) {
 }
 
 void AccountStore::saveData() const {
-    if (_account) files::write(recordPath(), toMsgPack(*_account), files::Access::kOwnerOnly);
+    if (_account) files::writeState(recordPath(), toMsgPack(*_account), files::Access::kOwnerOnly);
 }
 
 std::string AccountStore::getToken() const {

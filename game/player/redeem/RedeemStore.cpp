@@ -187,5 +187,5 @@ void RedeemStore::loadConsumedTokens() {
 }
 
 void RedeemStore::saveConsumedToken() const {
-    files::write(consumedPath(), toMsgPack({{"tokens", _consumed}}));
+    files::writeState(consumedPath(), toMsgPack({{"tokens", _consumed}}));
 }

@@ -72,7 +72,7 @@ void SkinManager::loadStateData() {
 void SkinManager::saveStateData() const {
     Json states = Json::array();
     for (const SkinType* type : _skinTypes) states.push_back(type->getStateData());
-    if (!files::write(statePath(), toMsgPack(states))) log::error("Invalid skin data");
+    files::writeState(statePath(), toMsgPack(states));
 }
 
 void SkinManager::clearData() {

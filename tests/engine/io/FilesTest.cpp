@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,8 @@
 #include "engine/io/TaskQueue.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/io/Zip.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ZipBuilder.h"
 
 using namespace engine;
@@ -46,6 +47,62 @@ TEST(Files, WriteLeavesNoTemporaryAndCanKeepOthersOut) {
     files::createDirectories(stored("d/taken"));
     EXPECT_FALSE(files::write(stored("d/taken"), "x"));
     EXPECT_THAT(files::list(stored("d")), ElementsAre("secret", "taken"));
+}
+
+TEST(Files, AStateThatAFullDiskRefusedIsKeptAndWrittenWithTheNextStateWriteOfAnyFile) {
+    ASSERT_TRUE(files::writeState(stored("skins"), "old"));
+    test::LogLines log;
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(files::writeState(stored("skins"), "new"));
+        EXPECT_FALSE(files::writeState(stored("skins"), "newer"));
+        EXPECT_FALSE(files::writeState(stored("coins"), "10"));
+        EXPECT_EQ(files::readText(stored("skins")), "old") << "the file stays whole";
+        EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("skins")) << "and no temporary stays";
+    }
+    EXPECT_TRUE(files::writeState(stored("settings"), "{}"));
+    EXPECT_EQ(files::readText(stored("skins")), "newer");
+    EXPECT_EQ(files::readText(stored("coins")), "10");
+
+    const auto linesOn = [&log](const char* name) {
+        return std::ranges::count_if(log.lines,
+                                     [name](const std::string& line) { return line.find(name) != std::string::npos; });
+    };
+    EXPECT_EQ(linesOn("skins: "), 1) << "one line tells of a kept file, not one a retry";
+    EXPECT_EQ(linesOn("coins: "), 1);
+}
+
+TEST(Files, AKeptStateNeverReplacesANewerWriteOfItsFile) {
+    {
+        const test::FullDisk full;
+        files::writeState(stored("skins"), "old");
+    }
+    EXPECT_TRUE(files::writeState(stored("skins"), "new"));
+    EXPECT_TRUE(files::writeState(stored("coins"), "10"));
+    EXPECT_TRUE(files::writeUnwrittenStates());
+    EXPECT_EQ(files::readText(stored("skins")), "new");
+}
+
+TEST(Files, WhatIsKeptIsWrittenOnRequestWithItsAccessAndFollowsItsFile) {
+    files::write(stored("cache"), "old events");
+    {
+        const test::FullDisk full;
+        files::writeState(stored("account"), "token", files::Access::kOwnerOnly);
+        files::writeState(stored("record"), "claimed");
+        files::writeState(stored("cache"), "new events");
+        EXPECT_FALSE(files::writeUnwrittenStates()) << "the disk is still full";
+    }
+    // The store forgets one file and moves another while their newest states are still in memory.
+    files::remove(stored("record"));
+    files::rename(stored("cache"), stored("batch"));
+
+    EXPECT_TRUE(files::writeUnwrittenStates());
+    EXPECT_EQ(files::readText(stored("account")), "token");
+    struct stat status = {};
+    stat(stored("account").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(files::readText(stored("batch")), "new events");
+    EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("account", "batch"));
 }
 
 TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
@@ -129,16 +186,11 @@ TEST(Zip, AnEntryThatCannotBeWrittenWholeLeavesNoFileThatLooksWhole) {
     test::writeZip(stored("a.zip"), {{"small", "fits"}, {"large", largeEntry()}});
     files::write(stored("out/large"), "old");
 
-    // A cap on the size of any file that the process writes: the disk fills up in the middle of the entry.
-    rlimit before = {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit capped = before;
-    capped.rlim_cur = 20'000;
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
-    const bool unpacked = zip::extract(stored("a.zip"), stored("out"));
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, oldHandler);
+    bool unpacked = true;
+    {
+        const test::FullDisk full(20'000);  // The disk fills up in the middle of the entry.
+        unpacked = zip::extract(stored("a.zip"), stored("out"));
+    }
 
     EXPECT_FALSE(unpacked);
     EXPECT_EQ(files::readText(stored("out/small")), "fits");

@@ -4,6 +4,7 @@
 #include "game/player/shop/ThemeCard.h"
 #include "game/player/shop/ThemeDialog.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogLines.h"
 
 using namespace engine;
@@ -51,6 +52,23 @@ TEST_F(Shop, ASkinIsSoldOnlyForItsFullPriceAndOnlyOnce) {
     EXPECT_THAT(open<ThemeDialog>(), IsEmpty());
     EXPECT_THAT(java.events("Theme_ball_apply"), ElementsAre(Json{{"content", kSkinForSale}}));
     EXPECT_THAT(java.events("Theme_bg_apply"), IsEmpty());
+}
+
+TEST_F(Shop, ASkinBoughtOnAFullDiskIsThePlayersOnceAnotherStateIsWritten) {
+    user().updateCoins(kPrice + 5);
+    openShop();
+    press("tab_ball");
+    {
+        const test::FullDisk full;
+        press("ball_2");
+        EXPECT_EQ(user().getCoins(), 5);
+    }
+    // The disk has room again, and the first thing saved is a setting: the skins' own file is not written again.
+    Settings::setVibrateOn(false);
+
+    SkinManager::shared()->init();
+    EXPECT_THAT(SkinManager::skinBall()->getUnlockedSkinIds(), testing::Contains(kSkinForSale));
+    EXPECT_EQ(SkinManager::activeBall()->getId(), kSkinForSale);
 }
 
 TEST_F(Shop, OpeningHandsOutWhatLevelsHaveEarnedAndLeavingAPageClearsItsBadge) {

@@ -1,12 +1,10 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "game/player/UserData.h"
 #include "game/player/UserDataDB.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/FullDisk.h"
 
 using engine::Json;
+using test::FullDisk;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -19,23 +17,6 @@ struct BalanceLog final : CoinChangedListener {
     ~BalanceLog() { UserData::shared()->removeCoinListener(this); }
     void onCoinChanged(int coins) override { heard.push_back(coins); }
     std::vector<int> heard;
-};
-
-/// While it lives, every write of the process fails as on a full disk: no file may grow beyond 0 bytes.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit full = before;
-        full.rlim_cur = 0;
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    rlimit before{};
-    void (*oldHandler)(int) = nullptr;
 };
 
 TEST_F(UserDataTest, ProgressSurvivesARelaunchUntilItIsCleared) {

@@ -289,7 +289,11 @@ void City::offerEarlierReward() {
 }
 
 void City::offerBlockReward(const BlockReward& reward) {
-    Stats::onEvent("City_finish_block", {{"city", reward.city + 1}, {"block", reward.block + 1}});
+    // A reward that a kill took away is offered again at the next visit, but its block has ended only once. One that
+    // pays nothing is not kept, so it is offered only once anyway.
+    if (reward.coins <= 0 || UserData::shared()->markBlockRewardOffered(reward)) {
+        Stats::onEvent("City_finish_block", {{"city", reward.city + 1}, {"block", reward.block + 1}});
+    }
     BuildingManager* manager = BuildingManager::shared();
     if (reward.city != manager->getCityId() || !cityCleared()) {
         if (reward.coins > 0) orrin::show<DialogBlockCleared>(reward, 0.0f);

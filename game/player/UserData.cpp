@@ -32,6 +32,8 @@ constexpr const char* kCoinsUsed = "coinsUse";
 // Rows that are many: these begin their keys.
 constexpr const char* kOwedCoins = "owed.";
 constexpr const char* kBlockRewards = "blockReward.";
+/// Beside a block's reward while it has been offered and not yet claimed.
+constexpr const char* kOfferedBlockRewards = "blockOffered.";
 /// After a receipt's key, for the row of its scope.
 constexpr const char* kReceiptScope = ".scope";
 
@@ -44,8 +46,8 @@ int saturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
 }
 
-std::string blockRewardKey(int city, int block) {
-    return format("%s%d.%d", kBlockRewards, city, block);
+std::string blockRewardKey(int city, int block, const char* prefix = kBlockRewards) {
+    return format("%s%d.%d", prefix, city, block);
 }
 
 bool isChallengeState(int state) {
@@ -392,10 +394,18 @@ std::optional<BlockReward> UserData::findBlockReward(int city, int block) const 
     return std::nullopt;
 }
 
+bool UserData::markBlockRewardOffered(const BlockReward& reward) {
+    const std::string key = blockRewardKey(reward.city, reward.block, kOfferedBlockRewards);
+    if (!findBlockReward(reward.city, reward.block) || _db->querySetting(key) != 0) return false;
+    _db->updateSetting(key, 1);
+    return true;
+}
+
 bool UserData::claimBlockReward(const BlockReward& reward) {
     const std::optional<BlockReward> stored = findBlockReward(reward.city, reward.block);
     if (!stored) return false;
     _db->transaction([&] {
+        _db->removeSetting(blockRewardKey(reward.city, reward.block, kOfferedBlockRewards));
         _db->removeSetting(blockRewardKey(reward.city, reward.block));
         oweCoins(stored->coins, "build");
     });

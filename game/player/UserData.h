@@ -122,6 +122,9 @@ public:
     /// In the order of cities and blocks.
     std::vector<BlockReward> getBlockRewards() const;
     std::optional<BlockReward> findBlockReward(int city, int block) const;
+    /// Notes that a kept reward has been offered: true the first time, so that the block's end is reported once
+    /// however often a kill makes the offer come again.
+    bool markBlockRewardOffered(const BlockReward& reward);
     /// Takes the reward off the list and owes its coins (way "build"), as one write. False when it was not there.
     bool claimBlockReward(const BlockReward& reward);
     /// ",city,block,building" of the furthest building, counted from 1, for the feedback form.

@@ -105,6 +105,8 @@ TEST_F(CityReward, AKillBeforeTheClaimOffersItAgainAndOneDuringTheFlightPaysItAt
     {
         Drive game(phone());
         enterCity(game);
+        ASSERT_THAT(dialogs(game), Contains("DialogBlockCleared"));
+        EXPECT_THAT(events(game, "City_finish_block"), IsEmpty()) << "reported at the offer before";
         game.press("FlatButton1");
         game.run("wait 0.4");
         EXPECT_EQ(game.state()["coins"], kCoins - price) << "the coins are still in the air";

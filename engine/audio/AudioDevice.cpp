@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -27,21 +28,22 @@ int toMixerVolume(float volume) {
 std::shared_ptr<Mix_Chunk> decode(const std::string& fullPath) {
     // Closed here, because the mixer forgets to when it gives up on a very short file.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(fullPath.c_str(), "rb"), SDL_RWclose);
-    Mix_Chunk* samples = Mix_LoadWAV_RW(file.get(), SDL_FALSE);
-    if (!samples) log::error("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    Mix_Chunk* samples = mixer().loadWavRw(file.get(), SDL_FALSE);
+    if (!samples) log::error("Cannot decode %s: %s", fullPath.c_str(), SDL_GetError());
     SDL_TLSCleanup();  // SDL frees the error text only of threads that it has started itself.
-    return {samples, Mix_FreeChunk};
+    return {samples, mixer().freeChunk};
 }
 
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::open(int voiceCount) {
+    if (!MixerLibrary::get()) return nullptr;  // Logged.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0) {
+        mixer().init(MIX_INIT_MP3);
+        if (mixer().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0) {
             return std::make_shared<AudioDevice>(voiceCount);
         }
-        Mix_Quit();
+        mixer().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     log::info("Playing without sound: %s", SDL_GetError());
@@ -49,18 +51,18 @@ std::shared_ptr<AudioDevice> AudioDevice::open(int voiceCount) {
 }
 
 AudioDevice::AudioDevice(int voiceCount) : _voices(voiceCount) {
-    Mix_AllocateChannels(voiceCount);
+    mixer().allocateChannels(voiceCount);
 }
 
 AudioDevice::~AudioDevice() {
     _decoder.drain();
-    Mix_HaltChannel(-1);
+    mixer().haltChannel(-1);
     _stream.reset();
     for (const auto& [path, weak] : _clips) {
         if (const auto clip = weak.lock()) clip->samples.reset();
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().closeAudio();
+    mixer().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -104,12 +106,12 @@ void AudioDevice::start(int voice, const std::string& fullPath, bool loop, float
 
 bool AudioDevice::startStream(int voice, const std::string& fullPath, float volume) {
     if (_stream) return false;  // The mixer has only one.
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    Mix_Music* music = mixer().loadMus(fullPath.c_str());
     if (!music) return false;
-    _stream = {music, Mix_FreeMusic};
+    _stream = {music, mixer().freeMusic};
     _streamVoice = voice;
-    Mix_VolumeMusic(toMixerVolume(volume));
-    Mix_PlayMusic(music, kForever);
+    mixer().volumeMusic(toMixerVolume(volume));
+    mixer().playMusic(music, kForever);
     return true;
 }
 
@@ -118,8 +120,8 @@ void AudioDevice::startDecodedVoices() {
         Voice& voice = _voices[index];
         if (!voice.awaited || !voice.awaited->decoded || voice.paused) continue;
         if (Mix_Chunk* samples = voice.awaited->samples.get()) {
-            Mix_Volume(index, toMixerVolume(voice.volume));
-            Mix_PlayChannel(index, samples, voice.loop ? kForever : 0);
+            mixer().volume(index, toMixerVolume(voice.volume));
+            mixer().playChannel(index, samples, voice.loop ? kForever : 0);
         }
         voice.started = std::move(voice.awaited);
     }
@@ -131,18 +133,18 @@ void AudioDevice::stop(int voice) {
         _stream.reset();
         _streamVoice = -1;
     }
-    Mix_HaltChannel(voice);
+    mixer().haltChannel(voice);
 }
 
 void AudioDevice::setPaused(int voice, bool paused) {
     _voices[voice].paused = paused;
-    if (voice == _streamVoice) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (voice == _streamVoice) return paused ? mixer().pauseMusic() : mixer().resumeMusic();
     if (_voices[voice].awaited) return startDecodedVoices();
-    return paused ? Mix_Pause(voice) : Mix_Resume(voice);
+    return paused ? mixer().pause(voice) : mixer().resume(voice);
 }
 
 bool AudioDevice::isBusy(int voice) const {
-    return voice == _streamVoice || _voices[voice].awaited || Mix_Playing(voice);
+    return voice == _streamVoice || _voices[voice].awaited || mixer().playing(voice);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioEngine.h"
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Immortal.h"
@@ -30,8 +32,17 @@ AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() = default;
 
 bool AudioEngine::openDevice() {
-    if (!_device) _device = AudioDevice::open(kVoiceCount);
-    return _device != nullptr;
+    if (_device) return true;
+    _device = AudioDevice::open(kVoiceCount);
+    if (!_device) return false;
+    for (const std::string& fullPath : std::exchange(_silentPreloads, {})) _device->preload(fullPath);
+    for (int voice = 0; voice < kVoiceCount; ++voice) {
+        const Voice& play = _voices[voice];
+        if (play.id == kNoAudio || !play.loop) continue;
+        _device->start(voice, play.fullPath, true, play.volume);
+        if (play.paused) _device->setPaused(voice, true);
+    }
+    return true;
 }
 
 void AudioEngine::closeDevice() {
@@ -41,14 +52,19 @@ void AudioEngine::closeDevice() {
 
 void AudioEngine::preload(const std::string& path) {
     const std::string fullPath = locate(path);
-    if (_device && !fullPath.empty()) _device->preload(fullPath);
+    if (fullPath.empty()) return;
+    if (_device) {
+        _device->preload(fullPath);
+    } else if (std::ranges::find(_silentPreloads, fullPath) == _silentPreloads.end()) {
+        _silentPreloads.push_back(fullPath);
+    }
 }
 
 AudioId AudioEngine::play(const std::string& path, bool loop, float volume) {
     const std::string fullPath = locate(path);
     const int voice = chooseVoice();
     if (fullPath.empty() || voice == kNoVoice) return kNoAudio;
-    _voices[voice] = {.id = _nextId++, .path = path, .loop = loop};
+    _voices[voice] = {.id = _nextId++, .path = path, .fullPath = fullPath, .loop = loop, .volume = volume};
     if (_device) _device->start(voice, fullPath, loop, volume);
     return _voices[voice].id;
 }

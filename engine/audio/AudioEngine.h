@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,10 @@ enum class AudioState { kStopped, kPlaying, kPaused };
 
 /// Plays sound files. Until openDevice() succeeds it keeps the same books in silence; a silent play has no length,
 /// and lasts until it is stopped or newer plays need its voice. Main thread only.
+///
+/// A device opened late is given what was asked for in silence that still makes sense: the files that were preloaded,
+/// and the loops that are still on, with their volume and pause. One-shots asked for in silence have had their moment
+/// and end there.
 class AudioEngine {
 public:
     static AudioEngine& get();
@@ -23,7 +28,7 @@ public:
     AudioEngine();
     ~AudioEngine();
 
-    /// False, and silence from then on, when the machine has no sound output.
+    /// False, and silence from then on, when the machine has no sound output. May come after the first plays.
     bool openDevice();
     /// Stops everything, and waits for the sounds that are still being decoded.
     void closeDevice();
@@ -51,8 +56,10 @@ private:
     struct Voice {
         AudioId id = kNoAudio;
         std::string path;
+        std::string fullPath;
         bool loop = false;
         bool paused = false;
+        float volume = 1;
     };
 
     bool isBusy(int voice) const;
@@ -63,6 +70,7 @@ private:
     std::shared_ptr<AudioDevice> _device;
     std::array<Voice, kVoiceCount> _voices;
     AudioId _nextId = 0;
+    std::vector<std::string> _silentPreloads;  ///< Full paths, for the device when it opens.
 };
 
 }  // namespace engine

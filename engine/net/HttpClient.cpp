@@ -25,28 +25,27 @@ void handBack(TransferPtr transfer) {
 class HttpClient::Worker {
 public:
     Worker() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
-        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        _multi = curl().multiInit();
+        curl().multiSetopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
         _thread = std::thread([this] { run(); });
     }
 
     ~Worker() {
         stop();
-        for (const auto& [handle, transfer] : _active) curl_multi_remove_handle(_multi, handle);
+        for (const auto& [handle, transfer] : _active) curl().multiRemoveHandle(_multi, handle);
         _active.clear();
-        curl_multi_cleanup(_multi);
+        curl().multiCleanup(_multi);
     }
 
     void add(TransferPtr transfer) {
         const std::lock_guard lock(_mutex);
         _waiting.push_back(std::move(transfer));
-        curl_multi_wakeup(_multi);
+        curl().multiWakeup(_multi);
     }
 
     void stop() {
         _stopping = true;
-        curl_multi_wakeup(_multi);
+        curl().multiWakeup(_multi);
         if (_thread.joinable()) _thread.join();
     }
 
@@ -58,9 +57,9 @@ private:
         while (!_stopping) {
             startWaiting();
             int running = 0;
-            curl_multi_perform(_multi, &running);
+            curl().multiPerform(_multi, &running);
             collectFinished();
-            curl_multi_poll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
+            curl().multiPoll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
         }
     }
 
@@ -68,17 +67,17 @@ private:
         const std::lock_guard lock(_mutex);
         for (TransferPtr& transfer : std::exchange(_waiting, {})) {
             CURL* handle = transfer->getHandle();
-            curl_multi_add_handle(_multi, handle);
+            curl().multiAddHandle(_multi, handle);
             _active.emplace(handle, std::move(transfer));
         }
     }
 
     void collectFinished() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+        while (const CURLMsg* message = curl().multiInfoRead(_multi, &left)) {
             const CURLcode result = message->data.result;
             TransferPtr transfer = std::move(_active.extract(message->easy_handle).mapped());
-            curl_multi_remove_handle(_multi, transfer->getHandle());
+            curl().multiRemoveHandle(_multi, transfer->getHandle());
             transfer->finish(result);
             handBack(std::move(transfer));
         }
@@ -105,17 +104,21 @@ bool isHeaderValue(std::string_view value) {
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;
     // The thread must be out of the TLS library before that tidies itself up.
-    [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
+    [[maybe_unused]] static const int stopsAtExit = std::atexit([] {
+        if (client->_worker) client->_worker->stop();
+    });
     return *client;
 }
 
-HttpClient::HttpClient() : _worker(std::make_unique<Worker>()) {}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), getConnectTimeout(), getReadTimeout());
     if (transfer->getHandle()) {
+        // The worker needs the library, which the first transfer has loaded.
+        std::call_once(_workerMade, [this] { _worker = std::make_unique<Worker>(); });
         _worker->add(std::move(transfer));
     } else {
         handBack(std::move(transfer));

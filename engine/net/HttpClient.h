@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,8 @@ private:
 
     std::atomic<std::chrono::milliseconds> _connectTimeout{std::chrono::seconds(30)};
     std::atomic<std::chrono::milliseconds> _readTimeout{std::chrono::seconds(60)};
-    std::unique_ptr<Worker> _worker;
+    std::once_flag _workerMade;
+    std::unique_ptr<Worker> _worker;  ///< Made by the first request that can be sent.
 };
 
 }  // namespace engine

@@ -25,7 +25,12 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connec
         return;
     }
 
-    _handle.reset(curl_easy_init());
+    if (!CurlLibrary::get()) {
+        _response.error = "The HTTP library is missing";
+        return;
+    }
+
+    _handle.reset(curl().easyInit());
     set(CURLOPT_URL, _request.url.c_str());
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -65,14 +70,14 @@ void HttpTransfer::setHeaders() {
     curl_slist* lines = nullptr;
     for (const std::string& line : _request.headers) {
         if (line.find_first_of(std::string_view("\r\n\0", 3)) == line.npos) {
-            lines = curl_slist_append(lines, line.c_str());
+            lines = curl().slistAppend(lines, line.c_str());
         } else {
             log::error("Left out a header line that holds a line break");
         }
     }
     // A name without a value stops the library from adding its own line of that name.
-    lines = curl_slist_append(lines, "Expect:");
-    lines = curl_slist_append(lines, "Content-Type:");
+    lines = curl().slistAppend(lines, "Expect:");
+    lines = curl().slistAppend(lines, "Content-Type:");
     _headers.reset(lines);
     set(CURLOPT_HTTPHEADER, lines);
 }
@@ -92,12 +97,12 @@ std::size_t HttpTransfer::onBytes(char* bytes, std::size_t size, std::size_t cou
 void HttpTransfer::finish(CURLcode result) {
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.succeeded = true;
         _response.status = static_cast<int>(status);
     } else {
         _response.body.clear();
-        if (_response.error.empty()) _response.error = curl_easy_strerror(result);
+        if (_response.error.empty()) _response.error = curl().easyStrerror(result);
     }
     _handle.reset();
 }

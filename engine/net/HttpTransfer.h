@@ -1,11 +1,10 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 
 #include "engine/core/MainThread.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -26,17 +25,24 @@ public:
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(_handle.get(), option, value);
+        curl().easySetopt(_handle.get(), option, value);
     }
     void setMethodAndBody();
     void setHeaders();
     static std::size_t onBytes(char* bytes, std::size_t size, std::size_t count, void* self);
 
+    struct FreeLines {
+        void operator()(curl_slist* lines) const { curl().slistFreeAll(lines); }
+    };
+    struct CleanUp {
+        void operator()(CURL* handle) const { curl().easyCleanup(handle); }
+    };
+
     PendingWork _pending;
     HttpRequest _request;
     HttpResponse _response;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, FreeLines> _headers;
+    std::unique_ptr<CURL, CleanUp> _handle;
 };
 
 }  // namespace engine

@@ -34,7 +34,6 @@ int play(int argc, char** argv) {
     std::optional<Device> device;
     // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
     setDecodingAhead(true);
-    AudioEngine::get().openDevice();
     startApplication();
 
     // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The device and
@@ -50,6 +49,9 @@ int play(int argc, char** argv) {
     // Whole, with the pictures that were decoded during the launch, and before the first answers from the server are
     // seen to.
     window->present(GlDevice::kUploadAll);
+    // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
+    // has been playing in silence, starts here.
+    AudioEngine::get().openDevice();
     playUntilClosed(*window, *device);
     return 0;
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Missing.h"
 #include "engine/io/Files.h"
@@ -78,6 +81,42 @@ TEST_P(AudioEngineTest, MissingAndDamagedFilesPlayNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioEngineTest, testing::Values("dummy", "absent"));
+
+// The output opens only after the first frame, by which time the splash has preloaded its sounds and started its music.
+TEST(AudioEngineLateDeviceTest, TakesOverThePreloadsAndTheLoopsButNotTheOneShots) {
+    AudioEngine& audio = AudioEngine::get();
+    const std::string music = writeSound("music.wav", 30);  // Long enough to be streamed.
+    const std::string hum = writeSound("hum.wav", 15);      // Decoded whole.
+    const std::string pop = writeSound("pop.wav", 1);
+    const std::string damaged = files::getWritablePath() + "damaged.wav";
+    files::write(damaged, "not a sound");
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    log::setSink([&](log::Level, const std::string& line) {
+        const std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+
+    const AudioId tune = audio.play(music, true, 0.5f);
+    const AudioId paused = audio.play(hum, true);
+    audio.pause(paused);
+    const AudioId once = audio.play(pop);
+    audio.preload(damaged);  // Only its decoding's complaint shows that the device has had it.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.openDevice());
+    ASSERT_TRUE(settle(20));
+
+    EXPECT_EQ(audio.getState(tune), kPlaying);
+    EXPECT_EQ(audio.getState(paused), kPaused);
+    EXPECT_EQ(audio.getState(once), kStopped);
+    audio.resume(paused);
+    ASSERT_TRUE(settle(20));
+    EXPECT_EQ(audio.getState(paused), kPlaying);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Cannot decode " + damaged)));
+
+    log::setSink({});
+    audio.closeDevice();
+}
 
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A library opened while the game runs instead of with the program, for one that the launch should not wait for.
+/// It stays open until exit, so the functions found in it stay valid.
+class SharedLibrary {
+public:
+    /// Logs one line, which ends in the consequence, when the library cannot be opened; every find() then fails.
+    SharedLibrary(const char* soname, const char* consequence);
+
+    /// Sets the pointer to the library's function of that name, or logs one line as the constructor does, leaves it
+    /// null and fails every later find(). The pointer's type must be the function's.
+    template <class Function>
+    void find(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(findAddress(name));
+    }
+
+    /// True when the library was opened and every function asked for was found.
+    bool isWhole() const { return _handle && _whole; }
+
+private:
+    void* findAddress(const char* name);
+
+    std::string _soname;
+    std::string _consequence;
+    void* _handle = nullptr;
+    bool _whole = true;
+};
+
+}  // namespace engine

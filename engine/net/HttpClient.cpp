@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -24,28 +25,28 @@ void handBack(TransferPtr transfer) {
 
 class HttpClient::Worker {
 public:
-    Worker() {
-        _multi = curl().multiInit();
-        curl().multiSetopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
-        _thread = std::thread([this] { run(); });
-    }
+    Worker() : _thread([this] { run(); }) {}
 
-    ~Worker() {
-        stop();
-        for (const auto& [handle, transfer] : _active) curl().multiRemoveHandle(_multi, handle);
-        _active.clear();
-        curl().multiCleanup(_multi);
-    }
+    ~Worker() { stop(); }
 
     void add(TransferPtr transfer) {
         const std::lock_guard lock(_mutex);
         _waiting.push_back(std::move(transfer));
-        curl().multiWakeup(_multi);
+        wake();
+    }
+
+    void setHeld(bool held) {
+        const std::lock_guard lock(_mutex);
+        _held = held;
+        wake();
     }
 
     void stop() {
-        _stopping = true;
-        curl().multiWakeup(_multi);
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+            wake();
+        }
         if (_thread.joinable()) _thread.join();
     }
 
@@ -53,7 +54,28 @@ private:
     static constexpr long kMaxConnectionsPerHost = 8;
     static constexpr int kIdleMilliseconds = 60'000;
 
+    /// With the mutex held.
+    void wake() {
+        if (_multi) {
+            curl().multiWakeup(_multi);
+        } else {
+            _changed.notify_one();
+        }
+    }
+
     void run() {
+        {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return _stopping || (!_held && !_waiting.empty()); });
+            if (_stopping) return;
+        }
+        // The library is loaded here, by the first request, so that nobody waits for it.
+        if (!CurlLibrary::get()) return refuseAll();
+        {
+            const std::lock_guard lock(_mutex);
+            _multi = curl().multiInit();
+        }
+        curl().multiSetopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
         while (!_stopping) {
             startWaiting();
             int running = 0;
@@ -61,11 +83,39 @@ private:
             collectFinished();
             curl().multiPoll(_multi, nullptr, 0, kIdleMilliseconds, nullptr);
         }
+        for (const auto& [handle, transfer] : _active) curl().multiRemoveHandle(_multi, handle);
+        _active.clear();
+        const std::lock_guard lock(_mutex);
+        curl().multiCleanup(std::exchange(_multi, nullptr));
+    }
+
+    /// Without the library, every request fails as soon as it comes.
+    void refuseAll() {
+        while (!_stopping) {
+            std::vector<TransferPtr> refused;
+            {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+                refused = std::exchange(_waiting, {});
+            }
+            for (TransferPtr& transfer : refused) {
+                transfer->open();  // Fails, and tells why.
+                handBack(std::move(transfer));
+            }
+        }
     }
 
     void startWaiting() {
-        const std::lock_guard lock(_mutex);
-        for (TransferPtr& transfer : std::exchange(_waiting, {})) {
+        std::vector<TransferPtr> waiting;
+        {
+            const std::lock_guard lock(_mutex);
+            waiting = std::exchange(_waiting, {});
+        }
+        for (TransferPtr& transfer : waiting) {
+            if (!transfer->open()) {
+                handBack(std::move(transfer));
+                continue;
+            }
             CURL* handle = transfer->getHandle();
             curl().multiAddHandle(_multi, handle);
             _active.emplace(handle, std::move(transfer));
@@ -83,9 +133,11 @@ private:
         }
     }
 
-    CURLM* _multi = nullptr;
     std::mutex _mutex;
+    std::condition_variable _changed;      ///< Wakes the thread until it has the library's own means.
+    CURLM* _multi = nullptr;               ///< Guarded by the mutex; set and cleared by the worker thread only.
     std::vector<TransferPtr> _waiting;     ///< Guarded by the mutex.
+    bool _held = false;                    ///< Guarded by the mutex.
     std::map<CURL*, TransferPtr> _active;  ///< The worker thread's own.
     std::atomic<bool> _stopping = false;
     std::thread _thread;
@@ -104,24 +156,28 @@ bool isHeaderValue(std::string_view value) {
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;
     // The thread must be out of the TLS library before that tidies itself up.
-    [[maybe_unused]] static const int stopsAtExit = std::atexit([] {
-        if (client->_worker) client->_worker->stop();
-    });
+    [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
     return *client;
 }
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() : _worker(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::holdRequests() {
+    _worker->setHeld(true);
+}
+
+void HttpClient::releaseRequests() {
+    _worker->setHeld(false);
+}
+
 void HttpClient::send(HttpRequest request) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), getConnectTimeout(), getReadTimeout());
-    if (transfer->getHandle()) {
-        // The worker needs the library, which the first transfer has loaded.
-        std::call_once(_workerMade, [this] { _worker = std::make_unique<Worker>(); });
-        _worker->add(std::move(transfer));
-    } else {
+    if (transfer->isRefused()) {
         handBack(std::move(transfer));
+    } else {
+        _worker->add(std::move(transfer));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +52,11 @@ public:
 
     void send(HttpRequest request);
 
+    /// Until release, requests wait, and the first does not load the HTTP library: for a launch whose own loading
+    /// should not have to share the time. Once the library is loaded, holding changes nothing.
+    void holdRequests();
+    void releaseRequests();
+
     /// Time-outs apply to the requests sent after they are set.
     void setConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
     void setReadTimeout(std::chrono::milliseconds timeout) { _readTimeout = timeout; }
@@ -64,8 +68,7 @@ private:
 
     std::atomic<std::chrono::milliseconds> _connectTimeout{std::chrono::seconds(30)};
     std::atomic<std::chrono::milliseconds> _readTimeout{std::chrono::seconds(60)};
-    std::once_flag _workerMade;
-    std::unique_ptr<Worker> _worker;  ///< Made by the first request that can be sent.
+    std::unique_ptr<Worker> _worker;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ constexpr long kMaxRedirects = 5;
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connectTimeout,
                            std::chrono::milliseconds readTimeout)
-    : _request(std::move(request)) {
+    : _request(std::move(request)), _connectTimeout(connectTimeout), _readTimeout(readTimeout) {
     const auto url = Url::parse(_request.url);
     if (!url || !url->isWeb()) {
         _response.error = "Not an http or https address";
@@ -24,12 +24,14 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connec
         _response.error = "Plain http is allowed to this machine only";
         return;
     }
+    _isLoopback = url->isLoopback();
+}
 
+bool HttpTransfer::open() {
     if (!CurlLibrary::get()) {
         _response.error = "The HTTP library is missing";
-        return;
+        return false;
     }
-
     _handle.reset(curl().easyInit());
     set(CURLOPT_URL, _request.url.c_str());
     set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -38,8 +40,8 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connec
     set(CURLOPT_ACCEPT_ENCODING, "gzip");
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onBytes);
     set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
-    if (url->isLoopback()) {
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_connectTimeout.count()));
+    if (_isLoopback) {
         set(CURLOPT_PROXY, "");
         set(CURLOPT_FORBID_REUSE, 1L);  // Reconnecting is free here, and an idle connection would tie up the server.
     }
@@ -48,12 +50,13 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::chrono::milliseconds connec
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(readTimeout).count()));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(_readTimeout).count()));
     } else {
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(readTimeout.count()));
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(_readTimeout.count()));
     }
     setMethodAndBody();
     setHeaders();
+    return true;
 }
 
 void HttpTransfer::setMethodAndBody() {

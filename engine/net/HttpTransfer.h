@@ -12,9 +12,14 @@ namespace engine {
 /// One request on its way through the HTTP library. Internal to HttpClient.
 class HttpTransfer {
 public:
+    /// Checks the address; the handle is made later, by open().
     HttpTransfer(HttpRequest request, std::chrono::milliseconds connectTimeout, std::chrono::milliseconds readTimeout);
 
-    /// Null when the request was refused; it is then finished as it stands.
+    /// True when the request was refused; it is then finished as it stands.
+    bool isRefused() const { return !_response.error.empty(); }
+    /// Makes the handle, loading the library first if need be. False when it cannot, which the response tells; the
+    /// transfer is then finished as it stands. On the worker's thread.
+    bool open();
     CURL* getHandle() const { return _handle.get(); }
 
     /// Takes the outcome and lets go of the handle. On the worker's thread.
@@ -41,6 +46,9 @@ private:
     PendingWork _pending;
     HttpRequest _request;
     HttpResponse _response;
+    std::chrono::milliseconds _connectTimeout{};
+    std::chrono::milliseconds _readTimeout{};
+    bool _isLoopback = false;
     std::unique_ptr<curl_slist, FreeLines> _headers;
     std::unique_ptr<CURL, CleanUp> _handle;
 };

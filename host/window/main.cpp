@@ -1,6 +1,7 @@
 #include <future>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
 #include "engine/scene/Application.h"
@@ -34,6 +35,9 @@ int play(int argc, char** argv) {
     std::optional<Device> device;
     // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
     setDecodingAhead(true);
+    // The splash's first requests would load the HTTP library and its many dependencies, one at a time with the
+    // graphics driver's, so they wait for the first frame.
+    HttpClient::get().holdRequests();
     startApplication();
 
     // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The device and
@@ -52,6 +56,7 @@ int play(int argc, char** argv) {
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
+    HttpClient::get().releaseRequests();
     playUntilClosed(*window, *device);
     return 0;
 }

@@ -38,6 +38,21 @@ TEST(HttpClient, KeepsHeaderOrderAndLetsNoLineBreakThrough) {
     EXPECT_TRUE(server.received().ends_with(std::string("\r\n\r\na\0b", 7)));
 }
 
+// The window's launch holds the first requests, and the library's loading, until its first frame.
+TEST(HttpClient, RequestsHeldAtTheLaunchGoOnceReleased) {
+    test::TestServer server;
+    server.answer("/news", 200, "fresh");
+    HttpClient::get().holdRequests();
+    std::vector<std::string> bodies;
+    for (int count = 0; count < 2; ++count) {
+        HttpClient::get().send({.url = server.getOrigin() + "/news",
+                                .callback = [&](HttpResponse& response) { bodies.push_back(response.body); }});
+    }
+    HttpClient::get().releaseRequests();
+    EXPECT_TRUE(settle(20));
+    EXPECT_THAT(bodies, ElementsAre("fresh", "fresh"));
+}
+
 TEST(HttpClient, InflatesAnswersAndBoundsTheirInflatedSize) {
     test::TestServer server;
     const std::string text(100'000, ' ');

@@ -14,16 +14,6 @@ namespace {
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 
-void setIcon(SDL_Window* window) {
-    Image icon;
-    if (!icon.initWithImageFile("res/app_icon.png")) return;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.getData().data(), icon.getWidth(), icon.getHeight(), 32,
-                                           icon.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
-
 }  // namespace
 
 Window::Window(const Display&, Size points, const GlContextAttributes& attributes)
@@ -41,8 +31,23 @@ Window::Window(const Display&, Size points, const GlContextAttributes& attribute
 
 void Window::show(const std::string& title) {
     SDL_SetWindowTitle(_window.get(), title.c_str());
-    setIcon(_window.get());
     SDL_ShowWindow(_window.get());
+}
+
+Image Window::readIcon() {
+    Image icon;
+    icon.initWithImageFile("res/app_icon.png");
+    return icon;
+}
+
+void Window::setIcon(const Image& icon) {
+    if (icon.isEmpty()) return;
+    // SDL only reads the pixels, which it copies for the window system.
+    auto* pixels = const_cast<uint8_t*>(icon.getData().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, icon.getWidth(), icon.getHeight(), 32, icon.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 Size Window::getSurfaceSize() const {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Frame.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Image.h"
 #include "engine/scene/View.h"
 #include "host/window/Display.h"
 
@@ -17,6 +18,10 @@ public:
     Window(const Display& display, engine::Size points, const engine::GlContextAttributes& attributes);
 
     void show(const std::string& title);
+    /// The game's icon, decoded on any thread; empty when it cannot be read.
+    static engine::Image readIcon();
+    /// Leaves the window system's own icon when `icon` is empty.
+    void setIcon(const engine::Image& icon);
     /// In real pixels, of which a dense display has several to each of the window system's points.
     engine::Size getSurfaceSize() const;
     /// Surface pixels per point.

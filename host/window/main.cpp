@@ -17,11 +17,14 @@ using namespace host;
 
 namespace {
 
-void launch(std::optional<Device>& device, const Device::Setup& setup, Size screen) {
+/// Builds the device while the main thread opens the display, then launches the game on the screen that it is given.
+/// Returns the window's icon, which the main thread would otherwise have to decode on the way to the first frame.
+Image launch(std::optional<Device>& device, const Device::Setup& setup, std::future<Size> screen) {
     device.emplace(setup);
-    device->launch(screen);
+    device->launch(screen.get());
     Director::get().tick(0);  // The first scene enters.
     prepareFrame();
+    return Window::readIcon();
 }
 
 int play(int argc, char** argv) {
@@ -30,7 +33,7 @@ int play(int argc, char** argv) {
 
     // Whatever can refuse comes before the data folder is touched.
     const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    const Display display;
+    std::optional<Display> display;
     std::optional<Window> window;  // Outlives the device, whose game draws into it.
     std::optional<Device> device;
     // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
@@ -40,19 +43,30 @@ int play(int argc, char** argv) {
     HttpClient::get().holdRequests();
     startApplication();
 
-    // Loading the graphics driver takes longer than all of the game's launch, which needs no graphics. The device and
-    // the game belong to the other thread until `get`.
-    const Size size = options->size.value_or(display.fitPhone());
-    const GlContextAttributes attributes = Application::getCurrent()->getGlContextAttributes();
-    std::future<void> launched = std::async(std::launch::async, launch, std::ref(device), std::cref(setup), size);
-    window.emplace(display, size, attributes);
+    // Opening the display and loading the graphics driver take longer than all of the game's launch, which needs no
+    // graphics. The device and the game belong to the other thread until `get`.
+    std::promise<Size> screen;
+    std::future<Image> launched =
+        std::async(std::launch::async, launch, std::ref(device), std::cref(setup), screen.get_future());
+    const Size size = [&] {
+        try {
+            display.emplace();
+            return options->size.value_or(display->fitPhone());
+        } catch (...) {
+            screen.set_exception(std::current_exception());  // Or the launch would wait for it forever.
+            throw;
+        }
+    }();
+    screen.set_value(size);
+    window.emplace(*display, size, Application::getCurrent()->getGlContextAttributes());
     GlDevice::open();  // Its shaders are built while the launch finishes.
-    launched.get();
+    const Image icon = launched.get();
 
     window->show(Director::get().getView()->getTitle());
     // Whole, with the pictures that were decoded during the launch, and before the first answers from the server are
     // seen to.
     window->present(GlDevice::kUploadAll);
+    window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();

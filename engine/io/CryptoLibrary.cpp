@@ -7,7 +7,7 @@ namespace {
 
 const CryptoLibrary* load() {
     static CryptoLibrary functions;
-    SharedLibrary library("libcrypto.so.3", "no digest, Base64 text or random token can be made");
+    SharedLibrary library("libcrypto.so.3", "levels, downloads and accounts, which need digests, fail");
     library.find(functions.digest, "EVP_Digest");
     library.find(functions.md5, "EVP_md5");
     library.find(functions.encodeBlock, "EVP_EncodeBlock");

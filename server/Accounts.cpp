@@ -1,25 +1,30 @@
 #include "server/Accounts.h"
 
-#include <openssl/rand.h>
-#include <openssl/sha.h>
-
 #include <array>
 #include <stdexcept>
 
+#include "engine/io/CryptoLibrary.h"
 #include "engine/io/Digest.h"
 #include "server/Database.h"
 
 namespace server {
 
 std::string digestOf(const std::string& token) {
+    // Without the library every token would have the same digest, and so open every account.
+    const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
     std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(engine::asBytes(token).data(), token.size(), digest.data());
+    if (!crypto || !crypto->sha256(engine::asBytes(token).data(), token.size(), digest.data())) {
+        throw std::runtime_error("no digests to be had");
+    }
     return engine::toHex(digest);
 }
 
 std::string randomToken() {
+    const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
     std::array<std::uint8_t, 16> bytes{};
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random numbers to be had");
+    if (!crypto || crypto->randBytes(bytes.data(), bytes.size()) != 1) {
+        throw std::runtime_error("no random numbers to be had");
+    }
     return engine::toHex(bytes);
 }
 

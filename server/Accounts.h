@@ -9,10 +9,10 @@ namespace server {
 
 class Database;
 
-/// 32 hexadecimal digits that nobody can guess.
+/// 32 hexadecimal digits that nobody can guess. Throws `std::runtime_error` when no random numbers can be had.
 std::string randomToken();
 
-/// What is stored in place of a secret.
+/// What is stored in place of a secret. Throws `std::runtime_error` when the digest cannot be made.
 std::string digestOf(const std::string& token);
 
 /// The table `accounts`: one row for each registration, found again by its session token.

@@ -1,16 +1,18 @@
 #include "engine/io/Digest.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 
+#include "engine/io/CryptoLibrary.h"
 #include "engine/io/Files.h"
 
 namespace engine {
 
-Md5Digest md5Digest(ByteView bytes) {
+std::optional<Md5Digest> md5Digest(ByteView bytes) {
+    const CryptoLibrary* crypto = CryptoLibrary::get();
     Md5Digest digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    if (!crypto || crypto->digest(bytes.data(), bytes.size(), digest.data(), nullptr, crypto->md5(), nullptr) != 1) {
+        return std::nullopt;
+    }
     return digest;
 }
 
@@ -23,7 +25,8 @@ std::optional<Md5Digest> md5OfFile(const std::string& name) {
 }
 
 std::string md5Hex(std::string_view text) {
-    return toHex(md5Digest(asBytes(text)));
+    const auto digest = md5Digest(asBytes(text));
+    return digest ? toHex(*digest) : std::string();
 }
 
 std::string toHex(ByteView bytes) {
@@ -37,8 +40,10 @@ std::string toHex(ByteView bytes) {
 }
 
 std::string toBase64(ByteView bytes) {
+    const CryptoLibrary* crypto = CryptoLibrary::get();
+    if (!crypto) return {};
     Bytes text((bytes.size() + 2) / 3 * 4 + 1);
-    text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
+    text.resize(crypto->encodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
     return std::string(asText(text));
 }
 
@@ -48,9 +53,11 @@ std::optional<Bytes> fromBase64(std::string_view text) {
     if (packed.empty()) return Bytes();
     const std::size_t fill = packed.size() - std::min(packed.find('='), packed.size());
     if (packed.size() % 4 != 0 || fill > 2 || (fill > 0 && packed.back() != '=')) return std::nullopt;
+    const CryptoLibrary* crypto = CryptoLibrary::get();
+    if (!crypto) return std::nullopt;
 
     Bytes bytes(packed.size() / 4 * 3);
-    const int count = EVP_DecodeBlock(bytes.data(), asBytes(packed).data(), static_cast<int>(packed.size()));
+    const int count = crypto->decodeBlock(bytes.data(), asBytes(packed).data(), static_cast<int>(packed.size()));
     if (count != std::ssize(bytes)) return std::nullopt;
     bytes.resize(bytes.size() - fill);
     return bytes;

@@ -139,9 +139,9 @@ void DesktopJava::answerSignInCalls() {
          {std::pair("Facebook", &entry::onFacebookSignInRsp), std::pair("Google", &entry::onGoogleSignInRsp)}) {
         _methods->add(("signIn" + std::string(service.first)).c_str(), [this, respond = service.second] {
             _methods->replyLater([respond, profile = _signInProfile] {
-                if (!profile) return respond({}, {}, {}, {});
                 // The same for a name in every data folder, so that a second "device" finds the profile's cloud save.
-                const std::string id = md5Hex(*profile);
+                const std::string id = profile ? md5Hex(*profile) : "";
+                if (id.empty()) return respond({}, {}, {}, {});
                 respond(id, "local-" + id, *profile, {});
             });
         });

@@ -25,7 +25,10 @@ std::string getKey(const Backend& backend, const char* name, const char* builtIn
 }
 
 void checkSignature(const Json& body, const std::string& signedText) {
-    if (opt(body, "signature", "") != md5Hex(signedText)) throw HttpError(kUnauthorized, "wrong signature");
+    // A digest that cannot be made is empty, as a missing signature is.
+    const std::string expected = md5Hex(signedText);
+    if (expected.empty()) throw HttpError(kServerError, "cannot check the signature");
+    if (opt(body, "signature", "") != expected) throw HttpError(kUnauthorized, "wrong signature");
 }
 
 void checkUploadToken(Backend& backend, const std::string& token) {
@@ -81,6 +84,7 @@ void addFileStoreRoutes(Router& router, Backend& backend) {
         const auto file = request.form.find("file");
         require(file != request.form.end() && !file->second.content.empty(), "no file");
         const std::string md5 = md5Hex(file->second.content);
+        if (md5.empty()) throw HttpError(kServerError, "cannot check the file");
         if (const auto known = findUpload(backend, md5)) return storedAs(backend, *known);
 
         const std::string name = randomToken();

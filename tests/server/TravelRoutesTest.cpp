@@ -27,7 +27,7 @@ TEST_F(TravelRoutes, EveryEventOfTheChainIsServedWithItsDigest) {
         EXPECT_EQ(jsonOf(get("puzzles/getOne?id=" + event["id"].dump()))["result"], event);
         const std::string url = event["data"]["resource"];
         const std::string zip = get(url.substr(server.getOrigin().size())).body;
-        EXPECT_EQ(engine::toBase64(engine::md5Digest(engine::asBytes(zip))), event["data"]["md5"]);
+        EXPECT_EQ(engine::toBase64(*engine::md5Digest(engine::asBytes(zip))), event["data"]["md5"]);
     }
     EXPECT_EQ(jsonOf(get("puzzles/travelEvent?start=99&length=1"))["payload"]["puzzles"], Json::array());
     EXPECT_EQ(get("puzzles/travelEvent?start=0&length=1").status, 400);

@@ -24,7 +24,11 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
 /// The attribution account files each event under the first digits of its name's digest.
 TokenTable makeTokenTable() {
     TokenTable tokens;
-    const auto add = [&](const std::string& name) { tokens[name] = engine::md5Hex(name).substr(0, kTokenLength); };
+    // Without a digest the event has no token, and is not filed, rather than filed under one shared by all.
+    const auto add = [&](const std::string& name) {
+        if (const std::string digest = engine::md5Hex(name); !digest.empty())
+            tokens[name] = digest.substr(0, kTokenLength);
+    };
     for (const char* name :
          {"Game_enter", "Game_finish", "Game_fail", "Game_restart", "Rate_show", "Rate_click", "Rate_cancel",
           "Rate_submit", "Rate_later", "Ad_Impression_Revenue", "Total_Ads_Revenue_001", "total_ads_revenue_fb"}) {

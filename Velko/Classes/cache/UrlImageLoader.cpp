@@ -59,6 +59,8 @@ void UrlImageLoader::loadUrl(const std::string& url, Callback callback) {
 
     const FileCache& cache = FileCache::getImages();
     const std::string name = md5(url);
+    // Without a digest the picture has no name in the cache, and the cache's folder is no picture.
+    if (name.empty()) return callback(false, {});
     // The file of a running task appears a little before its report, and has not been checked yet.
     const bool running = _tasks.contains(url);
     if (!running && cache.isExists(name)) return callback(true, cache.getFullName(name));

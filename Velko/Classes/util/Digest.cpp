@@ -7,7 +7,8 @@ using namespace engine;
 namespace orrin {
 
 std::string computeMD5(std::string_view text) {
-    return toBase64(md5Digest(asBytes(text)));
+    const auto digest = md5Digest(asBytes(text));
+    return digest ? toBase64(*digest) : std::string();
 }
 
 std::string computeFileMD5(const std::string& path) {

@@ -93,7 +93,9 @@ void PuzzlePkg::verifyAfter(std::function<bool()> prepare) {
 }
 
 bool PuzzlePkg::verifyReleaseFile(const std::string& file, const Resource& chunk) {
-    return files::size(file) == chunk.size && orrin::computeFileMD5(file) == chunk.md5 && !loadResource(file).empty();
+    // A digest that cannot be made is empty, so a chunk listed without one is never taken for whole.
+    return files::size(file) == chunk.size && !chunk.md5.empty() && orrin::computeFileMD5(file) == chunk.md5 &&
+           !loadResource(file).empty();
 }
 
 void PuzzlePkg::updatePkgInfo(bool ok) {

@@ -1,7 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,10 +17,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// The library loads its codecs on first use, and its surfaces share their pixel formats, so threads take turns at it.
 std::mutex codecMutex;
 
-/// Runs one of the library's savers on the image, with a string in place of a file.
+/// Runs one of the library's savers on the image, with a string in place of a file. Empty without the library.
 template <class Saver>
 std::string encode(const Image& image, Saver save) {
     if (image.isEmpty()) return {};
+    const ImageLibrary* library = ImageLibrary::get();
+    if (!library) return {};
     const std::lock_guard lock(codecMutex);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
                               const_cast<uint8_t*>(image.getData().data()), image.getWidth(), image.getHeight(), 32,
@@ -34,7 +35,7 @@ std::string encode(const Image& image, Saver save) {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
         return count;
     };
-    return surface && save(surface.get(), &sink) == 0 ? encoded : std::string();
+    return surface && save(*library, surface.get(), &sink) == 0 ? encoded : std::string();
 }
 
 }  // namespace
@@ -49,8 +50,11 @@ bool Image::initWithImageFile(const std::string& path) {
 bool Image::initWithImageData(std::string_view encoded) {
     const auto header = ImageHeader::read(encoded);
     if (!header) return false;
+    const ImageLibrary* library = ImageLibrary::get();
+    if (!library) return false;
     const std::lock_guard lock(codecMutex);
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE), SDL_FreeSurface);
+    Surface surface(library->loadRw(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), SDL_TRUE),
+                    SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -71,7 +75,9 @@ bool Image::saveToFile(const std::string& path) const {
 }
 
 std::string Image::encodePng() const {
-    return encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    return encode(*this, [](const ImageLibrary& library, SDL_Surface* surface, SDL_RWops* sink) {
+        return library.savePngRw(surface, sink, 0);
+    });
 }
 
 std::string Image::encodeJpeg(int quality) const {
@@ -83,8 +89,9 @@ std::string Image::encodeJpeg(int quality) const {
             flat.setPixel(x, y, {overWhite(c.r), overWhite(c.g), overWhite(c.b), 255});
         }
     }
-    return encode(flat,
-                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return encode(flat, [=](const ImageLibrary& library, SDL_Surface* surface, SDL_RWops* sink) {
+        return library.saveJpgRw(surface, sink, 0, quality);
+    });
 }
 
 Color4B Image::getPixel(int x, int y) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/PixelOps.h"
 
 namespace engine {
@@ -183,7 +184,8 @@ void Texture::Pixels::decode(int width, int height) {
     lock.unlock();
 
     if (full.isEmpty() && !full.initWithImageData(bytes)) {
-        log::error("A picture of %d x %d pixels is damaged and is left blank", width, height);
+        // Without the codecs every picture fails, which has been logged once.
+        if (ImageLibrary::get()) log::error("A picture of %d x %d pixels is damaged and is left blank", width, height);
         full = Image(1, 1);
     }
     premultiplyAlpha(full);

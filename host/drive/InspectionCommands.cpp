@@ -48,7 +48,9 @@ void events(Driver& driver, const Arguments&, Json& answer) {
 void shot(Driver&, const Arguments& arguments, Json&) {
     const Image frame = captureFrame();
     if (frame.isEmpty()) throw CommandError(kCannotDraw);
-    if (!files::write(arguments.word(0), frame.encodePng())) throw CommandError("cannot write " + arguments.word(0));
+    // Empty when the picture codecs could not be loaded, which must not leave an empty file that looks like a shot.
+    const std::string png = frame.encodePng();
+    if (png.empty() || !files::write(arguments.word(0), png)) throw CommandError("cannot write " + arguments.word(0));
 }
 
 void stats(Driver& driver, const Arguments& arguments, Json& answer) {

@@ -1,9 +1,11 @@
 #include <future>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/CryptoLibrary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
@@ -20,6 +22,10 @@ namespace {
 /// Builds the device while the main thread opens the display, then launches the game on the screen that it is given.
 /// Returns the window's icon, which the main thread would otherwise have to decode on the way to the first frame.
 Image launch(std::optional<Device>& device, const Device::Setup& setup, std::future<Size> screen) {
+    // The launch needs both. Opened now, while the main thread sets up the display and loads no library, they do not
+    // make the graphics driver's loading wait for them.
+    ImageLibrary::get();
+    CryptoLibrary::get();
     device.emplace(setup);
     device->launch(screen.get());
     Director::get().tick(0);  // The first scene enters.

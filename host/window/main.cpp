@@ -19,15 +19,16 @@ using namespace host;
 
 namespace {
 
-/// Builds the device while the main thread opens the display, then launches the game on the screen that it is given.
-/// Returns the window's icon, which the main thread would otherwise have to decode on the way to the first frame.
+/// Builds the device and launches the game on the screen that it is given, once the main thread has opened the
+/// display. Returns the window's icon, which the main thread would otherwise decode on the way to the first frame.
 Image launch(std::optional<Device>& device, const Device::Setup& setup, std::future<Size> screen) {
-    // The launch needs both. Opened now, while the main thread sets up the display and loads no library, they do not
+    // The launch needs both. Opened while the main thread sets up the display, which loads no library, they do not
     // make the graphics driver's loading wait for them.
     ImageLibrary::get();
     CryptoLibrary::get();
+    const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
-    device->launch(screen.get());
+    device->launch(size);
     Director::get().tick(0);  // The first scene enters.
     prepareFrame();
     return Window::readIcon();

@@ -11,7 +11,9 @@ pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
 # up the first frame. Only their headers are used at build time.
 pkg_check_modules(LOADED_LIBS REQUIRED IMPORTED_TARGET SDL2_mixer libcurl)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
+pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET libcrypto)
+# Linked only into the local server's HTTP module, which the server opens as it starts.
+pkg_check_modules(HTTP_LIBS REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The baker's modules come from Debian's packages, which another Python first on PATH would not see.
 find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -10,13 +10,10 @@
 
 #include "server/Http.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 struct Backend;
+class HttpListener;
 class Router;
 
 /// Stands in for the game's server, on 127.0.0.1 only. It serves from its construction to its destruction.
@@ -53,7 +50,6 @@ public:
     void withBackend(const std::function<void(Backend&)>& work);
 
 private:
-    void configureHttp();
     void bind();
     Response answer(const Request& request);
 
@@ -61,7 +57,7 @@ private:
     std::mutex _mutex;  ///< Guards the backend.
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<Router> _router;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<HttpListener> _http;
     int _port = 0;
     std::thread _listener;
 };

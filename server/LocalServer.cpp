@@ -66,14 +66,14 @@ std::unique_ptr<HttpListener> makeListener(HttpListener::Handler handler) {
 
 LocalServer::LocalServer(Options options)
     : _options(std::move(options)),
-      _backend(std::make_unique<Backend>(makeStateFolder(_options.dataFolder),
-                                         findContentFolder(_options.contentFolder),
-                                         _options.clock ? _options.clock : engine::clock::now)),
-      _router(std::make_unique<Router>(*_backend)),
       _http(makeListener([this](Request request) {
           request.form = parseForm(request.header("content-type"), request.body);
           return answer(request);
-      })) {
+      })),
+      _backend(std::make_unique<Backend>(makeStateFolder(_options.dataFolder),
+                                         findContentFolder(_options.contentFolder),
+                                         _options.clock ? _options.clock : engine::clock::now)),
+      _router(std::make_unique<Router>(*_backend)) {
     _backend->db.execScript("BEGIN");
     addAllRoutes(*_router, *_backend);
     _backend->db.execScript("COMMIT");

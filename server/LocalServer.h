@@ -54,10 +54,12 @@ private:
     Response answer(const Request& request);
 
     const Options _options;
+    /// First, so that a server without its HTTP module touches nothing on disk. It serves only between the
+    /// constructor's end and the destructor's start.
+    std::unique_ptr<HttpListener> _http;
     std::mutex _mutex;  ///< Guards the backend.
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<Router> _router;
-    std::unique_ptr<HttpListener> _http;
     int _port = 0;
     std::thread _listener;
 };

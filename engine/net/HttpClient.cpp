@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
@@ -155,7 +157,10 @@ bool isHeaderValue(std::string_view value) {
 
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;
-    // The thread must be out of the TLS library before that tidies itself up.
+    // The thread must be out of the TLS library before that tidies itself up at exit. Set up after this, by the first
+    // request or digest, the library would tidy up first, even while the thread is still in it; so it is told to leave
+    // that to the system. Set up before this, it tidies up after the stop.
+    [[maybe_unused]] static const int setUp = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
     return *client;
 }

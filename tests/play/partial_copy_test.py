@@ -23,10 +23,11 @@ class PartialCopyTest(unittest.TestCase):
         words = [self.copy / "bin" / program, "--data-dir", self.copy / "data"]
         return subprocess.run(words, capture_output=True, text=True, timeout=120, **settings)
 
-    def test_the_server_says_what_it_lacks_and_ends(self):
+    def test_the_server_says_what_it_lacks_and_ends_before_touching_the_disk(self):
         run = self.run_copy("trundle-server")
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stderr.splitlines()[-1], f"trundle-server: cannot load {self.module}")
+        self.assertFalse((self.copy / "data").exists())
 
     def test_the_game_plays_without_its_server(self):
         run = self.run_copy("trundle-drive", input="wait 3\nstate\n")

@@ -13,7 +13,8 @@ pkg_check_modules(LOADED_LIBS REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer lib
 # Opened when first needed as well. Its header is the engine's and the local server's; tests that make keys link it.
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(SERVER_LIBS REQUIRED IMPORTED_TARGET cpp-httplib)
+# Linked only into the local server's HTTP module, which the server opens as it starts.
+pkg_check_modules(HTTP_LIBS REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The baker's modules come from Debian's packages, which another Python first on PATH would not see.
 find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

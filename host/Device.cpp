@@ -11,9 +11,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/CryptoLibrary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/TaskQueue.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
@@ -47,6 +49,10 @@ void keepHeapSmall() {
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlockBytes);
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+bool startsServer(const Options& options) {
+    return options.serverUrl.empty() && !options.offline;
 }
 
 /// Null when it cannot start, as on a full disk: the game can do without.
@@ -90,11 +96,17 @@ Device::Setup Device::Setup::from(Program program, const Options& options) {
     return {program, options, std::make_shared<const Json>(overlay)};
 }
 
+void Device::Setup::openLibraries() const {
+    ImageLibrary::get();
+    CryptoLibrary::get();
+    if (startsServer(options)) server::LocalServer::openHttpModule();
+}
+
 Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {
     const Options& options = setup.options;
     files::setWritablePath(_folder.getPath());
 
-    if (options.serverUrl.empty() && !options.offline) _server = startServer(_folder.getPath());
+    if (startsServer(options)) _server = startServer(_folder.getPath());
     pointGameAt(_server ? _server->getApiUrl() : options.serverUrl);
 
     _java = std::make_unique<DesktopJava>(

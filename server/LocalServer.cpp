@@ -1,15 +1,16 @@
 #include "server/LocalServer.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Clock.h"
+#include "engine/core/SharedLibrary.h"
+#include "engine/io/CryptoLibrary.h"
 #include "engine/io/Files.h"
 #include "server/Backend.h"
 #include "server/Multipart.h"
 #include "server/Router.h"
+#include "server/listener/HttpListener.h"
 #include "server/routes/Routes.h"
 
 namespace server {
@@ -18,9 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr const char* kHiddenContentType = "x-sent-content-type";
-constexpr std::size_t kMaxRequestBytes = 32u << 20;
-constexpr std::size_t kThreads = 8;
 // Below the range that the system lends to outgoing connections, so the port is likely to be free next time too.
 constexpr int kLowestPort = 20000;
 constexpr int kHighestPort = 32000;
@@ -40,51 +38,57 @@ std::string findContentFolder(const std::string& chosen) {
     return fs::absolute(fs::path(chosen) / "");
 }
 
-/// Has the HTTP library take a body as it comes. It would try to read a form from one with a content type, and wait
-/// for one that has no length.
-httplib::Server::HandlerResponse readBodyPlainly(const httplib::Request& request, httplib::Response&) {
-    auto& headers = const_cast<httplib::Headers&>(request.headers);
-    if (auto line = headers.extract("Content-Type")) headers.emplace(kHiddenContentType, line.mapped());
-    if (!headers.contains("Content-Length") && !headers.contains("Transfer-Encoding"))
-        headers.emplace("Content-Length", "0");
-    return httplib::Server::HandlerResponse::Unhandled;
+using MakeListener = decltype(&makeHttpListener);
+
+/// By its path, where the build puts it, rather than by name: the loader would only look among the system's libraries.
+std::string findListenerModule() {
+    return engine::files::getInstallPath() + "lib/" + kHttpListenerModule;
 }
 
-Request toRequest(const httplib::Request& source) {
-    Request request;
-    request.method = source.method;
-    request.target = source.target;
-    request.body = source.body;
-    request.query.insert(source.params.begin(), source.params.end());
-    for (const auto& [name, value] : source.headers) {
-        std::string key = name;
-        for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        request.headers.emplace(std::move(key), value);
-    }
-    if (auto type = request.headers.extract(kHiddenContentType)) request.headers["content-type"] = type.mapped();
-    request.form = parseForm(request.header("content-type"), request.body);
-    return request;
+/// Opened by the first server rather than with the program, which would make the launch wait for the HTTP library and
+/// the many libraries that it brings. Null from then on when the module cannot be opened, which has been logged.
+MakeListener findListenerMaker() {
+    static const MakeListener make = [] {
+        engine::CryptoLibrary::get();  // Sets up the TLS library's own part before the HTTP library does.
+        MakeListener found = nullptr;
+        engine::SharedLibrary library(findListenerModule().c_str(), "the local server cannot start");
+        library.find(found, "makeHttpListener");
+        return found;
+    }();
+    return make;
+}
+
+std::unique_ptr<HttpListener> makeListener(HttpListener::Handler handler) {
+    const MakeListener make = findListenerMaker();
+    if (!make) throw std::runtime_error("cannot load " + findListenerModule());
+    return std::unique_ptr<HttpListener>(make(std::move(handler)));
 }
 
 }  // namespace
 
+bool LocalServer::openHttpModule() {
+    return findListenerMaker() != nullptr;
+}
+
 LocalServer::LocalServer(Options options)
     : _options(std::move(options)),
+      _http(makeListener([this](Request request) {
+          request.form = parseForm(request.header("content-type"), request.body);
+          return answer(request);
+      })),
       _backend(std::make_unique<Backend>(makeStateFolder(_options.dataFolder),
                                          findContentFolder(_options.contentFolder),
                                          _options.clock ? _options.clock : engine::clock::now)),
-      _router(std::make_unique<Router>(*_backend)),
-      _http(std::make_unique<httplib::Server>()) {
+      _router(std::make_unique<Router>(*_backend)) {
     _backend->db.execScript("BEGIN");
     addAllRoutes(*_router, *_backend);
     _backend->db.execScript("COMMIT");
-    configureHttp();
     bind();
     _backend->origin = getOrigin();
 
-    _listener = std::thread([this] { _http->listen_after_bind(); });
+    _listener = std::thread([this] { _http->listen(); });
     // A stop that comes before the listener runs would be lost.
-    while (!_http->is_running()) std::this_thread::yield();
+    while (!_http->isRunning()) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {
@@ -101,27 +105,6 @@ void LocalServer::withBackend(const std::function<void(Backend&)>& work) {
     work(*_backend);
 }
 
-void LocalServer::configureHttp() {
-    _http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-    _http->set_payload_max_length(kMaxRequestBytes);
-    _http->set_keep_alive_max_count(1);
-    _http->set_keep_alive_timeout(1);
-    _http->set_tcp_nodelay(true);
-    // The library's default would let a second server share the port and take half of the requests.
-    _http->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
-        const Response response = answer(toRequest(in));
-        out.status = response.status;
-        out.set_content(response.body, response.contentType);
-    };
-    _http->set_pre_routing_handler(readBodyPlainly);
-    _http->Get(".*", handler).Post(".*", handler).Delete(".*", handler);
-}
-
 void LocalServer::bind() {
     Database& db = _backend->db;
     db.execScript("CREATE TABLE IF NOT EXISTS listener (id INTEGER PRIMARY KEY, port INTEGER NOT NULL)");
@@ -130,7 +113,7 @@ void LocalServer::bind() {
     std::random_device device;
     std::uniform_int_distribution anyPort(kLowestPort, kHighestPort);
     _port = _options.port ? _options.port : lastPort ? lastPort : anyPort(device);
-    for (int attempt = 1; !_http->bind_to_port(kHost, _port); ++attempt) {
+    for (int attempt = 1; !_http->bind(kHost, _port); ++attempt) {
         if (_options.port || attempt == kPortAttempts) throw std::runtime_error("cannot listen on " + getOrigin());
         _port = anyPort(device);
     }

@@ -10,13 +10,10 @@
 
 #include "server/Http.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
 struct Backend;
+class HttpListener;
 class Router;
 
 /// Stands in for the game's server, on 127.0.0.1 only. It serves from its construction to its destruction.
@@ -36,6 +33,10 @@ public:
         std::function<std::optional<Response>(const Request&)> intercept;
     };
 
+    /// Opens the HTTP module that every server needs, unless it is open; false when it cannot be, which has been
+    /// logged. For a program that has a moment in which no other thread loads libraries.
+    static bool openHttpModule();
+
     /// Throws `std::runtime_error`, with one clear line, when the folder or the port cannot be used.
     explicit LocalServer(Options options);
     ~LocalServer();
@@ -53,15 +54,16 @@ public:
     void withBackend(const std::function<void(Backend&)>& work);
 
 private:
-    void configureHttp();
     void bind();
     Response answer(const Request& request);
 
     const Options _options;
+    /// First, so that a server without its HTTP module touches nothing on disk. It serves only between the
+    /// constructor's end and the destructor's start.
+    std::unique_ptr<HttpListener> _http;
     std::mutex _mutex;  ///< Guards the backend.
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<Router> _router;
-    std::unique_ptr<httplib::Server> _http;
     int _port = 0;
     std::thread _listener;
 };

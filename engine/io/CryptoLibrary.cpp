@@ -14,7 +14,13 @@ const CryptoLibrary* load() {
     library.find(functions.decodeBlock, "EVP_DecodeBlock");
     library.find(functions.sha256, "SHA256");
     library.find(functions.randBytes, "RAND_bytes");
-    return library.isWhole() ? &functions : nullptr;
+    decltype(&OPENSSL_init_crypto) setUp = nullptr;
+    library.find(setUp, "OPENSSL_init_crypto");
+    if (!library.isWhole()) return nullptr;
+    // The first set-up decides whether the library tidies itself up at exit, which it would do even while the HTTP
+    // client's thread is still in it. So it leaves that to the system.
+    setUp(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    return &functions;
 }
 
 }  // namespace

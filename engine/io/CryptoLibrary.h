@@ -1,5 +1,6 @@
 #pragma once
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -11,7 +12,8 @@ namespace engine {
 /// for it.
 struct CryptoLibrary {
     /// Loaded by the first call, from whichever thread; null from then on when the library cannot be loaded, which
-    /// has been logged.
+    /// has been logged. Whatever else sets the library up (the HTTP library, the local server's module) calls this
+    /// first, so that the set-up is the game's.
     static const CryptoLibrary* get();
 
     decltype(&EVP_Digest) digest = nullptr;

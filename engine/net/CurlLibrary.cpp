@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SharedLibrary.h"
+#include "engine/io/CryptoLibrary.h"
 
 namespace engine {
 namespace {
 
 const CurlLibrary* load() {
     static CurlLibrary functions;
+    CryptoLibrary::get();  // Sets up the TLS library's own part before the HTTP library does.
     SharedLibrary library("libcurl.so.4", "every network request fails");
     library.find(functions.easyInit, "curl_easy_init");
     library.find(functions.easySetopt, "curl_easy_setopt");

@@ -155,7 +155,7 @@ bool isHeaderValue(std::string_view value) {
 
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;
-    // The thread must be out of the TLS library before that tidies itself up.
+    // The TLS library leaves its tidying at exit to the system (see CryptoLibrary), so the stop can come at any time.
     [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
     return *client;
 }

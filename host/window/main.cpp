@@ -1,11 +1,9 @@
 #include <future>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/io/CryptoLibrary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
-#include "engine/render/ImageLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
@@ -22,10 +20,9 @@ namespace {
 /// Builds the device and launches the game on the screen that it is given, once the main thread has opened the
 /// display. Returns the window's icon, which the main thread would otherwise decode on the way to the first frame.
 Image launch(std::optional<Device>& device, const Device::Setup& setup, std::future<Size> screen) {
-    // The launch needs both. Opened while the main thread sets up the display, which loads no library, they do not
-    // make the graphics driver's loading wait for them.
-    ImageLibrary::get();
-    CryptoLibrary::get();
+    // Opened while the main thread sets up the display, which loads no library, they do not make the graphics
+    // driver's loading wait for them.
+    setup.openLibraries();
     const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
     device->launch(size);

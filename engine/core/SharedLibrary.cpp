@@ -7,7 +7,7 @@
 namespace engine {
 
 SharedLibrary::SharedLibrary(const char* soname, const char* consequence)
-    : _soname(soname), _consequence(consequence), _handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
+    : _soname(soname), _consequence(consequence), _handle(dlopen(soname, RTLD_LAZY | RTLD_LOCAL)) {
     if (!_handle) log::error("Cannot load %s, so %s: %s", soname, consequence, dlerror());
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 /// A library opened while the game runs instead of with the program, for one that the launch should not wait for.
-/// It stays open until exit, so the functions found in it stay valid.
+/// It stays open until exit, so the functions found in it stay valid. Its functions are bound as they are first
+/// called, as the program's own are: binding them all at once would hold every other thread's library loading up.
 class SharedLibrary {
 public:
     /// Logs one line, which ends in the consequence, when the library cannot be opened; every find() then fails.

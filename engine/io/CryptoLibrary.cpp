@@ -18,8 +18,9 @@ const CryptoLibrary* load() {
     library.find(setUp, "OPENSSL_init_crypto");
     if (!library.isWhole()) return nullptr;
     // The first set-up decides whether the library tidies itself up at exit, which it would do even while the HTTP
-    // client's thread is still in it. So it leaves that to the system.
-    setUp(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    // client's thread is still in it. So it leaves that to the system. Digests need no configuration file; the HTTP
+    // library's set-up of TLS reads it.
+    setUp(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     return &functions;
 }
 

@@ -23,6 +23,8 @@ Image launch(std::optional<Device>& device, const Device::Setup& setup, std::fut
     // Opened while the main thread sets up the display, which loads no library, they do not make the graphics
     // driver's loading wait for them.
     setup.openLibraries();
+    // Started now, most of the decoding is done before the driver's loading begins, which it would slow down.
+    decodeFirstPicturesAhead();
     const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
     device->launch(size);

@@ -40,12 +40,18 @@ Json readConfigOverlay(const std::string& file) {
     return *values;
 }
 
+/// Blocks from this size on are mapped apart, and handed back to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 << 10;
+/// The same while a window launches: the most that the allocator takes on the heap. Each block handed back makes the
+/// processors running the game's other threads drop their address translations, and the main thread, which is loading
+/// the graphics driver then, waits for that: the launch's decoded pictures would cost its first frame some 3 ms.
+constexpr int kLaunchBlockBytes = 32 << 20;
+
 /// Left to itself, the allocator soon puts blocks of up to 32 MB on the heap, where decoded pictures leave holes for
 /// good, and gives each of the server's threads a heap of its own to fill.
-void keepHeapSmall() {
+void keepHeapSmall(int largeBlockBytes) {
 #ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlockBytes);
     mallopt(M_ARENA_MAX, 1);
 #endif
@@ -91,7 +97,7 @@ void pointGameAt(const std::string& apiUrl) {
 }  // namespace
 
 Device::Setup Device::Setup::from(Program program, const Options& options) {
-    keepHeapSmall();
+    keepHeapSmall(program == Program::kWindow ? kLaunchBlockBytes : kLargeBlockBytes);
     const Json overlay = options.configFile.empty() ? Json::object() : readConfigOverlay(options.configFile);
     return {program, options, std::make_shared<const Json>(overlay)};
 }
@@ -100,6 +106,13 @@ void Device::Setup::openLibraries() const {
     ImageLibrary::get();
     CryptoLibrary::get();
     if (startsServer(options)) server::LocalServer::openHttpModule();
+}
+
+void Device::endLaunch() {
+    keepHeapSmall(kLargeBlockBytes);
+#ifdef __GLIBC__
+    malloc_trim(0);  // What the launch has freed of the heap.
+#endif
 }
 
 Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {

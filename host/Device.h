@@ -41,6 +41,9 @@ public:
 
     /// Starts the application, unless that has been done. `screen` is in pixels. Throws `StartupError`.
     void launch(engine::Size screen);
+    /// Once the first frame of a window is shown: the heap is kept small from then on, as it is for the other
+    /// programs from the start.
+    static void endLaunch();
 
     bool isInBackground() const { return _inBackground; }
     void enterBackground();

@@ -73,6 +73,7 @@ int play(int argc, char** argv) {
     // seen to.
     window->present(GlDevice::kUploadAll);
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
+    Device::endLaunch();
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();

@@ -2,15 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/core/SharedLibrary.h"
+
 namespace engine {
 
 /// The sound mixer's functions that the device uses. The library is loaded when the device opens rather than with the
 /// program, which would make the first frame wait for it and the many decoders that it brings.
-struct MixerLibrary {
-    /// Loaded by the first call, from whichever thread; null from then on when the library cannot be loaded, which
-    /// has been logged.
-    static const MixerLibrary* get();
-
+struct MixerLibrary : LoadedTable<MixerLibrary> {
     decltype(&Mix_Init) init = nullptr;
     decltype(&Mix_Quit) quit = nullptr;
     decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -30,6 +28,10 @@ struct MixerLibrary {
     decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
     decltype(&Mix_PauseMusic) pauseMusic = nullptr;
     decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+
+private:
+    friend LoadedTable;
+    bool load();
 };
 
 /// The loaded library, for code that only runs once the device is open.

@@ -31,4 +31,19 @@ private:
     bool _whole = true;
 };
 
+/// The base of a table of one library's functions, which fills itself in its `load` from a SharedLibrary: false when
+/// the library or one of the functions is missing, which has been logged.
+template <class Table>
+struct LoadedTable {
+    /// Loaded by the first call, from whichever thread, while any other caller waits; null from then on when the
+    /// library cannot be loaded.
+    static const Table* get() {
+        static const Table* const table = [] {
+            static Table functions;
+            return functions.load() ? &functions : nullptr;
+        }();
+        return table;
+    }
+};
+
 }  // namespace engine

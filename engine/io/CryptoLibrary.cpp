@@ -1,34 +1,23 @@
 #include "engine/io/CryptoLibrary.h"
 
-#include "engine/core/SharedLibrary.h"
-
 namespace engine {
-namespace {
 
-const CryptoLibrary* load() {
-    static CryptoLibrary functions;
+bool CryptoLibrary::load() {
     SharedLibrary library("libcrypto.so.3", "levels, downloads and accounts, which need digests, fail");
-    library.find(functions.digest, "EVP_Digest");
-    library.find(functions.md5, "EVP_md5");
-    library.find(functions.encodeBlock, "EVP_EncodeBlock");
-    library.find(functions.decodeBlock, "EVP_DecodeBlock");
-    library.find(functions.sha256, "SHA256");
-    library.find(functions.randBytes, "RAND_bytes");
+    library.find(digest, "EVP_Digest");
+    library.find(md5, "EVP_md5");
+    library.find(encodeBlock, "EVP_EncodeBlock");
+    library.find(decodeBlock, "EVP_DecodeBlock");
+    library.find(sha256, "SHA256");
+    library.find(randBytes, "RAND_bytes");
     decltype(&OPENSSL_init_crypto) setUp = nullptr;
     library.find(setUp, "OPENSSL_init_crypto");
-    if (!library.isWhole()) return nullptr;
+    if (!library.isWhole()) return false;
     // The first set-up decides whether the library tidies itself up at exit, which it would do even while the HTTP
     // client's thread is still in it. So it leaves that to the system. Digests need no configuration file; the HTTP
     // library's set-up of TLS reads it.
     setUp(OPENSSL_INIT_NO_ATEXIT | OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
-    return &functions;
-}
-
-}  // namespace
-
-const CryptoLibrary* CryptoLibrary::get() {
-    static const CryptoLibrary* const library = load();
-    return library;
+    return true;
 }
 
 }  // namespace engine

@@ -2,15 +2,13 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/SharedLibrary.h"
+
 namespace engine {
 
 /// The HTTP library's functions that the client uses. The library is loaded by the first request rather than with the
 /// program, which would make the launch wait for it and the many libraries that it brings.
-struct CurlLibrary {
-    /// Loaded and set up by the first call, from whichever thread; null from then on when the library cannot be
-    /// loaded, which has been logged.
-    static const CurlLibrary* get();
-
+struct CurlLibrary : LoadedTable<CurlLibrary> {
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;
     decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
@@ -27,6 +25,10 @@ struct CurlLibrary {
     decltype(&curl_multi_wakeup) multiWakeup = nullptr;
     decltype(&curl_multi_info_read) multiInfoRead = nullptr;
     decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+
+private:
+    friend LoadedTable;
+    bool load();
 };
 
 /// The loaded library, for code that only runs once a request has got a handle.

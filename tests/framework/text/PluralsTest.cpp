@@ -16,12 +16,9 @@ TEST_F(Plurals, EachLanguageChoosesItsFormByItsOwnRule) {
         PluralCategory forms[5];  ///< For 0, 1, 2, 5 and 21.
     };
     const Case cases[] = {
-        {kEnglish, {kOther, kOne, kOther, kOther, kOther}},
-        {kGerman, {kOther, kOne, kOther, kOther, kOther}},
-        {kSpanish, {kOther, kOne, kOther, kOther, kOther}},
-        {kFrench, {kOne, kOne, kOther, kOther, kOther}},
-        {kPortuguese, {kOne, kOne, kOther, kOther, kOther}},
-        {kRussian, {kMany, kOne, kFew, kMany, kOne}},
+        {kEnglish, {kOther, kOne, kOther, kOther, kOther}},  {kGerman, {kOther, kOne, kOther, kOther, kOther}},
+        {kSpanish, {kOther, kOne, kOther, kOther, kOther}},  {kFrench, {kOne, kOne, kOther, kOther, kOther}},
+        {kPortuguese, {kOne, kOne, kOther, kOther, kOther}}, {kRussian, {kMany, kOne, kFew, kMany, kOne}},
     };
     const long long counts[] = {0, 1, 2, 5, 21};
     for (const Case& each : cases) {

@@ -84,7 +84,7 @@ std::string DoneDialog::levelText() const {
     if (_isBonus) return L_STR("BONUS LEVEL");
     // One text with a place for the number: two glued together read "NIVEL 12 ¡COMPLETADO!".
     if (isClassicWin()) return orrin::L_FMT("LEVEL %d COMPLETED!", _level);
-    return L_STR("LEVEL") + format(" %d", _level);
+    return orrin::L_FMT("LEVEL %d", _level);
 }
 
 Node* DoneDialog::find(std::string_view name) const {

@@ -4,7 +4,6 @@
 
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Align.h"
-#include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/TextWindow.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
@@ -24,8 +23,6 @@ constexpr float kRoomForOneButton = 270;
 constexpr float kRoomForTwoButtons = 440;
 /// The panel rises by this much for each button after the second, and sinks by it for a single one.
 constexpr float kLiftPerButton = 50;
-/// Kept clear above the panel and below its lowest button.
-constexpr float kScreenMargin = 40;
 
 /// From the panel's lower edge.
 float getButtonBottom(int index, int buttonCount) {
@@ -38,12 +35,9 @@ float getLift(int buttonCount) {
     return static_cast<float>(buttonCount - 2) * kLiftPerButton;
 }
 
-/// The tallest panel that leaves the margins free, with its lift and the buttons that hang below it: it is centred
-/// on the screen before it is lifted.
-float getMaxPanelHeight(int buttonCount) {
-    const float lift = getLift(buttonCount);
-    const float overhang = std::max(0.f, -getButtonBottom(buttonCount - 1, buttonCount));
-    return orrin::getVisibleSize().height - 2 * kScreenMargin - 2 * std::max(lift, overhang - lift);
+/// How far the lowest button hangs below the panel.
+float getOverhang(int buttonCount) {
+    return std::max(0.f, -getButtonBottom(buttonCount - 1, buttonCount));
 }
 
 }  // namespace
@@ -93,7 +87,8 @@ void UpdateDialog::updateLayout() {
 
     const int buttonCount = getButtonCount();
     const float roomForButtons = buttonCount == 1 ? kRoomForOneButton : kRoomForTwoButtons;
-    orrin::fitTextInWindow(window, message, getMaxPanelHeight(buttonCount) - roomForButtons - kRoomAboveMessage);
+    const float tallest = getTallestPanel(getLift(buttonCount), getOverhang(buttonCount));
+    orrin::fitTextInWindow(window, message, tallest - roomForButtons - kRoomAboveMessage);
     _content->setContentSize(
         {_content->getContentSize().width, roomForButtons + orrin::getScaledSize(window).height + kRoomAboveMessage});
 

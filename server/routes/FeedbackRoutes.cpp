@@ -43,8 +43,8 @@ void requireRoom(bool hasRoom) {
     if (!hasRoom) throw HttpError(kTooLarge, "this sender has sent enough");
 }
 
-/// The sender that the token was given to.
-std::string checkUploadToken(Backend& backend, const std::string& token) {
+/// Whom the upload token was given to; 401 for a token that is unknown or has expired.
+std::string findTokenSender(Backend& backend, const std::string& token) {
     const auto sender =
         backend.db.queryText("SELECT IFNULL(sender, '') FROM upload_tokens WHERE digest = ? AND expires >= ?",
                              {digestOf(token), backend.now()});
@@ -98,13 +98,13 @@ void addFileStoreRoutes(Router& router, Backend& backend) {
 
     router.post("v1/preUpload", Access::kIgnoreToken, [&](const Request& request) {
         const Json body = request.json();
-        checkUploadToken(backend, opt(body, "token", ""));
+        findTokenSender(backend, opt(body, "token", ""));  // Only a token that the store gave out may ask.
         const auto name = findUpload(backend, opt(body, "md5", ""));
         return name ? storedAs(backend, *name) : Response::json({{"ret", kFileUnknown}});
     });
 
     router.postForm("v1/upload", Access::kIgnoreToken, [&](const Request& request) {
-        const std::string sender = checkUploadToken(backend, formText(request, "token"));
+        const std::string sender = findTokenSender(backend, formText(request, "token"));
         const auto file = request.form.find("file");
         require(file != request.form.end() && !file->second.content.empty(), "no file");
         const std::string& content = file->second.content;

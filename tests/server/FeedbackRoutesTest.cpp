@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
@@ -74,6 +76,7 @@ TEST_F(FeedbackRoutes, EachPathTakesOnlyTheContentTypeThatItSpeaks) {
         {"v1/upload", form, "Content-Type: text/plain"},
         {"v1/upload", form, "Content-Type: application/json"},
     };
+    const std::string account = std::exchange(token, "");  // As a web page would send them.
     for (const auto& [path, body, type] : refused) {
         const HttpResponse answer = send(Method::kPost, path, body, {type});
         EXPECT_EQ(answer.status, 400) << path << " " << type;
@@ -86,6 +89,7 @@ TEST_F(FeedbackRoutes, EachPathTakesOnlyTheContentTypeThatItSpeaks) {
     EXPECT_EQ(send(Method::kPost, "feedback", rating, {"Content-Type: Application/JSON; charset=utf-8"}).status, 200);
     EXPECT_EQ(send(Method::kPost, "v1/upload", form, {"Content-Type: multipart/form-data; boundary=b"}).status, 200);
     // The game marks a reward code used with a POST that has no body.
+    token = account;
     EXPECT_EQ(send(Method::kPost, "bonus/consume/WELCOME", "", {"Content-Type: text/plain"}).status, 200);
 }
 

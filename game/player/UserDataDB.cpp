@@ -34,7 +34,7 @@ std::string settingRow(const std::string& key) {
 }  // namespace
 
 UserDataDB::UserDataDB() : BaseDbHelper(kSchemaVersion) {
-    open("game.db");
+    open(kFileName);
     loadSettings();
 }
 

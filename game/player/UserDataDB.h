@@ -14,6 +14,8 @@
 /// again, as memory then holds it, with the next write that succeeds: what the game goes on to show is not lost.
 class UserDataDB final : public orrin::BaseDbHelper {
 public:
+    /// In the writable folder.
+    static constexpr const char* kFileName = "game.db";
     static constexpr const char* kCoins = "coins";
     /// The name under which clearData() waits, while it has not reached the file.
     static constexpr const char* kClearing = "clear";

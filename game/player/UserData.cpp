@@ -279,6 +279,8 @@ bool UserData::useCoin(int amount, const std::string& way, const std::function<v
     const int rest = getCoins() - amount;
     const BuildingRecords buildings = _buildings;
     const std::map<int, int> challenges = _challenges;
+    // The payment goes first, and what it buys joins it only once the file has taken the payment. Should either be
+    // refused, the whole write is undone, and so is what memory holds of it.
     const bool stored = _db->attempt([&] {
         if (_db->attempt([&] { storeBalance(rest); }) && deliver) deliver();
     });

@@ -110,7 +110,8 @@ TEST(Results, AGroupsCoinGiftIsOfferedFromOneCoinToAMillionAndNeverAsALoss) {
         game.run("solve");
         game.run("wait 8");
         EXPECT_EQ(game.sees("btn_multiply"), expected.offered);
-        for (const Json& node : game.run("tree")["nodes"]) {
+        const Json tree = game.run("tree");
+        for (const Json& node : tree["nodes"]) {
             EXPECT_FALSE(engine::opt(node, "text", "").starts_with("+-")) << node.dump();
         }
         goOnToNextLevel(game);

@@ -50,6 +50,10 @@ void RichText::setHorizontalAlignment(TextHAlignment alignment) {
     layOut(_block->getSpans());
 }
 
+int RichText::getLineCount() const {
+    return _plainText.empty() ? 0 : int(_block->getLayout().lines.size());
+}
+
 void RichText::setVerticalSpace(float space) {
     _verticalSpace = space;
     layOut(_block->getSpans());

@@ -52,6 +52,8 @@ public:
     void setLinkHandler(LinkHandler onLink) { _onLink = std::move(onLink); }
     /// The text without its tags.
     const std::string& getString() const { return _plainText; }
+    /// The lines as laid out: those that the text breaks itself and those that the width wraps.
+    int getLineCount() const;
 
     /// Words wrap at the width and start at the top. An axis given as 0 follows the text, as both do at first.
     void setContentSize(Size size) override;

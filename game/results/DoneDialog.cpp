@@ -80,6 +80,13 @@ void DoneDialog::initDialogState() {
     _dialogState.luckyDraw = DialogLuckyDraw::isReady(_level);
 }
 
+std::string DoneDialog::levelText() const {
+    if (_isBonus) return L_STR("BONUS LEVEL");
+    // One text with a place for the number: two glued together read "NIVEL 12 ¡COMPLETADO!".
+    if (isClassicWin()) return orrin::L_FMT("LEVEL %d COMPLETED!", _level);
+    return orrin::L_FMT("LEVEL %d", _level);
+}
+
 Node* DoneDialog::find(std::string_view name) const {
     return orrin::findChildById(_content, name);
 }
@@ -93,8 +100,8 @@ void DoneDialog::makeContent() {
         {"title", isFailed() ? pickTitle(kFailedTitles)
                   : _isBonus ? pickTitle(kBonusTitles)
                              : pickTitle(kClassicTitles)},
-        {"levelText", _isBonus ? L_STR("BONUS LEVEL") : L_STR("LEVEL") + format(" %d", _level)},
-        {"completeText", L_STR(isFailed() ? "FAILED!" : "COMPLETED!")},
+        {"levelText", levelText()},
+        {"completeText", isClassicWin() ? "" : L_STR(isFailed() ? "FAILED!" : "COMPLETED!")},
         {"titleTextSize", isFailed() ? "64" : "86"},
     };
     _content = orrin::makeNodeWithXml(nullptr, "layout/done_dialog.xml", texts);

@@ -50,6 +50,8 @@ private:
     bool isClassicWin() const { return !isFailed() && !_isBonus; }
     bool isGroupComplete() const { return _levelMessage.groupPos == _levelMessage.groupSize; }
     bool hasSkinAhead() const { return _levelMessage.skinId >= 0; }
+    /// What stands under the title: on a won classic level the whole header, such as "¡NIVEL 12 COMPLETADO!".
+    std::string levelText() const;
     engine::Node* find(std::string_view name) const;
     void after(float seconds, std::function<void()> step);
 

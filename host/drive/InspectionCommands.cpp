@@ -31,6 +31,7 @@ void tree(Driver&, const Arguments&, Json& answer) {
         nodes.push_back({{"class", classNameOf(*node)},
                          {"name", node->getName()},
                          {"text", textOf(*node)},
+                         {"lines", lineCountOf(*node)},
                          {"box", std::move(sides)},
                          {"depth", depth}});
     }

@@ -87,4 +87,10 @@ std::string textOf(const Node& node) {
     return {};
 }
 
+int lineCountOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getLineCount();
+    if (const auto* richText = dynamic_cast<const RichText*>(&node)) return richText->getLineCount();
+    return 0;
+}
+
 }  // namespace host

@@ -23,5 +23,7 @@ engine::Node* findTarget(const std::string& target);
 std::string classNameOf(const engine::Node& node);
 /// Empty for a node that shows no text of its own.
 std::string textOf(const engine::Node& node);
+/// The lines in which a label or a rich text is laid out, wrapped ones included; 0 for other nodes.
+int lineCountOf(const engine::Node& node);
 
 }  // namespace host

@@ -27,7 +27,8 @@ def walk(options, chapters, phones, camera=None):
         shots, faults = [], []
 
         def watch(game, screen):
-            found = [*proofread.faults(game.run("tree")["nodes"], game.front_dialog())]
+            nodes = game.run("tree")["nodes"]
+            found = [*proofread.faults(nodes, game.front_dialog()), *proofread.own_breaks(nodes, phone.language)]
             found += [f"{name} is missing" for name in game.run("events")["missing"]]
             faults.extend(f"{screen}: {fault}" for fault in found)
             if camera:

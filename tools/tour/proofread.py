@@ -9,6 +9,8 @@ VEILS = ("PrizeShowcase", "LuckyTicket")  # They hide what is behind them, as a 
 SCROLLERS = ("ScrollView", "ListView", "TableView", "PageView", "TileMap")
 GROUNDS = ("Scale9Sprite", "ClaimButton")
 CAPTIONED = ("progress_bg",)  # Grounds whose texts hang below them.
+# Languages written without blanks between words, which a line may end inside of: their texts carry their own breaks.
+UNSPACED = ("ja", "zh", "zh_TW")
 
 
 def ink(node):
@@ -75,3 +77,12 @@ def faults(nodes, front_dialog):
         # A text drawn twice is its own shadow.
         if a["text"] != b["text"] and meet(ink(a), ink(b)):
             yield f"{a['text']!r} runs into {b['text']!r}"
+
+
+def own_breaks(nodes, language):
+    """In a language without blanks, a text that the width wraps may be cut inside a word, as in 请稍|后再试."""
+    if language not in UNSPACED:
+        return
+    for node in nodes:
+        if node["lines"] > node["text"].count("\n") + 1:
+            yield f"{node['text']!r} wraps where it has no break of its own"

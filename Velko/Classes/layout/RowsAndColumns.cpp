@@ -1,5 +1,7 @@
 #include "Velko/Classes/layout/RowsAndColumns.h"
 
+#include <utility>
+
 #include "Velko/Classes/layout/Attributes.h"
 #include "engine/io/Json.h"
 
@@ -25,10 +27,13 @@ Line divideEvenly(float length, float thickness, size_t count) {
 
 Line pack(const Node::Children& children, float Size::*along, float Size::*across, float gap) {
     Line line;
+    bool anyBefore = false;
     for (const Node* child : children) {
         const Size size = child->getContentSize();
+        // A child of no length, such as an empty text, has no gap on either side, so the rest stays centred.
+        if (size.*along > 0 && std::exchange(anyBefore, true)) line.length += gap;
         line.distances.push_back(line.length + size.*along / 2);
-        line.length = std::trunc(line.length + size.*along + (child == children.back() ? 0 : gap));
+        line.length = std::trunc(line.length + size.*along);
         line.thickness = std::max(line.thickness, std::trunc(size.*across));
     }
     line.axis = std::trunc(line.thickness / 2);

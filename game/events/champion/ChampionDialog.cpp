@@ -3,6 +3,7 @@
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Plurals.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
@@ -77,9 +78,8 @@ void ChampionDialog::showRunner(int row, const ChampionPlayer& runner) {
         name->setString(runner.u ? orrin::L_STR("YOU") : format("player_%s\n%s", runner.p.c_str(), runner.id.c_str()));
     }
     if (Node* lane = findChildById(_content, format("lane%d", row)); lane && runner.u) lane->setColor(kPlayerRowColor);
-    // One level alone is singular: "0 levels", like "2 levels".
     showProgress(findBar(_content, row), runner.f, ChampionManager::shared()->getRewardLevel(),
-                 orrin::L_FMT(runner.f == 1 ? "%d level" : "%d levels", runner.f));
+                 orrin::formatCount("%d level", "%d levels", runner.f));
 }
 
 void ChampionDialog::setUpGift(int row, bool claimable) {

@@ -50,8 +50,9 @@ void LevelHud::build() {
 }
 
 void LevelHud::showTitle() {
-    const char* key = _level.isBoss() ? "BONUS LEVEL" : _level.isChallenge() ? "CHALLENGE" : "LEVEL";
-    _title->setString(orrin::L_STR(key) + format(" %d", _level.puzzle->index + 1));
+    // One text with its number, so that a language can put the number where it belongs (第12关).
+    const char* key = _level.isBoss() ? "BONUS LEVEL %d" : _level.isChallenge() ? "CHALLENGE %d" : "LEVEL %d";
+    _title->setString(orrin::L_FMT(key, _level.puzzle->index + 1));
     // Smaller on the numbered levels, which may have an event's entry to fit in below.
     if (_level.isOrdinary()) orrin::setFontSize(_title, 34);
     _title->setScale(std::min(1.f, kWidestTitle / _title->getContentSize().width));

@@ -185,18 +185,18 @@ TEST_F(Gifts, AGiftThatIsFadingCannotBeClaimedAgain) {
 
 TEST_F(Gifts, TheSliderPaysTheZoneThatItWasStoppedOn) {
     open(GiftBox::AdClaimType::kSlider);
-    EXPECT_TRUE(findLabel("CLAIM x 2") && findLabel("+40"));
+    EXPECT_TRUE(findLabel("CLAIM × 2") && findLabel("+40"));
     runSeconds(1.6f);
 
-    runUntilLabel("CLAIM x 2");
-    runUntilLabel("CLAIM x 3");
+    runUntilLabel("CLAIM × 2");
+    runUntilLabel("CLAIM × 3");
     tapVideoButton();
     runSeconds(1);
     tapLabel("+20");
     EXPECT_TRUE(findLabel("+60"));
     ads.finishVideo(false);
 
-    runUntilLabel("CLAIM x 5");
+    runUntilLabel("CLAIM × 5");
     tapVideoButton();
     runSeconds(1);
     ads.finishVideo(true);
@@ -211,7 +211,7 @@ TEST_F(Gifts, TheSliderPaysTheZoneThatItWasStoppedOn) {
 TEST_F(Gifts, TheSlidersPlainClaimIgnoresTheMarker) {
     open(GiftBox::AdClaimType::kSlider, INT_MAX / 2);
     runSeconds(1.6f);
-    runUntilLabel("CLAIM x 5");
+    runUntilLabel("CLAIM × 5");
     EXPECT_TRUE(findLabel("+" + std::to_string(INT_MAX)));
     tap(findAll<orrin::FlatButton>(scene).back());
     EXPECT_THAT(claims, ElementsAre(INT_MAX / 2));
@@ -224,7 +224,7 @@ TEST_F(Gifts, TheSlidersEventsAgreeWithItsPicture) {
         runFrames();
         const float x = std::abs(skeleton->getBonePosition("marker").x);
         if (std::abs(x - 40) < 1 || std::abs(x - 148) < 1) continue;
-        ASSERT_TRUE(findLabel(x < 40 ? "CLAIM x 5" : x < 148 ? "CLAIM x 3" : "CLAIM x 2")) << x;
+        ASSERT_TRUE(findLabel(x < 40 ? "CLAIM × 5" : x < 148 ? "CLAIM × 3" : "CLAIM × 2")) << x;
     }
     slider->dismiss();
     slider->dismiss();

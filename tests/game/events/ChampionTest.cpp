@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "Velko/Classes/text/Language.h"
 #include "engine/render/ProgressTimer.h"
 #include "game/events/champion/ChampionDialog.h"
 #include "game/events/champion/ChampionEntry.h"
@@ -228,6 +229,15 @@ TEST_F(Champion, TheStandingsShowEveryRunnerAndWhatTheGiftsHold) {
     press("btn_ok");
     EXPECT_FALSE(dialog->getParent());
     EXPECT_EQ(user().getCoins(), 50);
+}
+
+TEST_F(Champion, TheStandingsCountLevelsInTheLanguagesOwnPlural) {
+    join(5);
+    orrin::setLang(orrin::kFrench);
+    orrin::show<ChampionDialog>();
+    runSeconds(0.5f);
+    EXPECT_THAT(textsOf(part("lane0")), ElementsAre("TOI", "5 niveaux"));
+    EXPECT_THAT(textsOf(part("lane4")), ElementsAre(StartsWith("player_"), "0 niveau"));
 }
 
 TEST_F(Champion, ARaceOverNoLevelsShowsEmptyBars) {

@@ -105,7 +105,7 @@ TEST_F(MiniEvents, TheDialogCountsDownToTheStartAndThenToTheEnd) {
     EXPECT_FALSE(manager().shouldGenerateEventBall());
     placeEntry();
     press(MiniEventEntry::kName);
-    EXPECT_THAT(textsOf(onScreen<MiniEventDialog>()), IsSupersetOf({"02d 06h", "OK"}));
+    EXPECT_THAT(textsOf(onScreen<MiniEventDialog>()), IsSupersetOf({"2d 6h", "OK"}));
     press("btn_OK");
 
     event->setState(MiniEvent::State::kRunning);
@@ -113,7 +113,7 @@ TEST_F(MiniEvents, TheDialogCountsDownToTheStartAndThenToTheEnd) {
     manager().addFinishCount(3);
     placeEntry();
     press(MiniEventEntry::kName);
-    EXPECT_THAT(textsOf(onScreen<MiniEventDialog>()), IsSupersetOf({"03d 11h", "3 / 5", "PLAY"}));
+    EXPECT_THAT(textsOf(onScreen<MiniEventDialog>()), IsSupersetOf({"3d 11h", "3 / 5", "PLAY"}));
 }
 
 TEST_F(MiniEvents, EachFullStagePaysOnceAndCarriesItsSurplusOver) {
@@ -181,7 +181,7 @@ TEST_F(MiniEvents, AStageThatPaysLessThanOneCoinEndsWithoutADialog) {
 TEST_F(MiniEvents, AVideoPaysABoxFiveTimesAndTheFifthBoxSharesTheFourthsPlacement) {
     const RefPtr dialog = orrin::show<MiniEventRewardDialog>(30, true, 4, Vec2(), 0.f);
     runSeconds(2);
-    EXPECT_THAT(textsOf(part("btn_main")), UnorderedElementsAre("CLAIM x 5", "+150"));
+    EXPECT_THAT(textsOf(part("btn_main")), UnorderedElementsAre("CLAIM × 5", "+150"));
     dialog->onRewardReceived(AdPlacement::kMiniEventBox1);
     for (const auto answer : {host::AdAnswer::kFail, host::AdAnswer::kReward}) {
         _java.setAdAnswer(answer);

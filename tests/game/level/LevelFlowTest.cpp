@@ -1,3 +1,4 @@
+#include "Velko/Classes/text/Language.h"
 #include "engine/text/Label.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogHome.h"
@@ -97,6 +98,10 @@ TEST_F(LevelFlowTest, TheButtonsDependOnTheLevel) {
         EXPECT_EQ(find("btn_restart")->isVisible(), each.restart);
         EXPECT_EQ(find("btn_theme")->isVisible(), each.theme);
     }
+    // The number stands where the language puts it.
+    orrin::setLang(orrin::kChinese);
+    open(ofKind(PuzzleType::kNormal, 11));
+    EXPECT_EQ(find<Label>("label_level")->getString(), "第12关");
 }
 
 TEST_F(LevelFlowTest, ABonusLevelIsEnteredFromItsIntroAndWonInGold) {

@@ -1,3 +1,5 @@
+#include "Velko/Classes/text/Language.h"
+#include "engine/scene/Director.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/player/skins/SkinManager.h"
 #include "game/results/DialogLuckyDraw.h"
@@ -52,9 +54,17 @@ TEST_F(DoneDialogTest, TheCardsCountUpByThisWinsShare) {
     EXPECT_THAT(textsOf(find("coin_card")), ElementsAre("25%"));
     runSeconds(1);
     EXPECT_THAT(textsOf(find("coin_card")), ElementsAre("50%"));
-    EXPECT_THAT(textsOf(find("node_title")), Contains("LEVEL 5"));
+    EXPECT_THAT(textsOf(find("node_title")), Contains("LEVEL 5 COMPLETED!"));
     EXPECT_TRUE(shows("skin_card"));
     EXPECT_FALSE(find("trophy"));
+}
+
+TEST_F(DoneDialogTest, TheWinHeaderIsOneTextCentredUnderTheTitle) {
+    orrin::setLang(orrin::kSpanish);
+    win(12);
+    EXPECT_THAT(textsOf(find("node_title")), Contains("¡NIVEL 12 COMPLETADO!"));
+    const float middle = Director::get().getVisibleRect().center().x;
+    EXPECT_NEAR(find("label_level_text")->getWorldBoundingBox().center().x, middle, 1);
 }
 
 TEST_F(DoneDialogTest, ATapContinuesOnlyOnceTheButtonIsThereAndAwayFromTheEdges) {

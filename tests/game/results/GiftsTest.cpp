@@ -63,7 +63,7 @@ TEST_F(GiftSliderTest, TheOfferIsAlwaysTheMultiplierDrawnUnderThePointer) {
             if (times == 0) continue;
             seen.insert(times);
             ASSERT_THAT(textsOf(find("btn_multiply")),
-                        UnorderedElementsAre("+" + std::to_string(kBase * times), "CLAIM x " + std::to_string(times)));
+                        UnorderedElementsAre("+" + std::to_string(kBase * times), "CLAIM × " + std::to_string(times)));
         }
         EXPECT_EQ(seen, multipliers);
     }

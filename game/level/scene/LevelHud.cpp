@@ -74,6 +74,16 @@ bool LevelHud::hasButtons() const {
     return !_level.isTutorial() || _level.puzzle->index >= kFirstIndexWithButtons;
 }
 
+std::vector<Rect> LevelHud::getCoveredRects() const {
+    std::vector<Rect> covered;
+    if (!_group || !_group->isVisible()) return covered;
+    for (const Node* child : _group->getChildren()) {
+        const Size size = child->getContentSize();
+        if (child->isVisible() && size.width > 0 && size.height > 0) covered.push_back(child->getWorldBoundingBox());
+    }
+    return covered;
+}
+
 void LevelHud::wireButtons() {
     LevelControls& controls = _level.controls;
     _home->setCallBack([&controls] { controls.onBtnHomeClicked(); });

@@ -23,6 +23,8 @@ public:
 
     /// False on the very first levels.
     bool hasButtons() const;
+    /// On the screen: what the title, the buttons, the step counter and the entries beside them cover.
+    std::vector<engine::Rect> getCoveredRects() const;
 
     /// Makes, keeps or removes the step counter, as the stage at hand needs.
     void rebuildStepPanel();

@@ -99,13 +99,16 @@ void LevelEntries::catchUpWithTheClock() {
 bool LevelEntries::tryToCatchUp() {
     if (!_level.isPlaying() || _level.paused || !_level.takesInput()) return false;
 
+    // Renewed when the clock has changed the event, or when a fresh level would show or leave out its entry.
     const Phase hoursBefore = hoursRushPhase();
     HoursRushManager::shared()->updateEventState();
-    if (hoursRushPhase() != hoursBefore) renewHoursRushEntry();
+    const Phase hoursNow = hoursRushPhase();
+    if (hoursNow != hoursBefore || hoursNow.shown != (_hours != nullptr)) renewHoursRushEntry();
 
     const Phase raceBefore = championPhase();
     ChampionEntry::bringRaceUpToDate();
-    if (championPhase() != raceBefore) renewChampionEntry();
+    const Phase raceNow = championPhase();
+    if (raceNow != raceBefore || raceNow.shown != (_champion != nullptr)) renewChampionEntry();
     return true;
 }
 

@@ -59,7 +59,9 @@ def bake(out):
     main = out.sheet("res/main")
     main.add("dialog/bg.png", svg(70, 80, card(0, 0, 70, 80, r=30, lip=10)))  # (30, 30, 10, 10)
     main.add("ic_close_white.png", svg(48, 48, icon("close", 40, WHITE, 24, 24)))
-    main.add("toast_bg.png", svg(32, 36, rect(0, 0, 32, 36, INK, 12, opacity=0.92)))  # (12, 12, 8, 12)
+    # (12, 12, 8, 12). Opaque: a toast lies over whatever the screen shows, text and buttons too, and must stay
+    # readable over all of it.
+    main.add("toast_bg.png", svg(32, 36, rect(0, 0, 32, 36, INK, 12)))
     main.add("common/img_city_title_bg.png", svg(43, 43, rect(0, 0, 43, 43, INK, 21, opacity=0.86)))  # (21, 21, 1, 1)
     main.add("common/icon_new.png",
              svg(40, 40, badge(20, 19, 18, RED, line("M0-8V2", WHITE, 5), circle(0, 8.5, 2.8, WHITE))))

@@ -12,6 +12,8 @@
 #include "game/app/Sounds.h"
 #include "game/app/SplashScene.h"
 #include "game/app/TrundleDelegate.h"
+#include "game/events/mini/MiniEventManager.h"
+#include "game/level/scene/GameScene.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/skins/SkinManager.h"
 #include "game/services/AdManager.h"
@@ -109,6 +111,9 @@ void AppDelegate::applicationWillEnterForeground() {
     Sounds::applicationWillEnterForeground();
     Stats::onAppEnterForeground();
     UserTimeTracker::onAppEnterForeground();
+    // Time went on in the background: the timed modes catch up with the clock, as a launch would find them.
+    MiniEventManager::shared()->checkActiveEventTimeUp();
+    if (GameScene* level = GameScene::getCurrent()) level->catchUpWithTheClock();
 }
 
 void AppDelegate::applicationScreenSizeChanged(int width, int height) {

@@ -79,6 +79,33 @@ TEST(Races, ARushSurvivesARestartAndEndsWithItsWindow) {
     EXPECT_THAT(takeEventNames(game), Contains("Hour_end"));
 }
 
+TEST(Races, EventsThatEndInTheBackgroundLookOnReturnAsALaunchWouldShowThem) {
+    constexpr long kWeek = 7 * 24 * 60 * 60;
+    Drive game({.time = kFridayNoon, .config = {{"Hoursrush_start_index", 1}, {"Champion_start_index", 3}}});
+    win(game);
+    win(game);
+    passDialogs(game, 1);  // The welcomes of both.
+    game.until("HoursRushEntry");
+    game.until("ChampionEntry");
+    takeEventNames(game);
+
+    // A short spell away changes nothing.
+    game.run("background");
+    game.run("foreground");
+    game.wait(1);
+    EXPECT_TRUE(game.sees("HoursRushEntry"));
+    EXPECT_TRUE(game.sees("ChampionEntry"));
+    EXPECT_THAT(takeEventNames(game), IsEmpty());
+
+    game.run("clock " + std::to_string(kWeek));
+    game.run("background");
+    game.run("foreground");
+    game.wait(1);
+    EXPECT_FALSE(game.sees("HoursRushEntry"));
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("ChampionWelcome"));  // The next race's.
+    EXPECT_THAT(takeEventNames(game), IsSupersetOf({"Hour_end", "Champion_end"}));
+}
+
 TEST(Races, TheFirstChallengeIsPlayedFromTheHomeMenuAndPaysItsReward) {
     Drive game({.config = {{"challenge_entry", 1}}});
     win(game);

@@ -9,11 +9,13 @@ import subprocess
 import sys
 import unittest
 import zipfile
+from io import BytesIO
 from itertools import combinations
 from pathlib import Path, PurePath
 from xml.etree import ElementTree
 
 import numpy as np
+from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT))
@@ -149,6 +151,16 @@ class PicturesTest(unittest.TestCase):
         sizes = {name: struct.unpack(">II", png[16:24]) for name, png in matching(r".*\.png").items()}
         self.assertEqual({name: size for name, size in sizes.items() if size[0] * size[1] > most}, {})
 
+
+    def test_a_toast_hides_what_lies_behind_it(self):
+        # A toast comes up over buttons and their texts, which must not show through it in any language.
+        sheet = plistlib.loads(FILES["res/main.plist"])["frames"]
+        x, y, width, height = map(int, sheet["toast_bg.png"]["rect"].split())
+        with Image.open(BytesIO(FILES["res/main.png"])) as texture:
+            alpha = np.asarray(texture.convert("RGBA"))[y : y + height, x : x + width, 3]
+        corner = int(texture.info.get("density", 1)) * 12  # Its rounded corners are left out.
+        self.assertEqual(alpha[corner:-corner].min(), 255)
+        self.assertEqual(alpha[:, corner:-corner].min(), 255)
 
 if __name__ == "__main__":
     unittest.main()

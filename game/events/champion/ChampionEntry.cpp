@@ -45,13 +45,17 @@ void showStandings(ChampionEntry::Next next) {
 }  // namespace
 
 ChampionEntry* ChampionEntry::showIfAny() {
+    bringRaceUpToDate();
+    return ChampionManager::shared()->canShowEntry() ? engine::create<ChampionEntry>() : nullptr;
+}
+
+void ChampionEntry::bringRaceUpToDate() {
     ChampionManager* race = ChampionManager::shared();
     race->updateEventState();
     if (race->isEnded() && !race->haveUnclaimedReward()) {
         race->endEvent();
         race->updateEventState();
     }
-    return race->canShowEntry() ? engine::create<ChampionEntry>() : nullptr;
 }
 
 bool ChampionEntry::init() {

@@ -13,6 +13,8 @@ public:
 
     /// Brings the race up to date, closing one that has ended without a prize. Null when there is none to show.
     static ChampionEntry* showIfAny();
+    /// Lets the race catch up with the clock. One that has ended with nothing left to claim is closed.
+    static void bringRaceUpToDate();
 
     bool init();
 

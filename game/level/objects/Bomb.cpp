@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadius = 36;
 constexpr float kSwollenScale = 1.3f;
 constexpr float kSwellSeconds = 0.5f;
 

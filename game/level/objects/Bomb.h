@@ -9,6 +9,9 @@ class SpineAnimation;
 /// Rolls like a ball until something lights its fuse. What its blast does is for the level to work out.
 class Bomb : public engine::Node {
 public:
+    /// Of its body and, near enough, of its look.
+    static constexpr float kRadius = 36;
+
     using Callback = std::function<void(Bomb*)>;
 
     bool init();

@@ -45,8 +45,10 @@ void Pin::setSkin(Skin* skin) {
         sprite->setPosition(_rod.middle() + offset);
         sprite->setRotation(_rod.rotation());
         sprite->setScaleY(upsideDown ? -1 : 1);
+        _girth = std::max(_girth, sprite->getContentSize().height + std::abs(offset.y));
     };
     removeAllChildren();
+    _girth = 0;
     if (skin->getInt("showBg") == 1) lay(path + "_2.png", kShadowOffset);
     lay(path + ".png", {});
 

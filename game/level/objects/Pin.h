@@ -19,6 +19,10 @@ public:
     void setPinPulledCallback(PulledCallback callback) { _onPulled = std::move(callback); }
 
     bool isPulled() const { return _pulled; }
+    /// In the parent's space, where the pin stays until it is pulled.
+    const Rod& getRod() const { return _rod; }
+    /// How wide the look is across the rod, the ring at its head included; 0 before it has a skin.
+    float getGirth() const { return _girth; }
     void removePin();
 
     /// Puts the pin under the tutorial's control; the finger points at the current one.
@@ -39,6 +43,7 @@ private:
     engine::Vec2 pullDirection() const { return -_rod.direction(); }
 
     Rod _rod;
+    float _girth = 0;
     PulledCallback _onPulled;
     engine::RefPtr<TutorialFinger> _finger;  ///< A sibling, so that it stays put while the pin is dragged.
     bool _inTutorial = false;

@@ -48,6 +48,10 @@ void PressPin::initPhysics(bool withoutBody) {
     setScaleX(restingScale());
 }
 
+float PressPin::getReach() const {
+    return _button ? std::max(_button->getContentSize().width, _button->getContentSize().height) / 2 : kThickness / 2;
+}
+
 float PressPin::restingScale() const {
     return _extended ? 1 : kStubLength / _rod.length();
 }

@@ -19,6 +19,10 @@ public:
     /// Where the rod is, or is heading.
     bool isExtended() const { return _extended; }
     bool isBusy() const { return _busy; }
+    /// At its full length, in the parent's space.
+    const Rod& getRod() const { return _rod; }
+    /// How far the look reaches out from the rod: its button's half width.
+    float getReach() const;
     /// Ignored while the last toggle is still under way.
     void openPin();
 

@@ -34,12 +34,19 @@ constexpr int kSinkTag = 999;
 
 constexpr const char* kShadowNames[] = {"shadow_left", "shadow_right"};
 
+/// The slabs reach this far below the screen's bottom, for a view that sinks below the level's foot.
+constexpr float kSlabBelowScreen = 200;
+
+/// From the slab's top to the screen's bottom while the view rests on the level's foot.
+float heightAboveScreenBottom(float top) {
+    return top - (Level::kViewHeight - orrin::getVisibleSize().height) / 2;
+}
+
 Scale9Sprite* addSlab(Node& field, Vec2 topMiddle, float width) {
-    const float screenBottom = (Level::kViewHeight - orrin::getVisibleSize().height) / 2;
     auto* slab = orrin::make<Scale9Sprite>(&field);
     slab->setAnchorPoint({0.5f, 1});
     slab->setPosition(topMiddle);
-    slab->setContentSize({width, topMiddle.y - screenBottom});
+    slab->setContentSize({width, heightAboveScreenBottom(topMiddle.y) + kSlabBelowScreen});
     return slab;
 }
 
@@ -63,8 +70,15 @@ void BowlStand::build(Node& field, Vec2 bowlPosition, bool bonus, Skin* car) {
 
     _percent = orrin::makeBoldLabel(_lift, "0%", 56);
     // On a short lift the figures move up, or they would sink off the screen.
-    const float room = _road->getContentSize().height - _percent->getContentSize().height;
+    const float room = heightAboveScreenBottom(_road->getPositionY()) - _percent->getContentSize().height;
     orrin::Align(_percent).centerX().topMargin(std::clamp(room, 10.f, 36.f));
+}
+
+float BowlStand::getLowestPoint() const {
+    float lowestInLift = _bowl->getBoundingBox().minY();
+    // Once the truck has been won, the figures are gone from the lift.
+    if (_percent->getParent() == _lift) lowestInLift = std::min(lowestInLift, _percent->getBoundingBox().minY());
+    return _liftRestY - kSinkDepth - _lift->getContentSize().height + lowestInLift;
 }
 
 /// The shadows stay on the road while the lift sinks between them.

@@ -19,6 +19,8 @@ public:
     void setRoad(int number);
 
     Bowl* getBowl() const { return _bowl; }
+    /// In the field's space: the lowest that the truck and its figures reach, once the lift has sunk into the road.
+    float getLowestPoint() const;
     engine::Label* getPercentLabel() const { return _percent; }
 
     void showProgress(int percent, bool animated);

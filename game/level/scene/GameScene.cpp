@@ -65,6 +65,10 @@ void GameScene::pauseGame() {
     for (Bomb* bomb : _level->field->getBombs()) bomb->pause();
 }
 
+void GameScene::catchUpWithTheClock() {
+    if (_level->puzzle) _level->entries.catchUpWithTheClock();
+}
+
 void GameScene::resumeGame() {
     if (!_level->field) return;
     _level->paused = false;

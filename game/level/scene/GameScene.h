@@ -44,6 +44,8 @@ public:
     /// For the time that a dialog covers the level.
     void pauseGame();
     void resumeGame();
+    /// Back from the background: the entries of the events that have moved on meanwhile are made again.
+    void catchUpWithTheClock();
 
     // Each of these closes the loading layer over the screen and then replaces the scene.
     void switch2NextGame(bool suppressBonusIntro);

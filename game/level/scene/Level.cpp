@@ -43,6 +43,7 @@ void Level::build() {
         entries.makeClassicEntry(hud.getButtonGroup(), hud.getLevelLabel());
         analytics.reportGameEnterEvent();
     }
+    camera.clearTheHud();
     scene.scheduleUpdate();
 }
 
@@ -59,6 +60,7 @@ void Level::rebuildGameContainer() {
     paused = bombInBowl = false;
     camera.frameLevel();
     field = orrin::make<LevelField>(container, *this);
+    camera.clearTheHud();  // Does nothing before the buttons are there.
     hint.reset();
     moves.reset();
     collector.reset();

@@ -3,6 +3,7 @@
 #include "Velko/Classes/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "game/level/objects/Ball.h"
+#include "game/level/scene/HudClearance.h"
 #include "game/level/scene/Level.h"
 
 using namespace engine;
@@ -33,7 +34,18 @@ void LevelCamera::frameLevel() {
     const Size size = _level.puzzle->designSize;
     _level.container->setContentSize(size);
     _level.container->setPosition((orrin::getVisibleSize() - size).center());
-    if (_level.isLong()) _level.container->setPositionY(footY());
+    _restY = footY();
+    if (_level.isLong()) _level.container->setPositionY(_restY);
+}
+
+void LevelCamera::clearTheHud() {
+    if (!_level.isLong() || !_level.container) return;
+    _restY = footY() - sinkToClearHud(_level, footY(), headY());
+    _level.container->setPositionY(_restY);
+}
+
+float LevelCamera::headY() const {
+    return footY() + Level::kViewHeight - _level.puzzle->designSize.height;
 }
 
 void LevelCamera::stop() {
@@ -44,7 +56,7 @@ void LevelCamera::stop() {
 
 void LevelCamera::moveLongPuzzleWhenInit() {
     if (!_level.isLong() || !_level.container) return;
-    const float climb = _level.puzzle->designSize.height - Level::kViewHeight;
+    const float climb = _level.container->getPositionY() - headY();
     _level.container->runAction(sequence(delay(0.5f), eased(moveBy(climb / kPanSpeed, {0, -climb}), ease::sineInOut),
                                          targeted(_level.addTouchShield(), removeSelf())));
 }
@@ -61,17 +73,18 @@ void LevelCamera::rearm(float delay) {
 void LevelCamera::follow() {
     if (_level.isDecided()) return;
     const Ball* topmost = _level.field->getTheTopmostBall();
-    const float foot = footY();
-    const float head = foot + Level::kViewHeight - _level.puzzle->designSize.height;
+    const float foot = _restY;
+    const float head = headY();
     const float ballY = topmost ? topmost->getPositionY() : 0;
-    const float target = std::clamp(foot + Level::kViewHeight - kHeadroom - ballY, head, foot);
+    const float target = std::clamp(footY() + Level::kViewHeight - kHeadroom - ballY, head, foot);
     const float current = _level.container->getPositionY();
 
     if (target - current > kSlack) {
         glideTo(target, true);
     } else if (std::abs(foot - current) < kSlack && target != current) {
-        // Nearly there: the view settles on the truck for good.
-        glideTo(foot, false);
+        // Nearly there: the view settles on the truck for good, clear of the buttons as things now lie.
+        _restY = footY() - sinkToClearHud(_level, footY(), head);
+        glideTo(_restY, false);
         _level.backdrop.fadeOutBannerShield();
         return;
     }

@@ -3,6 +3,7 @@
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "game/events/champion/ChampionEntry.h"
 #include "game/events/champion/ChampionManager.h"
@@ -18,21 +19,19 @@
 
 using namespace engine;
 
-void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* levelLabel) {
+namespace {
+
+constexpr const char* kCatchUpTimer = "catchUpWithTheClock";
+/// Seconds between two looks at whether the level is free to take the renewed entries.
+constexpr float kCatchUpInterval = 0.5f;
+
+}  // namespace
+
+void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* /*levelLabel*/) {
     _hours = HoursRushEntry::showIfAny();
-    if (_hours) {
-        buttonGroup->addChild(_hours);
-        orrin::Align(_hours).center({0, 38});
-        _hours->setClickCallback([this] { onHoursEntryClicked(); });
-        levelLabel->setPositionY(levelLabel->getPositionY() + 20);
-        _level.hud.placeStepPanel();
-    }
+    addHoursRushEntry();
     _champion = ChampionEntry::showIfAny();
-    if (_champion) {
-        buttonGroup->addChild(_champion);
-        orrin::Align(_champion).leftMargin(0).topMargin(230);
-        _champion->setCallBack([this] { onChampionEntryClicked(); });
-    }
+    addChampionEntry();
     _travel = TravelEntry::showIfAny();
     if (_travel) {
         buttonGroup->addChild(_travel);
@@ -45,6 +44,94 @@ void LevelEntries::makeClassicEntry(Node* buttonGroup, Label* levelLabel) {
         orrin::Align(_stageColumn).rightMargin(0).topMargin(_travel ? 252 : 128);
     }
 }
+
+void LevelEntries::addHoursRushEntry() {
+    if (_hours) {
+        _level.hud.getButtonGroup()->addChild(_hours);
+        orrin::Align(_hours).center({0, 38});
+        _hours->setClickCallback([this] { onHoursEntryClicked(); });
+    }
+    _level.hud.placeTitle();
+}
+
+void LevelEntries::addChampionEntry() {
+    if (!_champion) return;
+    _level.hud.getButtonGroup()->addChild(_champion);
+    orrin::Align(_champion).leftMargin(0).topMargin(230);
+    _champion->setCallBack([this] { onChampionEntryClicked(); });
+}
+
+void LevelEntries::showHoursRushWelcome(const std::function<void()>& next) {
+    _hours && _hours->shouldShowWelcome() ? _hours->showWelcome(next) : next();
+}
+
+void LevelEntries::showChampionDialogs(const std::function<void()>& next) {
+    if (!_champion || !_champion->shouldShowDialogs()) return next();
+    _champion->showDialogs(guarded(&_level.scene, [this, next, raceIsOver = _champion->shouldShowCollectDialog()] {
+        if (raceIsOver) removeChampionEntry();
+        next();
+    }));
+}
+
+// Catching up with the clock
+
+LevelEntries::Phase LevelEntries::hoursRushPhase() {
+    const HoursRushManager* rush = HoursRushManager::shared();
+    // Until the welcome has started the rush, its window moves along with every look.
+    const bool running = rush->getState() == HoursRushManager::kRunning;
+    return {rush->canShowEntry(), rush->getState(), running ? rush->getEndTime() : 0};
+}
+
+LevelEntries::Phase LevelEntries::championPhase() {
+    const ChampionManager* race = ChampionManager::shared();
+    return {race->canShowEntry(), race->getState(), race->getEndTime()};
+}
+
+void LevelEntries::catchUpWithTheClock() {
+    if (!_level.isOrdinary() || tryToCatchUp()) return;
+    _level.scene.schedule(
+        [this](float) {
+            if (tryToCatchUp()) _level.scene.unschedule(kCatchUpTimer);
+        },
+        kCatchUpInterval, kCatchUpTimer);
+}
+
+bool LevelEntries::tryToCatchUp() {
+    if (!_level.isPlaying() || _level.paused || !_level.takesInput()) return false;
+
+    // Renewed when the clock has changed the event, or when a fresh level would show or leave out its entry.
+    const Phase hoursBefore = hoursRushPhase();
+    HoursRushManager::shared()->updateEventState();
+    const Phase hoursNow = hoursRushPhase();
+    if (hoursNow != hoursBefore || hoursNow.shown != (_hours != nullptr)) renewHoursRushEntry();
+
+    const Phase raceBefore = championPhase();
+    ChampionEntry::bringRaceUpToDate();
+    const Phase raceNow = championPhase();
+    if (raceNow != raceBefore || raceNow.shown != (_champion != nullptr)) renewChampionEntry();
+    return true;
+}
+
+void LevelEntries::renewHoursRushEntry() {
+    fadeAway(_hours);
+    _hours = HoursRushEntry::showIfAny();
+    // One that waits for its welcome is clear until that has been answered.
+    if (_hours && !_hours->shouldShowWelcome()) {
+        _hours->setOpacity(0);
+        _hours->runAction(fadeIn(kFadeSeconds));
+    }
+    addHoursRushEntry();
+    showHoursRushWelcome([] {});
+}
+
+void LevelEntries::renewChampionEntry() {
+    fadeAway(_champion);
+    _champion = ChampionEntry::showIfAny();
+    addChampionEntry();
+    showChampionDialogs([] {});
+}
+
+// Clicks
 
 void LevelEntries::onHoursEntryClicked() {
     auto* dialog = _level.isPlaying() ? orrin::show<HoursRushDialog>() : nullptr;

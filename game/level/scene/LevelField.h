@@ -25,6 +25,7 @@ public:
     std::vector<Ball*> getBalls() const;
     engine::Node* getBallHolder() const { return _ballHolder; }
     BowlStand& getStand() { return _stand; }
+    const BowlStand& getStand() const { return _stand; }
 
     /// A big ball counts as the ten that it holds.
     int getBallTotal() const { return _ballTotal; }

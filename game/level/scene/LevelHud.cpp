@@ -22,6 +22,8 @@ constexpr float kRimWidth = 3;
 constexpr Color3B kPaleRim = Color3B::hex(0xF5FBFF);
 constexpr Color3B kDarkRim = Color3B::hex(0x27204F);
 constexpr float kGapBesideTitle = 18;
+/// Makes room below the title for the hours rush's bar.
+constexpr float kTitleLiftOverRush = 20;
 constexpr Size kStepPadding{70, 48};
 constexpr const char* kNewIconName = "theme_new_icon";
 
@@ -56,6 +58,7 @@ void LevelHud::showTitle() {
     // Smaller on the numbered levels, which may have an event's entry to fit in below.
     if (_level.isOrdinary()) orrin::setFontSize(_title, 34);
     _title->setScale(std::min(1.f, kWidestTitle / _title->getContentSize().width));
+    _titleHome = _title->getPosition();
     updateLabelColor();
 }
 
@@ -70,6 +73,16 @@ void LevelHud::updateLabelColor() {
 
 bool LevelHud::hasButtons() const {
     return !_level.isTutorial() || _level.puzzle->index >= kFirstIndexWithButtons;
+}
+
+std::vector<Rect> LevelHud::getCoveredRects() const {
+    std::vector<Rect> covered;
+    if (!_group || !_group->isVisible()) return covered;
+    for (const Node* child : _group->getChildren()) {
+        const Size size = child->getContentSize();
+        if (child->isVisible() && size.width > 0 && size.height > 0) covered.push_back(child->getWorldBoundingBox());
+    }
+    return covered;
 }
 
 void LevelHud::wireButtons() {
@@ -103,18 +116,20 @@ void LevelHud::updateThemeNewIcon() {
 
 void LevelHud::rebuildStepPanel() {
     discard(_stepPanel);
-    if (_level.puzzle->stepLimit <= 0) return placeStepPanel();
+    if (_level.puzzle->stepLimit <= 0) return placeTitle();
     _stepPanel = orrin::makeScale9Sprite(_group, "common/img_city_title_bg.png", {21, 21, 1, 1});
     if (!_stepPanel) return;
     _stepPanel->setName("node_steps");
     _stepPanel->setCascadeOpacityEnabled(true);
     _stepLabel = orrin::makeBoldLabel(_stepPanel, "", 34);
     updateLabelSteps();
-    placeStepPanel();
+    placeTitle();
 }
 
-void LevelHud::placeStepPanel() {
-    if (!_level.entries.getHoursRushEntry()) {
+void LevelHud::placeTitle() {
+    const bool overRush = _level.entries.getHoursRushEntry() != nullptr;
+    _title->setPosition(_titleHome + Vec2(0, overRush ? kTitleLiftOverRush : 0));
+    if (!overRush) {
         orrin::Align(_stepPanel).belowCenter(_title, 4);
         return;
     }

@@ -23,11 +23,14 @@ public:
 
     /// False on the very first levels.
     bool hasButtons() const;
+    /// On the screen: what the title, the buttons, the step counter and the entries beside them cover.
+    std::vector<engine::Rect> getCoveredRects() const;
 
     /// Makes, keeps or removes the step counter, as the stage at hand needs.
     void rebuildStepPanel();
-    /// Below the title, or beside it while the hours rush is there.
-    void placeStepPanel();
+    /// Puts the title where the layout has it, and the step counter below it. While the hours rush's bar is below
+    /// the title, the title moves up and shares its line with the counter. Called again when the bar comes or goes.
+    void placeTitle();
     void updateLabelSteps();
     void updateLabelColor();
     void updateThemeNewIcon();
@@ -42,6 +45,7 @@ private:
 
     engine::Node* _group = nullptr;
     engine::Label* _title = nullptr;
+    engine::Vec2 _titleHome;  ///< Its place in the layout.
     orrin::FlatButton* _home = nullptr;
     orrin::FlatButton* _restart = nullptr;
     orrin::FlatButton* _theme = nullptr;

@@ -4,8 +4,6 @@
 #include "Velko/Classes/services/UpdateChecker.h"
 #include "Velko/Classes/util/Make.h"
 #include "game/dialogs/UpdateDialog.h"
-#include "game/events/champion/ChampionEntry.h"
-#include "game/events/hours/HoursRushEntry.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogTutorial.h"
 #include "game/level/objects/Bowl.h"
@@ -102,15 +100,9 @@ void StartUpChain::checkToShowDialogTutorial(const NextStep& next) {
 }
 
 void StartUpChain::checkToShowHoursRushWelcome(const NextStep& next) {
-    HoursRushEntry* entry = _level.entries.getHoursRushEntry();
-    entry && entry->shouldShowWelcome() ? entry->showWelcome(next) : next();
+    _level.entries.showHoursRushWelcome(next);
 }
 
 void StartUpChain::checkToChampionWelcome(const NextStep& next) {
-    ChampionEntry* entry = _level.entries.getChampionEntry();
-    if (!entry || !entry->shouldShowDialogs()) return next();
-    entry->showDialogs(guarded(&_level.scene, [this, next, raceIsOver = entry->shouldShowCollectDialog()] {
-        if (raceIsOver) _level.entries.removeChampionEntry();
-        next();
-    }));
+    _level.entries.showChampionDialogs(next);
 }

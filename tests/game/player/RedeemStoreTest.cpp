@@ -111,4 +111,26 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
     EXPECT_THAT(java.events("Coin_get"), testing::IsEmpty());
 }
 
+TEST_F(RewardCodes, ManyLinksThatCannotPayShowEachMessageOnceAtATime) {
+    constexpr int kLinks = 300;
+    server.answer("bonus/", 200, R"({"status": 1})");
+    for (int link = 0; link < kLinks; ++link) RedeemStore::shared()->redeemToken("CODE" + std::to_string(link));
+    server.waitFor("bonus/", kLinks);
+    runSeconds(0.6f);
+    EXPECT_THAT(open<BonusConfirmDialog>(), SizeIs(1));
+    EXPECT_EQ(
+        std::ranges::count(java.events("RedeemToken"), Json("expired"), [](const Json& e) { return e["reason"]; }),
+        kLinks);
+
+    // Each message comes again once the last one has been read; one that asks for a choice is never held back.
+    redeem("CODE0");
+    server.answer("bonus/", 200, R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 7}})");
+    for (const char* code : {"A", "B"}) redeem(code);
+    EXPECT_THAT(readMessages(),
+                testing::UnorderedElementsAre("The reward is expired.", "Go to level 7.", "Go to level 7."));
+    server.answer("bonus/", 200, R"({"status": 1})");
+    redeem("CODE1");
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
+}
+
 }  // namespace

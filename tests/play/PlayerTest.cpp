@@ -96,6 +96,18 @@ TEST_F(Player, ANameAloneOpensNobodysSave) {
     EXPECT_EQ(game.state()["classicIndex"], 12);
 }
 
+TEST_F(Player, ManyCodesThatHaveExpiredAskForOneTap) {
+    constexpr int kLinks = 300;
+    Drive game(phone("phone"));
+    game.until("Pin");
+    for (int link = 0; link < kLinks; ++link) game.run("link zozeduvid://b/GONE" + std::to_string(link));
+    game.run("wait 1");
+    EXPECT_EQ(game.state()["dialogs"], Json::array({"BonusConfirmDialog"}));
+    game.press("btn_ok");
+    game.run("wait 1");
+    EXPECT_EQ(game.state()["dialogs"], Json::array());
+}
+
 TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
     const auto enterCity = [](Drive& game) {
         for (const char* button : {"btn_home", "btn_building"}) game.press(button);

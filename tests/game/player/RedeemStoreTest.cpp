@@ -1,8 +1,11 @@
+#include "Velko/Classes/net/BaseUrl.h"
+#include "engine/net/Downloader.h"
 #include "engine/text/Label.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 #include "game/player/redeem/RedeemStore.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/DrippingServer.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -130,6 +133,31 @@ TEST_F(RewardCodes, ManyLinksThatCannotPayShowEachMessageOnceAtATime) {
                 testing::UnorderedElementsAre("The reward is expired.", "Go to level 7.", "Go to level 7."));
     server.answer("bonus/", 200, R"({"status": 1})");
     redeem("CODE1");
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
+}
+
+TEST_F(RewardCodes, ALinkReachesTheServerWhileDownloadsFromItDripAndIsHeardAgainAfterwards) {
+    constexpr int kConnectionsPerHost = 8;
+    const std::string expired = R"({"status": 1})";
+    {
+        test::DrippingServer host("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(expired.size()) + "\r\n\r\n" +
+                                  expired);
+        kBaseUrl = host.getUrl() + "api/";
+        Downloader downloader;
+        for (int file = 0; file < kConnectionsPerHost + 2; ++file) {
+            downloader.download(host.getUrl() + "files/" + std::to_string(file), dataPath("file"));
+        }
+        test::pumpUntil([&] { return host.countDripping() == kConnectionsPerHost; });
+        RedeemStore::shared()->redeemToken("CODE");
+        test::pumpUntil([&] { return find<Label>("label_text") != nullptr; });
+        EXPECT_EQ(host.countDripping(), kConnectionsPerHost) << "the answer came while they dripped";
+    }  // The downloads end with their server.
+    runSeconds(0.6f);
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
+
+    kBaseUrl = server.get().getApiUrl();
+    server.answer("bonus/", 200, expired);
+    redeem("CODE");
     EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
 }
 

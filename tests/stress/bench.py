@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import threading
 
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 # A run that takes longer than this many seconds hangs.
 PATIENCE = 1500
 SANITIZERS = {

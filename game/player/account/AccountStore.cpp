@@ -1,6 +1,7 @@
 #include "game/player/account/AccountStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/net/NetworkUtils.h"
@@ -154,14 +155,14 @@ void AccountStore::onRegisterRsp(bool ok, const std::string& body) {
 }
 
 bool AccountStore::spendRenewal() {
-    if (_renewals == kRenewalsPerLaunch) {
-        log::error("The server has refused %d new accounts in this launch; the next launch registers again",
-                   kRenewalsPerLaunch);
-        ++_renewals;  // Said once.
+    if (_renewals < kRenewalsPerLaunch) {
+        ++_renewals;
+        return true;
     }
-    if (_renewals > kRenewalsPerLaunch) return false;
-    ++_renewals;
-    return true;
+    if (!std::exchange(_renewalsSpent, true)) {
+        log::error("The server refuses every new account; this launch registers no more, the next one tries again");
+    }
+    return false;
 }
 
 void AccountStore::renewAccount() {

@@ -95,4 +95,6 @@ private:
     unsigned _generation = 0;
     /// Registrations made of the store's own accord in this launch.
     int _renewals = 0;
+    /// Whether the log has heard that there are to be no more.
+    bool _renewalsSpent = false;
 };

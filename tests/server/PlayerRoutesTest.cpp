@@ -45,7 +45,7 @@ TEST_F(PlayerRoutes, ASaveBoundByANameAloneStaysWithItsAccountAndIsBoundNoMore) 
         backend.identities.bind(id, "Facebook", Json::array({name, "local-" + name}).dump());
     });
     token = bound;
-    send(Method::kPost, "accountData/v2", R"({"classicIdx":40})", {"X-CLIENT:android/1.3.0/130"});
+    send(Method::kPost, "accountData/v2", R"({"classicIdx":40})", {kJson, "X-CLIENT:android/1.3.0/130"});
 
     for (const Json& credentials : {byName, Json{{"idToken", "local-" + name}}}) {
         token = server.registerAccount();

@@ -32,6 +32,8 @@ public:
     virtual int getAccountId() const { return 0; }
     /// The server no longer accepts the token.
     virtual void signOut() {}
+    /// The server wants an account for what a request without a token asked.
+    virtual void onAccountMissing() {}
 
     // Ads
     /// In design pixels; 0 without a banner.

@@ -29,6 +29,13 @@ std::string md5Hex(std::string_view text) {
     return digest ? toHex(*digest) : std::string();
 }
 
+std::string sha256Hex(std::string_view text) {
+    const CryptoLibrary* crypto = CryptoLibrary::get();
+    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
+    if (!crypto || !crypto->sha256(asBytes(text).data(), text.size(), digest.data())) return {};
+    return toHex(digest);
+}
+
 std::string toHex(ByteView bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text;

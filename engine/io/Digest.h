@@ -18,6 +18,8 @@ std::optional<Md5Digest> md5Digest(ByteView bytes);
 std::optional<Md5Digest> md5OfFile(const std::string& name);
 /// 32 lower-case hexadecimal digits; empty when the digest cannot be made, which matches no digest.
 std::string md5Hex(std::string_view text);
+/// SHA-256 as 64 lower-case hexadecimal digits; empty when the digest cannot be made.
+std::string sha256Hex(std::string_view text);
 
 /// Lower case, two digits a byte.
 std::string toHex(ByteView bytes);

@@ -156,28 +156,34 @@ bool isHeaderValue(std::string_view value) {
 HttpClient& HttpClient::get() {
     static Immortal<HttpClient> client;
     // The TLS library leaves its tidying at exit to the system (see CryptoLibrary), so the stop can come at any time.
-    [[maybe_unused]] static const int stopsAtExit = std::atexit([] { client->_worker->stop(); });
+    [[maybe_unused]] static const int stopsAtExit = std::atexit([] {
+        client->_requests->stop();
+        client->_downloads->stop();
+    });
     return *client;
 }
 
-HttpClient::HttpClient() : _worker(std::make_unique<Worker>()) {}
+HttpClient::HttpClient() : _requests(std::make_unique<Worker>()), _downloads(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::holdRequests() {
-    _worker->setHeld(true);
+    _requests->setHeld(true);
+    _downloads->setHeld(true);
 }
 
 void HttpClient::releaseRequests() {
-    _worker->setHeld(false);
+    _requests->setHeld(false);
+    _downloads->setHeld(false);
 }
 
 void HttpClient::send(HttpRequest request) {
+    Worker& worker = workerFor(request);
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), getConnectTimeout(), getReadTimeout());
     if (transfer->isRefused()) {
         handBack(std::move(transfer));
     } else {
-        _worker->add(std::move(transfer));
+        worker.add(std::move(transfer));
     }
 }
 

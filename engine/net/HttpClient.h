@@ -40,8 +40,9 @@ struct HttpRequest {
 /// and no blank or tab at either end, which the receiver would strip.
 bool isHeaderValue(std::string_view value);
 
-/// Performs requests side by side on a thread of its own, verifying TLS. Requests may be sent from any thread, and
-/// count as pending work until their callback has run.
+/// Performs requests side by side, verifying TLS. Requests may be sent from any thread, and count as pending work until
+/// their callback has run. Downloads have a thread and connections of their own: a file that comes slowly, however many
+/// of them, never keeps a request to the API waiting for a connection to the same host.
 class HttpClient {
 public:
     /// The app's client. Exchanges still under way at exit are dropped.
@@ -68,7 +69,10 @@ private:
 
     std::atomic<std::chrono::milliseconds> _connectTimeout{std::chrono::seconds(30)};
     std::atomic<std::chrono::milliseconds> _readTimeout{std::chrono::seconds(60)};
-    std::unique_ptr<Worker> _worker;
+    Worker& workerFor(const HttpRequest& request) const { return request.isDownload ? *_downloads : *_requests; }
+
+    std::unique_ptr<Worker> _requests;
+    std::unique_ptr<Worker> _downloads;
 };
 
 }  // namespace engine

@@ -29,7 +29,11 @@ int TrundleDelegate::getAccountId() const {
 }
 
 void TrundleDelegate::signOut() {
-    AccountStore::shared()->signOut();
+    AccountStore::shared()->onTokenRejected();
+}
+
+void TrundleDelegate::onAccountMissing() {
+    AccountStore::shared()->onAccountMissing();
 }
 
 float TrundleDelegate::getBannerAdHeight() const {

@@ -12,6 +12,7 @@ public:
     std::string getAccountToken() const override;
     int getAccountId() const override;
     void signOut() override;
+    void onAccountMissing() override;
 
     float getBannerAdHeight() const override;
     bool isBannerOnTop() const override;

@@ -6,7 +6,6 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
-#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/TaskQueue.h"
@@ -17,6 +16,7 @@
 #include "host/java/DesktopMedia.h"
 #include "host/java/DeviceCalls.h"
 #include "host/java/JavaMethods.h"
+#include "host/java/SignInProfiles.h"
 #include "platform/bridge/Velko.h"
 
 using namespace engine;
@@ -48,7 +48,8 @@ DesktopJava::DesktopJava(Options options)
       _analytics(std::make_unique<AnalyticsRecord>(*_methods, !options.interactive)),
       _ads(std::make_unique<DesktopAds>(*_methods, options)),
       _media(std::make_unique<DesktopMedia>(*_methods, options.interactive)),
-      _config(std::make_unique<Json>(Json::object())) {
+      _config(std::make_unique<Json>(Json::object())),
+      _profiles(std::make_unique<SignInProfiles>(files::getWritablePath() + "profiles")) {
     if (const auto defaults = tryParseJson(files::readText("config/remote_config.json"))) overlayConfig(*defaults);
     addDeviceCalls(*_methods, options);
     answerConfigCalls();
@@ -138,11 +139,10 @@ void DesktopJava::answerSignInCalls() {
     for (const auto& service :
          {std::pair("Facebook", &entry::onFacebookSignInRsp), std::pair("Google", &entry::onGoogleSignInRsp)}) {
         _methods->add(("signIn" + std::string(service.first)).c_str(), [this, respond = service.second] {
-            _methods->replyLater([respond, profile = _signInProfile] {
-                // The same for a name in every data folder, so that a second "device" finds the profile's cloud save.
-                const std::string id = profile ? md5Hex(*profile) : "";
-                if (id.empty()) return respond({}, {}, {}, {});
-                respond(id, "local-" + id, *profile, {});
+            _methods->replyLater([this, respond, profile = _signInProfile] {
+                const auto credentials = profile ? _profiles->signIn(*profile) : std::nullopt;
+                if (!credentials) return respond({}, {}, {}, {});
+                respond(credentials->uid, credentials->token, *profile, {});
             });
         });
         _methods->add(("signOut" + std::string(service.first)).c_str(), [] {});

@@ -14,6 +14,7 @@ class AnalyticsRecord;
 class DesktopAds;
 class DesktopMedia;
 class JavaMethods;
+class SignInProfiles;
 
 /// How a request for an ad ends.
 enum class AdAnswer {
@@ -58,7 +59,8 @@ public:
 
     /// `kPlay` until it is set.
     void setAdAnswer(AdAnswer answer);
-    /// The local profile that signs in from now on; nothing makes the player cancel. "Player" until it is set.
+    /// The local profile that signs in from now on, made at its first sign-in; nothing makes the player cancel.
+    /// "Player" until it is set.
     void setSignInProfile(std::optional<std::string> name);
     /// The file that the picker hands a copy of from now on; none when the player has denied the game their pictures,
     /// as a phone's settings allow. Until it is set, a driven picker is cancelled.
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<DesktopAds> _ads;
     std::unique_ptr<DesktopMedia> _media;
     std::unique_ptr<engine::Json> _config;
+    std::unique_ptr<SignInProfiles> _profiles;
     std::optional<std::string> _signInProfile = "Player";
     std::vector<std::string> _openedLinks;
 };

@@ -21,6 +21,16 @@ const SignInService kServices[] = {
     {"Apple", {"uid", "identityToken"}},
 };
 
+/// The desktop's sign-in once stood for a profile with "local-" and the digest of its name alone, which anyone who knew
+/// the name could make. A save that was bound that way stays with the accounts that are bound to it; nobody binds it
+/// anew. What the desktop signs in with now proves a secret of the profile's.
+bool isNameAlone(const std::string& credential) {
+    constexpr std::string_view kPrefix = "local-";
+    constexpr std::size_t kNameDigits = 32;
+    return credential.size() == kPrefix.size() + kNameDigits && credential.starts_with(kPrefix) &&
+           credential.find_first_not_of("0123456789abcdef", kPrefix.size()) == std::string::npos;
+}
+
 /// The middle of "android/1.3.0/130"; empty without the header.
 std::string clientVersion(const Request& request) {
     const std::string client = request.header("x-client");
@@ -41,7 +51,9 @@ void addCloudSaveRoutes(Router& router, Backend& backend) {
             const Json body = request.json();
             Json subject = Json::array();
             for (const std::string key : service.credentials) {
-                require(!opt(body, key, "").empty(), "expected " + key);
+                const std::string credential = opt(body, key, "");
+                require(!credential.empty(), "expected " + key);
+                require(!isNameAlone(credential), key + " stands for a name alone");
                 subject.push_back(body[key]);
             }
             backend.identities.bind(request.accountId, service.name, dumpJson(subject));

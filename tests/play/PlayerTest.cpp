@@ -71,10 +71,44 @@ TEST_F(Player, ProgressAndPurchasesFollowThePlayerToAnotherPhone) {
         signIn(game);
     }
 
+    Drive::carryProfiles("old", "new");
     Drive game(phone("new", "1"));
     signIn(game);
     EXPECT_EQ(game.state(), saved);
     EXPECT_EQ(Json::parse(files::readText(Drive::dataFolder("new") + "UserDefaults.json"))["skinActive_4"], 2);
+}
+
+TEST_F(Player, ANameAloneOpensNobodysSave) {
+    {
+        Drive game(phone("ada", "13"));
+        redeem(game, "L13");
+        signIn(game);
+        EXPECT_EQ(game.state()["classicIndex"], 12);
+    }
+    {
+        // Somebody else, who signs in with the same name and plays on.
+        Drive game(phone("other", "1"));
+        signIn(game);
+        EXPECT_EQ(game.state()["classicIndex"], 0);
+        game.run("solve");
+        game.run("wait 6");
+    }
+    Drive::carryProfiles("ada", "new");
+    Drive game(phone("new", "1"));
+    signIn(game);
+    EXPECT_EQ(game.state()["classicIndex"], 12);
+}
+
+TEST_F(Player, ManyCodesThatHaveExpiredAskForOneTap) {
+    constexpr int kLinks = 300;
+    Drive game(phone("phone"));
+    game.until("Pin");
+    for (int link = 0; link < kLinks; ++link) game.run("link zozeduvid://b/GONE" + std::to_string(link));
+    game.run("wait 1");
+    EXPECT_EQ(game.state()["dialogs"], Json::array({"BonusConfirmDialog"}));
+    game.press("btn_ok");
+    game.run("wait 1");
+    EXPECT_EQ(game.state()["dialogs"], Json::array());
 }
 
 TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
@@ -97,6 +131,7 @@ TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
         game.kill();
     }
 
+    Drive::carryProfiles("old", "new");
     Drive game(phone("new", "1"));
     signIn(game);
     enterCity(game);

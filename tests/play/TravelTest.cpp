@@ -74,6 +74,7 @@ TEST_F(TravelPlay, APostcardIsWonSavedAndFoundAgainOnAnotherPhone) {
         EXPECT_FALSE(game.sees("icon_new"));
         winTwoPieces(game);
     }
+    Drive::carryProfiles("old", "new");
     Drive game(phone("new"));
     signIn(game);
     game.press("TravelEntry");

@@ -1,3 +1,5 @@
+#include "engine/io/Digest.h"
+#include "server/Backend.h"
 #include "tests/server/ServerFixture.h"
 
 using engine::Json;
@@ -32,6 +34,30 @@ TEST_F(PlayerRoutes, ASaveFollowsItsPlayerAndNobodyElse) {
     EXPECT_EQ(payload(), Json::object());
     signIn("Google", {{"idToken", "secret"}});
     EXPECT_EQ(payload(), Json::object());
+}
+
+TEST_F(PlayerRoutes, ASaveBoundByANameAloneStaysWithItsAccountAndIsBoundNoMore) {
+    const std::string name = engine::md5Hex("Player");
+    const Json byName{{"uid", name}, {"accessToken", "local-" + name}};
+    const std::string bound = server.registerAccount();
+    server.get().withBackend([&](server::Backend& backend) {
+        const std::int64_t id = backend.accounts.findByToken(bound).value();
+        backend.identities.bind(id, "Facebook", Json::array({name, "local-" + name}).dump());
+    });
+    token = bound;
+    send(Method::kPost, "accountData/v2", R"({"classicIdx":40})", {kJson, "X-CLIENT:android/1.3.0/130"});
+
+    for (const Json& credentials : {byName, Json{{"idToken", "local-" + name}}}) {
+        token = server.registerAccount();
+        EXPECT_EQ(
+            post(credentials.contains("idToken") ? "user/bindGoogle" : "user/bindFacebook", credentials.dump()).status,
+            400);
+        EXPECT_EQ(payload(), Json::object());
+    }
+    signIn("Facebook", {{"uid", name}, {"accessToken", "local-" + name + "-proof"}});
+    EXPECT_EQ(payload(), Json::object());
+    token = bound;
+    EXPECT_EQ(payload()["classicIdx"], 40);
 }
 
 TEST_F(PlayerRoutes, RefusesWhatItCannotStoreWithoutSigningAnyoneOut) {

@@ -22,7 +22,8 @@ SANITIZERS = {
     # GCC 12's leak checker can misread the thread-local storage of the graphics driver, and then crashes at exit.
     "ASAN_OPTIONS": "handle_abort=1 intercept_tls_get_addr=0",
     "UBSAN_OPTIONS": "print_stacktrace=1",
-    "TSAN_OPTIONS": f"halt_on_error=1 suppressions={ROOT}/tests/stress/threads.supp",
+    # The programs built for ThreadSanitizer carry their suppressions (threads.supp) within.
+    "TSAN_OPTIONS": "halt_on_error=1",
 }
 CLUE = re.compile(r"found: |runtime error|SUMMARY|Assertion|Aborting|terminate called|what\(\)|^trundle-\w+: ")
 

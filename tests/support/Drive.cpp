@@ -59,6 +59,12 @@ std::string Drive::dataFolder(const std::string& device) {
     return files::getWritablePath() + device + "/";
 }
 
+void Drive::carryProfiles(const std::string& from, const std::string& to) {
+    const std::string profiles = files::readText(dataFolder(from) + "profiles");
+    ASSERT_FALSE(profiles.empty()) << "nobody has signed in on " << from;
+    files::write(dataFolder(to) + "profiles", profiles, files::Access::kOwnerOnly);
+}
+
 Json Drive::ask(const std::string& command) {
     std::fprintf(_commands, "%s\n", command.c_str());
     std::fflush(_commands);

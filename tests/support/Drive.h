@@ -33,6 +33,9 @@ public:
 
     /// With a trailing slash. A test can put files there before the launch.
     static std::string dataFolder(const std::string& device = "phone");
+    /// The player takes their sign-in profiles, secrets and all, to another phone, where they then sign in as
+    /// themselves. Without them, a profile of the same name is somebody else's.
+    static void carryProfiles(const std::string& from, const std::string& to);
 
     /// The answer, whatever it is. Throws, and so ends the test, if the game has died.
     engine::Json ask(const std::string& command);

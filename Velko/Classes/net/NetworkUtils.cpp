@@ -18,6 +18,7 @@ using Method = HttpRequest::Method;
 
 constexpr std::chrono::seconds kTimeout{15};
 constexpr int kHttpOk = 200;
+constexpr int kHttpUnauthorized = 401;
 constexpr int kHttpForbidden = 403;
 constexpr const char* kOctetStream = "application/octet-stream";
 constexpr const char* kBoundary = "--------------------------987836195764361469452437";
@@ -76,6 +77,7 @@ std::optional<HttpRequest> createRequest(const std::string& path, const NetworkU
     request.callback = [token, callback](HttpResponse& response) {
         // A refusal of an earlier token says nothing about the account that has taken its place.
         if (response.status == kHttpForbidden && !token.empty() && token == game().getAccountToken()) game().signOut();
+        if (response.status == kHttpUnauthorized && token.empty()) game().onAccountMissing();
         if (callback) callback(response.status == kHttpOk, response.succeeded ? response.body : response.error);
     };
     return request;

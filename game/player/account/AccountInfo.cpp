@@ -1,8 +1,19 @@
 #include "game/player/account/AccountInfo.h"
 
 #include "engine/io/Json.h"
+#include "engine/net/HttpClient.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr std::size_t kMaxTokenBytes = 4096;
+
+}  // namespace
+
+bool isUsableToken(const std::string& token) {
+    return !token.empty() && token.size() <= kMaxTokenBytes && isHeaderValue(token);
+}
 
 void to_json(Json& json, const AccountInfo& info) {
     json = {{"avatar", info.avatar}, {"id", info.id}, {"name", info.name},

@@ -22,6 +22,10 @@ struct AccountInfo {
     void clear() { *this = {}; }
 };
 
+/// Whether a session token can be kept and sent: not empty, no longer than a few kilobytes (a server's are a few dozen
+/// characters, and one that fills the request's head would have every request refused) and fit for a header line.
+bool isUsableToken(const std::string& token);
+
 void to_json(engine::Json& json, const AccountInfo& info);
 /// Every key is optional.
 void from_json(const engine::Json& json, AccountInfo& info);

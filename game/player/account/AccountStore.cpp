@@ -1,6 +1,7 @@
 #include "game/player/account/AccountStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/net/NetworkUtils.h"
@@ -28,6 +29,9 @@ using velko::kSocialPlatform;
 namespace {
 
 constexpr const char* kCloudSavePath = "accountData/v2";
+/// New accounts that a launch may register of its own accord, after the server refused or rejected a token. A server
+/// that always does so is not asked again and again; the next launch tries anew.
+constexpr int kRenewalsPerLaunch = 2;
 
 /// One way to sign in.
 struct Provider {
@@ -81,7 +85,7 @@ AccountStore::AccountStore() {
 
 void AccountStore::loadData() {
     std::optional<AccountInfo> account = tryGet<AccountInfo>(orrin::parseMsgPackFile(recordPath()));
-    if (account && !isHeaderValue(account->token)) {
+    if (account && !account->token.empty() && !isUsableToken(account->token)) {
         // Every request would go without this token and be refused; as no account, it makes way for a new one.
         log::error("The stored session token cannot be sent; the account will be registered anew");
         account.reset();
@@ -121,8 +125,10 @@ void AccountStore::signInAnonymously(Completion done) {
     if (!getToken().empty()) return answer(done, true);
 
     _registering.push_back(std::move(done));
-    if (_registering.size() > 1) return;
+    if (_registering.size() == 1) postRegistration();
+}
 
+void AccountStore::postRegistration() {
     const Json device{{"package_name", velko::getPackage()}, {"country", velko::getCountry()},
                       {"timezone", velko::getTimeZone()},    {"os", velko::getOsVersion()},
                       {"model", velko::getModel()},          {"adid", velko::getAdjustId()}};
@@ -132,9 +138,13 @@ void AccountStore::signInAnonymously(Completion done) {
 void AccountStore::onRegisterRsp(bool ok, const std::string& body) {
     // Parsed quietly: a broken reply may still hold a token, which must not reach the log.
     const auto account = tryGet<AccountInfo>(tryParseJson(body).value_or(Json()));
-    // A token that cannot stand in a header line would be left out of every request, so it is as good as none.
-    const bool registered = ok && account && !account->token.empty() && isHeaderValue(account->token);
-    if (ok && account && !registered) log::error("The registration gave no session token that can be sent");
+    // A token that cannot be sent as it is would have every request refused, so it is as good as none.
+    const bool registered = ok && account && isUsableToken(account->token);
+    if (ok && !registered) {
+        log::error("The registration gave no session token that can be sent");
+        // The server answered, so another registration may well give a good one; those who wait hear of that one.
+        if (spendRenewal()) return postRegistration();
+    }
     if (registered) {
         setAccount(account);
         saveData();
@@ -142,6 +152,32 @@ void AccountStore::onRegisterRsp(bool ok, const std::string& body) {
         orrin::UserInfoTracker::onUserInfoChanged();
     }
     for (const Completion& done : std::exchange(_registering, {})) answer(done, registered);
+}
+
+bool AccountStore::spendRenewal() {
+    if (_renewals < kRenewalsPerLaunch) {
+        ++_renewals;
+        return true;
+    }
+    if (!std::exchange(_renewalsSpent, true)) {
+        log::error("The server refuses every new account; this launch registers no more, the next one tries again");
+    }
+    return false;
+}
+
+void AccountStore::renewAccount() {
+    // A registration under way will do; otherwise this launch would go on without an account.
+    if (!getToken().empty() || !_registering.empty() || !spendRenewal()) return;
+    signInAnonymously(nullptr);
+}
+
+void AccountStore::onTokenRejected() {
+    dropAccount();
+    renewAccount();
+}
+
+void AccountStore::onAccountMissing() {
+    renewAccount();
 }
 
 // Signing in
@@ -239,6 +275,11 @@ void AccountStore::notifyListeners() {
 // Signing out
 
 void AccountStore::signOut() {
+    dropAccount();
+    signInAnonymously(nullptr);
+}
+
+void AccountStore::dropAccount() {
     ++_generation;
     if (_account) {
         const AccountType type = _account->type;
@@ -249,7 +290,6 @@ void AccountStore::signOut() {
         }
         saveData();
     }
-    signInAnonymously(nullptr);
 }
 
 void AccountStore::signOutByUser() {

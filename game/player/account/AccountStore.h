@@ -47,8 +47,12 @@ public:
     void onAppleAuthRsp(const std::string& uid, const std::string& identityToken, const std::string& authorizationCode,
                         const std::string& fullName);
 
-    /// Swaps the account for a new anonymous one and keeps the progress; for when the server rejects the token.
+    /// Swaps the account for a new anonymous one and keeps the progress.
     void signOut();
+    /// The server has rejected the token: signs out, and registers anew unless this launch has done so too often.
+    void onTokenRejected();
+    /// The server wanted an account that a request went without: registers, on the same terms.
+    void onAccountMissing();
     /// Leaves a social account. The progress stays with that account, so the device starts over.
     void signOutByUser();
     /// Deletes everything that the game knows of the player, settings included.
@@ -69,7 +73,12 @@ private:
     AccountStore();
 
     void setAccount(std::optional<AccountInfo> account);
+    void postRegistration();
     void onRegisterRsp(bool ok, const std::string& body);
+    /// False once the launch has registered of its own accord as often as it may.
+    bool spendRenewal();
+    void renewAccount();
+    void dropAccount();
     void startSocialSignIn(AccountType type);
     void bind(AccountType type, const engine::Json& credentials);
     bool handleSignInRsp(AccountType type, const std::string& body);
@@ -84,4 +93,8 @@ private:
     std::vector<Completion> _registering;
     /// Rises with every sign-out, so that a late reply for an earlier account can be told and dropped.
     unsigned _generation = 0;
+    /// Registrations made of the store's own accord in this launch.
+    int _renewals = 0;
+    /// Whether the log has heard that there are to be no more.
+    bool _renewalsSpent = false;
 };

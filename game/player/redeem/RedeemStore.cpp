@@ -1,6 +1,7 @@
 #include "game/player/redeem/RedeemStore.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "Velko/Classes/analytics/Stats.h"
@@ -50,6 +51,15 @@ BonusConfirmDialog* showMessage(const std::string& text) {
     return showDialog(RewardType::kMessage, text);
 }
 
+/// A line that asks nothing of the player ("expired", "already claimed"). Many links at once would stack one each,
+/// every one needing a tap, so while one is open the same line is not shown again.
+void showNotice(const std::string& text) {
+    static std::map<std::string, WeakPtr<BonusConfirmDialog>> open;
+    const BonusConfirmDialog* shown = open[text].get();
+    if (shown && !shown->isDismissed()) return;
+    open[text] = showMessage(text);
+}
+
 /// A code that moves the player to another place in the game, once they have agreed.
 struct Jump {
     const char* type;
@@ -65,7 +75,7 @@ bool jumpToLevel(int level) {
     const int levels = PuzzleStore::shared()->getPuzzleCount();
     if (level <= levels && PuzzleStore::fixPuzzleIndex(level)) return true;
     if (level > levels) log::warn("Reward code: level %d is past the last of %d levels, and is refused", level, levels);
-    showMessage(L_STR(kPleaseUpgrade));
+    showNotice(L_STR(kPleaseUpgrade));
     return false;
 }
 
@@ -104,7 +114,7 @@ public:
         if (!reply.is_null() && !reply.is_object()) return report(_token, "unknow");
         if (member(reply, "status") != 0) {
             report(_token, "expired");
-            showMessage(L_STR("The reward is expired."));
+            showNotice(L_STR("The reward is expired."));
             return;
         }
         report(_token, "success");
@@ -122,7 +132,7 @@ public:
             if (type == jump.type) return offerJump(jump, *count);
         }
         report(_token, "upgrade");
-        showMessage(L_STR(kPleaseUpgrade));
+        showNotice(L_STR(kPleaseUpgrade));
     }
 
 private:
@@ -162,7 +172,7 @@ void RedeemStore::redeemToken(const std::string& token) {
     report(token, "show");
     if (isTokenConsumed(token)) {
         report(token, "claimed");
-        showMessage(L_STR("You have already claimed the reward."));
+        showNotice(L_STR("You have already claimed the reward."));
         return;
     }
     if (_redeeming.contains(token)) return;

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/Downloader.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/DrippingServer.h"
 #include "tests/support/RawServer.h"
 #include "tests/support/TestServer.h"
 
@@ -75,6 +76,24 @@ TEST(HttpClient, FailsOnRefusedAddressesAbsentServersAndTimeouts) {
     EXPECT_FALSE(exchange({.url = server.getOrigin() + "/slow"}).succeeded);
     server.stop();
     EXPECT_FALSE(exchange({.url = server.getOrigin()}).succeeded);
+}
+
+// More slow downloads than the connections to a host: the request still goes at once, to the same host.
+TEST(HttpClient, RequestsNeverWaitBehindDownloadsThatDrip) {
+    constexpr int kConnectionsPerHost = 8;
+    test::DrippingServer server("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\napi");
+    Downloader downloader;
+    for (int file = 0; file < kConnectionsPerHost + 2; ++file) {
+        downloader.download(server.getUrl() + "files/" + std::to_string(file), files::getWritablePath() + "file");
+    }
+    test::pumpUntil([&] { return server.countDripping() == kConnectionsPerHost; });
+
+    std::vector<std::string> bodies;
+    HttpClient::get().send({.url = server.getUrl() + "api/user",
+                            .callback = [&](HttpResponse& response) { bodies.push_back(response.body); }});
+    test::pumpUntil([&] { return !bodies.empty(); });
+    EXPECT_THAT(bodies, ElementsAre("api"));
+    EXPECT_THAT(server.answered(), ElementsAre("GET /api/user HTTP/1.1"));
 }
 
 TEST(Downloader, ReplacesTheFileOnlyWithAWholeGoodAnswer) {

@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include "Velko/Classes/net/BaseUrl.h"
 #include "Velko/Classes/net/NetworkUtils.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/MainThread.h"
@@ -15,6 +16,7 @@
 #include "game/player/account/SignOutDialog.h"
 #include "game/player/account/SignResultDialogs.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/RawServer.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -73,27 +75,86 @@ TEST_F(Account, ARegistrationWithoutATokenChangesNothing) {
     EXPECT_EQ(account().getAccountId(), 7);
 }
 
-TEST_F(Account, ATokenThatCannotBeSentIsRefusedLikeAMissingOne) {
-    const std::string unsendable[] = {"bad\r\nX-Evil: 1", "bad\n",    std::string("nul\0x", 5),
-                                      " padded",          "padded\t", "del\x7f"};
+/// What a server that answers "user/register" with this token sends.
+std::string registration(const std::string& token) {
+    const std::string body = Json{{"id", 9}, {"token", token}}.dump();
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+constexpr std::size_t kLongestToken = 4096;
+
+TEST_F(Account, ATokenThatCannotBeSentIsRefusedLikeAMissingOneAndNotAskedForWithoutEnd) {
+    constexpr int kRenewals = 2;
+    const std::string unsendable[] = {"bad\r\nX-Evil: 1",
+                                      "bad\n",
+                                      std::string("nul\0x", 5),
+                                      " padded",
+                                      "padded\t",
+                                      "del\x7f",
+                                      std::string(kLongestToken + 1, 't'),
+                                      std::string(9000, 't')};
     for (const std::string& token : unsendable) {
+        files::write(dataPath("guid"), toMsgPack({{"id", 7}, {"token", token}}));
+        account().loadData();
+        EXPECT_EQ(account().getToken(), "") << "as stored";
+        files::remove(dataPath("guid"));
+        account().loadData();
+
         server.answer("user/register", 200, Json{{"id", 9}, {"token", token}}.dump());
         account().signInAnonymously(record());
-        runFrames();
+        runFrames(kRenewals + 2);
     }
-    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, false));
+    EXPECT_THAT(answers, testing::Each(false));
+    EXPECT_THAT(answers, SizeIs(std::size(unsendable)));
     EXPECT_FALSE(files::exists(dataPath("guid")));
     EXPECT_EQ(account().getAccountId(), 0);
+    // The first refusal is followed by new registrations until the launch has made enough of them.
+    EXPECT_EQ(server.count("user/register"), std::ssize(unsendable) + kRenewals);
 
-    // The next registration is not held up, and its token reaches the server.
+    // The player's own registration is not held up, and its token reaches the server.
     server.answerNormally("user/register");
     account().signInAnonymously(record());
     runFrames();
     orrin::NetworkUtils::GET("accountData/v2", [this](bool ok, const std::string& /*body*/) { answers.push_back(ok); });
     runFrames();
-    EXPECT_THAT(answers, ElementsAre(false, false, false, false, false, false, true, true));
-    EXPECT_EQ(server.count("user/register"), 7);
+    EXPECT_THAT(std::vector(answers.end() - 2, answers.end()), ElementsAre(true, true));
     EXPECT_EQ(server.requests("accountData/v2").at(0).header("x-vob-session-token"), account().getToken());
+}
+
+TEST_F(Account, ARefusedTokenLeadsToOneNewRegistrationInTheSameLaunch) {
+    for (const std::size_t length : {kLongestToken + 1, kLongestToken}) {
+        files::remove(dataPath("guid"));
+        account().loadData();
+        const std::string token(length, 't');
+        {
+            test::RawServer refusing(registration(token));
+            kBaseUrl = refusing.getUrl() + "api/";
+            account().signInAnonymously(record());
+            refusing.received();
+        }
+        kBaseUrl = server.get().getApiUrl();
+        runFrames(3);
+        if (length > kLongestToken) {
+            EXPECT_EQ(server.count("user/register"), 1) << "the one after the refusal";
+            EXPECT_NE(account().getToken(), token);
+        } else {
+            EXPECT_EQ(account().getToken(), token);
+        }
+    }
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(Account, ARequestThatNeededAnAccountRegistersOne) {
+    server.answer("user/register", 500);
+    account().signInAnonymously(record());
+    runFrames();
+    server.answerNormally("user/register");
+    orrin::NetworkUtils::GET("accountData/v2", [this](bool ok, const std::string& /*body*/) { answers.push_back(ok); });
+    runFrames(3);
+
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(server.count("user/register"), 2);
+    EXPECT_NE(account().getToken(), "");
 }
 
 TEST_F(Account, AGuestHasNoCloudSaveAndCannotSignOut) {
@@ -151,6 +212,14 @@ TEST_F(Account, ARejectedTokenCostsTheAccountButNotTheProgress) {
     EXPECT_TRUE(account().isGuest());
     EXPECT_EQ(server.count("user/register"), 2);
     EXPECT_EQ(user().getClassicIndex(), 11);
+
+    // A server that rejects every token is not asked for new ones without end; the next launch asks again.
+    server.answer("accountData/v2", 403);
+    for (int request = 0; request < 5; ++request) {
+        orrin::NetworkUtils::GET("accountData/v2", nullptr);
+        runFrames(3);
+    }
+    EXPECT_EQ(server.count("user/register"), 3);
 }
 
 TEST_F(Account, ASaveThatArrivesAfterSigningOutIsNotMerged) {

@@ -1,8 +1,11 @@
+#include "Velko/Classes/net/BaseUrl.h"
+#include "engine/net/Downloader.h"
 #include "engine/text/Label.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 #include "game/player/redeem/RedeemStore.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/DrippingServer.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -121,6 +124,53 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
     EXPECT_EQ(user().getCoins(), 321);
     EXPECT_EQ(user().getClassicIndex(), 0);
     EXPECT_THAT(java.events("Coin_get"), testing::IsEmpty());
+}
+
+TEST_F(RewardCodes, ManyLinksThatCannotPayShowEachMessageOnceAtATime) {
+    constexpr int kLinks = 300;
+    server.answer("bonus/", 200, R"({"status": 1})");
+    for (int link = 0; link < kLinks; ++link) RedeemStore::shared()->redeemToken("CODE" + std::to_string(link));
+    server.waitFor("bonus/", kLinks);
+    runSeconds(0.6f);
+    EXPECT_THAT(open<BonusConfirmDialog>(), SizeIs(1));
+    EXPECT_EQ(
+        std::ranges::count(java.events("RedeemToken"), Json("expired"), [](const Json& e) { return e["reason"]; }),
+        kLinks);
+
+    // Each message comes again once the last one has been read; one that asks for a choice is never held back.
+    redeem("CODE0");
+    server.answer("bonus/", 200, R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 7}})");
+    for (const char* code : {"A", "B"}) redeem(code);
+    EXPECT_THAT(readMessages(),
+                testing::UnorderedElementsAre("The reward is expired.", "Go to level 7.", "Go to level 7."));
+    server.answer("bonus/", 200, R"({"status": 1})");
+    redeem("CODE1");
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
+}
+
+TEST_F(RewardCodes, ALinkReachesTheServerWhileDownloadsFromItDripAndIsHeardAgainAfterwards) {
+    constexpr int kConnectionsPerHost = 8;
+    const std::string expired = R"({"status": 1})";
+    {
+        test::DrippingServer host("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(expired.size()) + "\r\n\r\n" +
+                                  expired);
+        kBaseUrl = host.getUrl() + "api/";
+        Downloader downloader;
+        for (int file = 0; file < kConnectionsPerHost + 2; ++file) {
+            downloader.download(host.getUrl() + "files/" + std::to_string(file), dataPath("file"));
+        }
+        test::pumpUntil([&] { return host.countDripping() == kConnectionsPerHost; });
+        RedeemStore::shared()->redeemToken("CODE");
+        test::pumpUntil([&] { return find<Label>("label_text") != nullptr; });
+        EXPECT_EQ(host.countDripping(), kConnectionsPerHost) << "the answer came while they dripped";
+    }  // The downloads end with their server.
+    runSeconds(0.6f);
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
+
+    kBaseUrl = server.get().getApiUrl();
+    server.answer("bonus/", 200, expired);
+    redeem("CODE");
+    EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));
 }
 
 TEST_F(RewardCodes, TheLargestAmountAndTheLastLevelAreTaken) {

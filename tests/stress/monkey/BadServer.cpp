@@ -33,7 +33,7 @@ Response BadServer::answer(const Request& request) {
 }
 
 void BadServer::spoil(Response& response, Dice& dice) {
-    static constexpr int kStatuses[] = {204, 302, 400, 403, 404, 500, 503};
+    static constexpr int kStatuses[] = {204, 302, 400, 401, 403, 404, 500, 503};
     switch (dice.below(10)) {
         case 0: response.status = dice.pick(kStatuses); break;
         case 1: response.body.resize(dice.below(response.body.size() + 1)); break;

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "host/java/SignInProfiles.h"
+
+using namespace engine;
+using host::SignInProfiles;
+
+namespace {
+
+std::string stored(const std::string& name) {
+    return files::getWritablePath() + name;
+}
+
+TEST(SignInProfiles, AProfileKeepsItsSecretAndANameAloneGivesNothingOfIt) {
+    const SignInProfiles phone(stored("phone/profiles"));
+    const auto ada = phone.signIn("Ada");
+    ASSERT_TRUE(ada);
+    EXPECT_EQ(phone.signIn("Ada")->token, ada->token);
+    EXPECT_EQ(SignInProfiles(stored("phone/profiles")).signIn("Ada")->token, ada->token) << "after a relaunch";
+    EXPECT_NE(phone.signIn("Bo")->token, ada->token);
+
+    const std::string secret = Json::parse(files::readText(stored("phone/profiles")))["Ada"]["secret"];
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_THAT(ada->token, testing::Not(testing::HasSubstr(secret)));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(stored("phone/profiles")).permissions(), perms::owner_read | perms::owner_write);
+
+    // Another data folder with a profile of the same name is somebody else, unless the profile was taken along.
+    const auto other = SignInProfiles(stored("other/profiles")).signIn("Ada");
+    EXPECT_EQ(other->uid, ada->uid);
+    EXPECT_NE(other->token, ada->token);
+    files::write(stored("carried/profiles"), files::readText(stored("phone/profiles")));
+    EXPECT_EQ(SignInProfiles(stored("carried/profiles")).signIn("Ada")->token, ada->token);
+}
+
+TEST(SignInProfiles, ASecretThatCannotBeKeptSignsNobodyIn) {
+    files::createDirectories(stored("full/profiles"));  // Where the file should be.
+    EXPECT_FALSE(SignInProfiles(stored("full/profiles")).signIn("Ada"));
+
+    files::write(stored("mangled"), "{\"Ada\": ");
+    const auto ada = SignInProfiles(stored("mangled")).signIn("Ada");
+    ASSERT_TRUE(ada);
+    EXPECT_EQ(SignInProfiles(stored("mangled")).signIn("Ada")->token, ada->token);
+}
+
+}  // namespace

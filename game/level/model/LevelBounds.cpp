@@ -92,9 +92,8 @@ std::string findPlaceBreach(const Puzzle& level) {
     }
     const Frame frame(size);
     const bool inside = frame.holds(level.bowlPosition) && frame.holdsAll(level.curves) &&
-                        frame.holdsAll(level.balls) && frame.holdsAll(level.pins) &&
-                        frame.holdsAll(level.pressPins) && frame.holdsAll(level.magnets) &&
-                        frame.holdsAll(level.bombs) && frame.holdsAll(level.spikes);
+                        frame.holdsAll(level.balls) && frame.holdsAll(level.pins) && frame.holdsAll(level.pressPins) &&
+                        frame.holdsAll(level.magnets) && frame.holdsAll(level.bombs) && frame.holdsAll(level.spikes);
     return inside ? "" : "a place outside the level";
 }
 

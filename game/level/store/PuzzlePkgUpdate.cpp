@@ -47,7 +47,8 @@ void PuzzlePkg::adopt(const PkgInfo& offer) {
 
 void PuzzlePkg::checkStoredLevels() {
     std::vector<Resource> chunks;
-    std::ranges::copy_if(_remote.download, std::back_inserter(chunks), [](const Resource& chunk) { return !chunk.md5.empty(); });
+    std::ranges::copy_if(_remote.download, std::back_inserter(chunks),
+                         [](const Resource& chunk) { return !chunk.md5.empty(); });
     if (chunks.empty()) return;
 
     struct Finding {
@@ -63,7 +64,8 @@ void PuzzlePkg::checkStoredLevels() {
     };
     TaskQueue::io().post(std::move(check), guarded(this, [this, finding] {
                              // Unless a newer build has replaced it meanwhile.
-                             const bool isStored = std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
+                             const bool isStored =
+                                 std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
                              if (!finding->reason.empty() && isStored) refuseStoredBuild(finding->reason);
                          }));
 }
@@ -167,7 +169,8 @@ void PuzzlePkg::updatePkgInfo(const Verdict& verdict) {
     if (verdict.kind == Verdict::kDamaged) return scheduleCheckToDownloadPkg();
 
     // A newer build may have been offered meanwhile, with another chunk in this place or none.
-    const bool isOffered = _offer && _cursor < _offer->resources.size() && _offer->resources[_cursor].md5 == fetched.md5;
+    const bool isOffered =
+        _offer && _cursor < _offer->resources.size() && _offer->resources[_cursor].md5 == fetched.md5;
     if (isOffered && verdict.kind == Verdict::kRefused) return refuseOffer(verdict.reason);
     if (isOffered) _offer->download[_cursor] = {fetched.size, fetched.md5, {}};
     checkToDownloadPkg();
@@ -193,7 +196,9 @@ void PuzzlePkg::refuseOffer(const std::string& reason) {
 }
 
 void PuzzlePkg::removeDataFile(const Resource& chunk) const {
-    const auto lists = [&](const PkgInfo& meta) { return std::ranges::count(meta.download, chunk.md5, &Resource::md5) > 0; };
+    const auto lists = [&](const PkgInfo& meta) {
+        return std::ranges::count(meta.download, chunk.md5, &Resource::md5) > 0;
+    };
     if (chunk.md5.empty() || lists(_remote) || (_offer && lists(*_offer))) return;
     // Behind the meta in the queue, so that a crash never leaves it naming a file that has gone.
     TaskQueue::io().post([file = getDataFile(Type::kRemote, chunk)] { files::remove(file); });

@@ -63,9 +63,11 @@ HostileLevels::HostileLevels(const std::string& folder, const std::string& origi
     std::ifstream file(path, std::ios::binary);
     _chunk.assign(std::istreambuf_iterator<char>(file), {});
     std::filesystem::remove(path);
-    const Json chunk = {{"size", _chunk.size()}, {"md5", orrin::computeMD5(_chunk)}, {"url", origin + (kChunkPath + 1)}};
-    _offer = dumpJson({{"payload", {{"buildNum", kBuild}, {"cutSize", kLevelsInTheChunk}, {"versionTag", "hostile"},
-                                    {"resources", {chunk}}}}});
+    const Json chunk = {
+        {"size", _chunk.size()}, {"md5", orrin::computeMD5(_chunk)}, {"url", origin + (kChunkPath + 1)}};
+    _offer = dumpJson(
+        {{"payload",
+          {{"buildNum", kBuild}, {"cutSize", kLevelsInTheChunk}, {"versionTag", "hostile"}, {"resources", {chunk}}}}});
 }
 
 std::optional<server::Response> HostileLevels::answer(const server::Request& request) const {

@@ -72,8 +72,9 @@ void play(Plan plan) {
     if (plan.fatalChange > 0) disk::dieAtChange(plan.game.dataDir, plan.fatalChange);
 
     const bool slow = plan.server == "slow";
-    const std::map<std::string, BadServer::Fault> faults = {
-        {"slow", BadServer::Fault::kSlow}, {"nonsense", BadServer::Fault::kNonsense}, {"hostile", BadServer::Fault::kHostile}};
+    const std::map<std::string, BadServer::Fault> faults = {{"slow", BadServer::Fault::kSlow},
+                                                            {"nonsense", BadServer::Fault::kNonsense},
+                                                            {"hostile", BadServer::Fault::kHostile}};
     std::optional<BadServer> server;
     if (const auto fault = faults.find(plan.server); fault != faults.end()) {
         server.emplace(plan.game.dataDir, fault->second, plan.game.seed);

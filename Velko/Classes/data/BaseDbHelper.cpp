@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/data/DataRef.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,8 @@ void BaseDbHelper::open(const std::string& name) {
         sqlite3_close_v2(_db);
         if (!connect(path)) return;
     }
+    // Only after the damage check, as it rewrites the file's header.
+    _checkpointer = Checkpointer::attach(_db, path);
 
     transaction([this] {
         const int stored = getVersion();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,7 @@ struct sqlite3;
 
 namespace orrin {
 
+class Checkpointer;
 class DataRef;
 
 /// Base of every local SQLite database. A subclass calls `open` from its constructor.
@@ -85,6 +87,7 @@ private:
 
     const int _version;
     sqlite3* _db = nullptr;
+    std::shared_ptr<Checkpointer> _checkpointer;  ///< Null where the file keeps no log of its commits.
     unsigned _failures = 0;
 };
 

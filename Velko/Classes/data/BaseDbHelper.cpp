@@ -107,10 +107,19 @@ bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const bool begun = execSql("SAVEPOINT work");
     work();
     if (!begun) return false;
+    // Commits wait in memory until the outermost one ends; what an inner one kept is written out now, uncommitted, so
+    // that a disk without room for it refuses it here, before the caller goes on to what depends on it.
+    if (!outermost && _failures == failuresBefore) writeOutPages();
     if (_failures == failuresBefore && execSql("RELEASE work")) return true;
     // Unchecked, because some failures have rolled everything back already.
     sqlite3_exec(_db, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
     return false;
+}
+
+void BaseDbHelper::writeOutPages() {
+    if (sqlite3_db_cacheflush(_db) == SQLITE_OK) return;
+    log::error("[DB] cannot write out: %s", sqlite3_errmsg(_db));
+    reportError("exeSql", sqlite3_errmsg(_db));
 }
 
 void BaseDbHelper::reportError(const std::string& type, const std::string& error) {

@@ -4,6 +4,7 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/events/champion/ChampionEntry.h"
 #include "game/events/champion/ChampionManager.h"
@@ -98,6 +99,9 @@ void LevelEntries::catchUpWithTheClock() {
 
 bool LevelEntries::tryToCatchUp() {
     if (!_level.isPlaying() || _level.paused || !_level.takesInput()) return false;
+    // A level that is still coming in, behind the loading cover, has its start-up chain ahead of it, which shows the
+    // same dialogs.
+    if (Director::get().getRunningScene() != &_level.scene) return false;
 
     // Renewed when the clock has changed the event, or when a fresh level would show or leave out its entry.
     const Phase hoursBefore = hoursRushPhase();

@@ -125,4 +125,16 @@ bool extract(const std::string& archive, const std::string& folder, const Limits
     return unpacked && files::createDirectories(folder);
 }
 
+bool extractWhole(const std::string& archive, const std::string& folder, const Limits& limits) {
+    const std::string staging = stagingFolder(folder);
+    const bool unpacked = files::removeDirectory(staging) && extract(archive, staging, limits) &&
+                          files::removeDirectory(folder) && files::rename(staging, folder);
+    if (!unpacked) files::removeDirectory(staging);
+    return unpacked;
+}
+
+std::string stagingFolder(const std::string& folder) {
+    return folder + ".unpacking";
+}
+
 }  // namespace engine::zip

@@ -29,4 +29,12 @@ std::vector<std::string> listEntries(const std::string& archive, const Limits& l
 /// of the failed entry is left as it was. Entries go to their files through a small buffer, whatever their size.
 bool extract(const std::string& archive, const std::string& folder, const Limits& limits = {});
 
+/// Replaces `folder` with the archive's contents, whole or not at all: the entries go to `stagingFolder(folder)`,
+/// which takes the folder's place only once every one is in. When anything fails, the staging folder is removed and
+/// `folder` is left as it was.
+bool extractWhole(const std::string& archive, const std::string& folder, const Limits& limits = {});
+
+/// Where `extractWhole` unpacks, beside the folder. One left by a process that ended meanwhile is removed by the next.
+std::string stagingFolder(const std::string& folder);
+
 }  // namespace engine::zip

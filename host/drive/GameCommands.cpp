@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/scene/Level.h"
 #include "game/player/UserData.h"
 #include "host/drive/Driver.h"
@@ -49,7 +50,9 @@ Puzzle* readLevel(const std::string& file) {
     const std::optional<Json> map = tryParseJson(files::readText(std::filesystem::absolute(file)));
     if (!map || !map->is_object()) throw CommandError("cannot read a level map from " + file);
     Puzzle* puzzle = loadPuzzleFromJson(*map, PuzzleType::kNormal, LevelTrial::kPlainLevelIndex, kIdOfFileLevel);
-    if (!puzzle->isPlayable()) throw CommandError(file + " has no balls, too many, or something of an absurd size");
+    if (const std::string breach = level_bounds::findBreach(*puzzle); !breach.empty()) {
+        throw CommandError(file + " cannot be played: it has " + breach);
+    }
     playOfFileLevel = opt<std::vector<std::string>>(*map, "win");
     return puzzle;
 }

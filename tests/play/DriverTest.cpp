@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "tests/support/Drive.h"
 
 using namespace engine;
@@ -23,6 +24,18 @@ TEST(Driver, AnswersABadCommandWithAnErrorAndGoesOn) {
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_NE(opt(answer, "error", ""), "") << line;
     }
+    EXPECT_EQ(game.state()["scene"], "SplashScene");
+}
+
+TEST(Driver, RefusesALevelFileOutOfBoundsAndSaysWhy) {
+    const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
+    const std::string file = files::getWritablePath() + "pins.json";
+    files::write(file, dumpJson({{"b", {{{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}}}},
+                                 {"p", std::vector<Json>(101, pin)}}));
+    Drive game;
+    const Json answer = game.ask("level " + file);
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_THAT(opt(answer, "error", ""), HasSubstr("101 pins, more than 100"));
     EXPECT_EQ(game.state()["scene"], "SplashScene");
 }
 

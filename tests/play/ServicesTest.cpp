@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "tests/support/Drive.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/ZipBuilder.h"
 
 using namespace engine;
 using test::Drive;
@@ -49,6 +54,45 @@ TEST_F(Services, ARevokedTokenLeadsToOneNewRegistrationAndLosesNoProgress) {
     EXPECT_EQ(enterLevel()["lv"], 2);
     EXPECT_EQ(server.count("user/register"), 2);
     EXPECT_FALSE(server.query("SELECT * FROM events WHERE account = 2").empty());
+}
+
+/// A build far ahead of the real one, with as many chunks, each passing its size and digest. The levels of the last
+/// chunk ask for 2^31 - 1 balls.
+Json hostileClassicBuild(test::TestServer& server) {
+    constexpr int kChunks = 3;
+    const auto level = [](int balls) {
+        return Json{{"b", {{{"p", {100, 100}}, {"n", balls}, {"color", true}, {"min", 9}, {"max", 12}}}}};
+    };
+    Json chunks = Json::array();
+    for (int chunk = 0; chunk < kChunks; ++chunk) {
+        const std::vector<int> ids = {3 * chunk + 1, 3 * chunk + 2, 3 * chunk + 3};
+        test::ZipEntries entries = {{"index", std::string(asText(toMsgPack({{"p", ids}})))}};
+        const Json map = level(chunk + 1 == kChunks ? INT_MAX : 1);
+        for (const int id : ids) entries.emplace_back("p" + std::to_string(id), asText(toMsgPack(map)));
+        const std::string file = files::getWritablePath() + "chunk";
+        test::writeZip(file, entries);
+        const std::string bytes = files::readText(file);
+        files::remove(file);
+
+        const std::string path = "/hostile/" + std::to_string(chunk);
+        server.answer(path, 200, bytes);
+        chunks.push_back({{"size", bytes.size()},
+                          {"md5", toBase64(*md5Digest(asBytes(bytes)))},
+                          {"url", server.getOrigin() + path}});
+    }
+    return {{"payload", {{"buildNum", 999}, {"cutSize", 50}, {"resources", chunks}}}};
+}
+
+TEST_F(Services, ALevelPackageOutOfBoundsIsRefusedAndTheRealOneIsStillTakenLater) {
+    server.answer("online_release/default/multipart", 200, dumpJson(hostileClassicBuild(server)));
+    EXPECT_EQ(enterLevel()["pid"], "10001");
+    EXPECT_EQ(server.count("/hostile/"), 3);
+    EXPECT_EQ(enterLevel()["pid"], "10001") << "the launch after plays a level, not the waiting screen";
+
+    server.answerNormally("online_release/default/multipart");
+    enterLevel();
+    const Json meta = tryParseMsgPack(files::read(Drive::dataFolder() + "classic/data.meta")).value_or(Json());
+    EXPECT_EQ(opt<int>(meta, "buildNum"), 14);
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ def random_input(bench):
 
 
 def bad_network(bench):
-    servers = ["nonsense", "slow", "absent"] + bench.options.long * ["nonsense", "nonsense", "slow", "offline"]
+    servers = ["nonsense", "slow", "absent", "hostile"] + bench.options.long * ["nonsense", "nonsense", "slow", "offline"]
     troubles = [["--server", server] for server in servers]
-    return romp(bench, bench.amount(3, 70), 1000 if bench.options.long else 300, troubles)
+    return romp(bench, bench.amount(len(servers), 70), 1000 if bench.options.long else 300, troubles)
 
 
 def threads(bench):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/net/NetworkUtils.h"
@@ -64,6 +65,8 @@ void EventAssetManager::loadLocalAssets() {
         EventAsset* asset = _assets.emplace_back(readAsset(record));
         // The app was closed before this one had arrived.
         if (asset->st == State::kDownloading) asset->st = State::kFailed;
+        // What it left, or what a version of the game that unpacked in place left of a failure.
+        if (asset->st != State::kReady) deleteFiles(asset);
     }
 }
 
@@ -105,12 +108,21 @@ void EventAssetManager::checkUpdate() {
 }
 
 void EventAssetManager::applyServerList(const Json& reply) {
+    if (!member(reply, "activities").is_array()) return;
+
+    std::set<int> offered;
     for (const Json& entry : optArray(reply, "activities")) {
         if (opt<int>(entry, "enable") != 0) {
             addAsset(readAsset(entry));
+            offered.insert(opt<int>(entry, "id"));
         } else if (EventAsset* withdrawn = findAssetById(opt<int>(entry, "id"))) {
             removeAsset(withdrawn);
         }
+    }
+    // A bundle that the list no longer names is switched off as surely as one that it names so.
+    const std::vector<RefPtr<EventAsset>> listed = _assets;
+    for (EventAsset* asset : listed) {
+        if (!offered.contains(asset->id)) removeAsset(asset);
     }
 }
 
@@ -170,6 +182,7 @@ void EventAssetManager::onUnpacked(const std::string& zipPath, bool ok) {
         Stats::onEvent("EVT_download_success", {{"evt_id", asset->id}, {"duration", clock::now() - start}});
     } else {
         Stats::onEvent("EVT_decompress_fail", {{"evt_id", asset->id}});
+        deleteFiles(asset);
     }
     endTransfer(zipPath, ok ? State::kReady : State::kFailed);
 }
@@ -182,6 +195,7 @@ void EventAssetManager::onFileTaskFailure(const DownloadTask& task, const std::s
     if (asset->st == State::kRemoved) return endTransfer(task.storagePath, State::kRemoved);
 
     Stats::onEvent("EVT_download_fail", {{"evt_id", asset->id}, {"err", error}});
+    deleteFiles(asset);
     endTransfer(task.storagePath, State::kFailed);
 }
 
@@ -215,11 +229,12 @@ std::string EventAssetManager::getUnzipStoragePath(const EventAsset* asset) {
 }
 
 bool EventAssetManager::decompressAsset(const EventAsset* asset) {
-    return zip::extract(getZipStoragePath(asset), getUnzipStoragePath(asset));
+    return zip::extractWhole(getZipStoragePath(asset), getUnzipStoragePath(asset));
 }
 
 void EventAssetManager::deleteFiles(const EventAsset* asset) {
     files::removeDirectory(getUnzipStoragePath(asset));
+    files::removeDirectory(zip::stagingFolder(getUnzipStoragePath(asset)));
     files::remove(getZipStoragePath(asset));
 }
 

@@ -15,13 +15,14 @@ namespace orrin {
 /// The path up to its last slash or backslash; all of it when it has neither.
 std::string basename(const std::string& path);
 
-/// Keeps the event bundles on the device in step with the server's list. There is no retry timer: a bundle that
-/// failed is fetched again by the next checkUpdate().
+/// Keeps the event bundles on the device in step with the server's list. A bundle is unpacked beside its folder and
+/// takes its place only when whole; what fails leaves no files. There is no retry timer: a bundle that failed is
+/// fetched again by the next checkUpdate().
 class EventAssetManager {
 public:
     static EventAssetManager* shared();
 
-    /// Asks the server for its list, fetches what is offered and deletes what has been switched off.
+    /// Asks the server for its list, fetches what is offered and deletes what it switches off or no longer names.
     void checkUpdate();
 
     /// Of the bundles that are ready, in the order they were added.
@@ -43,7 +44,7 @@ public:
 
     static std::string getZipStoragePath(const EventAsset* asset);
     static std::string getUnzipStoragePath(const EventAsset* asset);
-    /// Touches only the bundle's zip and folder, so it may run on any thread.
+    /// Touches only the bundle's zip and folders, so it may run on any thread.
     static bool decompressAsset(const EventAsset* asset);
 
     void loadLocalAssets();

@@ -14,9 +14,10 @@ namespace {
 /// Full paths that begin so lie inside the application package, which only the Java side can open.
 constexpr std::string_view kPackagePrefix = "assets/";
 
-Bytes readZipEntry(const std::string& path, const std::string& name) {
-    if (files::fullPath(path).starts_with(kPackagePrefix)) return velko::readZipEntry(path, name);
-    return zip::readEntry(path, name).value_or(Bytes());
+Bytes readZipEntry(const std::string& path, const std::string& name, const zip::Limits& limits) {
+    if (!files::fullPath(path).starts_with(kPackagePrefix)) return zip::readEntry(path, name, limits).value_or(Bytes());
+    Bytes bytes = velko::readZipEntry(path, name);
+    return bytes.size() <= limits.entryBytes ? bytes : Bytes();
 }
 
 Json loggingFailure(std::optional<Json> parsed, const std::string& name) {
@@ -43,8 +44,8 @@ Json parseMsgPackFile(const std::string& path) {
     return tryParseMsgPack(files::read(path)).value_or(Json());
 }
 
-Json loadMsgpackInZip(const std::string& path, const std::string& name) {
-    const Bytes bytes = readZipEntry(path, name);
+Json loadMsgpackInZip(const std::string& path, const std::string& name, const zip::Limits& limits) {
+    const Bytes bytes = readZipEntry(path, name, limits);
     if (!bytes.empty()) return loggingFailure(tryParseMsgPack(bytes), name);
     log::error("Fail to load: %s", name.c_str());
     return {};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/io/Json.h"
+#include "engine/io/Zip.h"
 
 using engine::opt;
 
@@ -13,7 +14,7 @@ namespace orrin {
 engine::Json parseJson(std::string_view text);
 engine::Json parseJsonFile(const std::string& path);
 engine::Json parseMsgPackFile(const std::string& path);
-/// The MessagePack entry `name` of the zip archive at `path`.
-engine::Json loadMsgpackInZip(const std::string& path, const std::string& name);
+/// The MessagePack entry `name` of the zip archive at `path`; null when it breaks the limits.
+engine::Json loadMsgpackInZip(const std::string& path, const std::string& name, const engine::zip::Limits& limits = {});
 
 }  // namespace orrin

@@ -35,12 +35,8 @@ std::string EventFolder::getPath() const {
 }
 
 bool EventFolder::unpack() const {
-    // Beside the folder first: two files are enough for it to count as ready.
-    const std::string staging = getPath() + ".unpacking";
-    const bool unpacked = files::removeDirectory(staging) && zip::extract(getZipPath(), staging) &&
-                          files::removeDirectory(getPath()) && files::rename(staging, getPath());
-    if (!unpacked) files::removeDirectory(staging);
-    return unpacked;
+    // Whole, for two files are enough for the folder to count as ready.
+    return zip::extractWhole(getZipPath(), getPath());
 }
 
 bool EventFolder::hasPostcard() const {

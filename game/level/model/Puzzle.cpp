@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 
+#include "game/level/model/LevelBounds.h"
 #include "game/level/model/MapValues.h"
 
 using namespace engine;
@@ -26,45 +27,6 @@ int countBalls(const std::vector<BallData>& groups, int piecesOfABigBall) {
     return static_cast<int>(std::min<int64_t>(total, INT_MAX));
 }
 
-bool isBallRadius(float radius) {
-    constexpr float kSmallest = 1;
-    constexpr float kLargest = 375;
-    return radius >= kSmallest && radius <= kLargest;
-}
-
-/// Far beyond the longest level, yet near enough for the dashes along a press pin to be counted.
-bool isWithinReach(Vec2 point) {
-    constexpr float kReach = 50'000;
-    return std::abs(point.x) <= kReach && std::abs(point.y) <= kReach;
-}
-
-bool isWithinReach(const PinData& rod) {
-    return isWithinReach(rod.head) && isWithinReach(rod.tail);
-}
-
-/// A ball without a size has no mass, which the physics cannot take.
-bool hasSoundBalls(const PuzzleContent& level) {
-    const bool splitsSoundly = isBallRadius(level.splitRadiusMin) && isBallRadius(level.splitRadiusMax);
-    return std::ranges::all_of(level.balls, [&](const BallData& group) {
-        const bool maySplit = std::max(group.minRadius, group.maxRadius) >= kBigBallRadius;
-        return group.count <= 0 ||
-               (isBallRadius(group.minRadius) && isBallRadius(group.maxRadius) && (splitsSoundly || !maySplit));
-    });
-}
-
-bool liesWithinReach(const PuzzleContent& level) {
-    const auto all = [](const auto& records, auto place) {
-        return std::ranges::all_of(
-            records, [](const auto& each) { return isWithinReach(each); }, place);
-    };
-    const auto wallIsWithinReach = [&](const BezierCurve& curve) { return all(curve.points, std::identity()); };
-    return isWithinReach(level.designSize.toVec2()) && isWithinReach(level.bowlPosition) &&
-           std::ranges::all_of(level.curves, wallIsWithinReach) && all(level.balls, &BallData::position) &&
-           all(level.pins, std::identity()) && all(level.pressPins, &PressPinData::pin) &&
-           all(level.magnets, &MagnetData::pin) && all(level.bombs, std::identity()) &&
-           all(level.spikes, std::identity());
-}
-
 }  // namespace
 
 std::string Puzzle::getCatalog() const {
@@ -81,8 +43,7 @@ int Puzzle::getNumOfBrokenBalls() const {
 }
 
 bool Puzzle::isPlayable() const {
-    const int count = getNumOfBalls();
-    return count > 0 && count <= kMaxBalls && hasSoundBalls(*this) && liesWithinReach(*this);
+    return level_bounds::findBreach(*this).empty();
 }
 
 Puzzle* loadPuzzleFromJson(const Json& map, PuzzleType kind, int index, int id) {

@@ -69,9 +69,6 @@ struct PuzzleContent {
 /// One level: its content, and the identity that whoever loads it gives it.
 class Puzzle : public engine::Ref, public PuzzleContent {
 public:
-    /// A level that asks for more balls than this would stall the game, so it is not played.
-    static constexpr int kMaxBalls = 2000;
-
     Puzzle() = default;
     /// Copies the content only.
     Puzzle(const Puzzle& other) : engine::Ref(), PuzzleContent(other) {}
@@ -81,7 +78,7 @@ public:
     int getNumOfBalls() const;
     /// Once every big ball has split.
     int getNumOfBrokenBalls() const;
-    /// False for a level that could be neither won nor lost, or that asks for too many balls or for absurd sizes.
+    /// False for a level without balls, or one that breaks a bound of `level_bounds`.
     bool isPlayable() const;
 
     int index = 0;  ///< The level that was asked for. All stages of a level carry its classic index.

@@ -6,9 +6,11 @@
 #include "Velko/Classes/util/Digest.h"
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scheduler.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/store/PlayHistory.h"
 #include "game/player/UserData.h"
 
@@ -60,6 +62,10 @@ std::string PuzzlePkg::getServerPath() const {
     return format("online_release/%s/multipart", traitsOf(_kind).serverName);
 }
 
+const char* PuzzlePkg::getDebugName() const {
+    return traitsOf(_kind).debugName;
+}
+
 std::string PuzzlePkg::getPkgInfo() const {
     const PkgInfo& meta = getActiveMeta();
     return format("%s,%s,%d,%s,cut:%d,pkgs:%d,count:%d", traitsOf(_kind).debugName, _buildIn ? "BuildIn" : "Remote",
@@ -76,9 +82,15 @@ void PuzzlePkg::loadData() {
     _remote = loadMetaFile(Type::kRemote);
     // From a chunk that was damaged since it came, the remote home counts as not fetched yet.
     const auto isDamaged = [this](const Resource& chunk) {
-        return !chunk.md5.empty() && !verifyReleaseFile(getDataFile(Type::kRemote, chunk), chunk);
+        return !chunk.md5.empty() && !isWhole(getDataFile(Type::kRemote, chunk), chunk);
     };
     _remote.download.erase(std::ranges::find_if(_remote.download, isDamaged), _remote.download.end());
+    checkStoredLevels();
+    // A build that was still coming when the game closed, or that lost a chunk since: it is fetched on.
+    if (!std::ranges::equal(_remote.resources, _remote.download, {}, &Resource::md5, &Resource::md5)) {
+        _offer = _remote;
+        _remote.resources = _remote.download;
+    }
 
     const bool remoteIsUsable = _remote.cutSize > 0 && !_remote.download.empty() &&
                                 _remote.buildNum >= _buildIn->buildNum &&
@@ -113,9 +125,16 @@ Puzzle* PuzzlePkg::loadPuzzleFromFile(int index) const {
     const std::string file = getDataFile(getSource(), meta.download[chunk]);
     const std::vector<int> ids = loadResource(file);
     if (slot >= std::ssize(ids)) return nullptr;
-    Puzzle* puzzle =
-        loadPuzzleFromJson(orrin::loadMsgpackInZip(file, format("p%d", ids[slot])), _kind, index, ids[slot]);
-    return puzzle->isPlayable() ? puzzle : nullptr;
+    Puzzle* puzzle = loadPuzzleFromJson(loadLevelMap(file, ids[slot]), _kind, index, ids[slot]);
+    if (const std::string breach = level_bounds::findBreach(*puzzle); !breach.empty()) {
+        log::error("%s level %d cannot be played: %s", getDebugName(), index, breach.c_str());
+        return nullptr;
+    }
+    return puzzle;
+}
+
+Json PuzzlePkg::loadLevelMap(const std::string& file, int id) {
+    return orrin::loadMsgpackInZip(file, format("p%d", id), {.entryBytes = level_bounds::kMaxMapBytes});
 }
 
 Puzzle* PuzzlePkg::loadPuzzle(int index) {

@@ -11,8 +11,9 @@
 class PlayHistory;
 
 /// The numbered levels of one kind. A package has two homes: the built-in one among the assets, and the remote one in
-/// the writable folder, which is brought up to the server's build one verified chunk at a time and takes over once it
-/// is at least as complete.
+/// the writable folder. A newer build from the server is fetched beside the levels in use one verified chunk at a time,
+/// and replaces them only once every chunk is in and every level of it keeps the bounds of a level; a build with one
+/// level that does not is refused whole. The remote home takes over once it is at least as complete.
 ///
 /// Reading and choosing levels is in PuzzlePkg.cpp, the update in PuzzlePkgUpdate.cpp.
 class PuzzlePkg : public engine::Ref {
@@ -49,6 +50,8 @@ private:
         int index;
     };
 
+    /// The kind's name in log lines.
+    const char* getDebugName() const;
     const PkgInfo& getActiveMeta() const { return _buildIn ? *_buildIn : _remote; }
     std::string getServerPath() const;
     void createPermanentDir() const;
@@ -56,12 +59,26 @@ private:
     PkgInfo loadMetaFile(Type home) const;
     /// The chunk's puzzle ids; none when it cannot be read. Safe on any thread.
     static std::vector<int> loadResource(const std::string& file);
+    /// Null when the entry is missing, damaged or larger than a level may be. Safe on any thread.
+    static engine::Json loadLevelMap(const std::string& file, int id);
     void countPuzzles();
 
     bool isNearTheEnd(int index) const;
     int regenPuzzleIndex(int index) const;
     Pick pickAtRandom(int index);
 
+    /// What a chunk on disk turned out to be.
+    struct Verdict {
+        enum Kind { kWhole, kDamaged, kRefused } kind;
+        std::string reason;  ///< Why its levels are refused.
+    };
+
+    /// In the background, so that the launch does not wait for it: a stored build may come from a version of the game
+    /// that took any level. Each level is checked again as it is read, so none of such a build is played meanwhile.
+    void checkStoredLevels();
+    /// Drops a stored build that holds a level out of bounds, so that the built-in levels are played and any build
+    /// from the server is taken.
+    void refuseStoredBuild(const std::string& reason);
     void adopt(const PkgInfo& offer);
     void saveMetaFile() const;
     void checkToDownloadPkg();
@@ -71,18 +88,28 @@ private:
     void onFileTaskFailure(const engine::DownloadTask& task);
     /// In the background: runs `prepare`, verifies the chunk that is being fetched, and hands on to `updatePkgInfo`.
     void verifyAfter(std::function<bool()> prepare);
-    static bool verifyReleaseFile(const std::string& file, const Resource& chunk);
-    void updatePkgInfo(bool ok);
-    /// Spares a file that the remote home still lists.
+    /// Its size, digest and index are as listed. Safe on any thread.
+    static bool isWhole(const std::string& file, const Resource& chunk);
+    /// Safe on any thread.
+    static Verdict verifyReleaseFile(const std::string& file, const Resource& chunk);
+    /// Why a level of the chunk cannot be played; empty when every one can. Safe on any thread.
+    static std::string findUnplayableLevel(const std::string& file);
+    void updatePkgInfo(const Verdict& verdict);
+    /// Every chunk of the offer is in: it replaces the levels in use.
+    void takeOffer();
+    void refuseOffer(const std::string& reason);
+    /// Spares a file that the remote home or the offer still lists.
     void removeDataFile(const Resource& chunk) const;
     void removeUnlistedFiles() const;
 
     const PuzzleType _kind;
     PlayHistory& _history;
     std::optional<PkgInfo> _buildIn;  ///< Only while that home is in use.
-    PkgInfo _remote;
+    PkgInfo _remote;                  ///< As stored: what the remote home holds, each chunk verified.
+    /// A newer build while it is fetched: its chunks, and in `download` those verified so far. Stored only once whole.
+    std::optional<PkgInfo> _offer;
     int _puzzleCount = 0;
-    size_t _cursor = 0;                 ///< The first chunk that may not be in place. It never goes back.
+    size_t _cursor = 0;                 ///< The offer's first chunk that may not be in place.
     std::optional<Resource> _fetching;  ///< The chunk that is being copied, downloaded or verified.
     engine::Downloader _downloader;
 };

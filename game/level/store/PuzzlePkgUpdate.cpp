@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "Velko/Classes/net/NetworkUtils.h"
 #include "Velko/Classes/util/Digest.h"
 #include "Velko/Classes/util/JsonUtils.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/TaskQueue.h"
 #include "engine/scene/Scheduler.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/store/PuzzlePkg.h"
 
 using namespace engine;
@@ -25,16 +29,61 @@ void PuzzlePkg::checkUpdate() {
 }
 
 void PuzzlePkg::adopt(const PkgInfo& offer) {
-    if (offer.buildNum <= _remote.buildNum || offer.cutSize <= 0 || offer.resources.empty()) return;
-    _remote.buildNum = offer.buildNum;
-    _remote.cutSize = offer.cutSize;
-    _remote.versionTag = offer.versionTag;
-    _remote.resources = offer.resources;
-    if (_remote.download.size() > _remote.resources.size()) {
-        _remote.download.resize(_remote.resources.size());
+    const int newest = _offer ? _offer->buildNum : _remote.buildNum;
+    if (offer.buildNum <= newest || offer.cutSize <= 0 || offer.resources.empty()) return;
+    // The app is newer than the server's levels.
+    if (_buildIn && offer.buildNum < _buildIn->buildNum) return;
+
+    // What is in place already, in use or fetched for an earlier offer, need not come again.
+    PkgInfo next = _offer ? *_offer : _remote;
+    next.buildNum = offer.buildNum;
+    next.cutSize = offer.cutSize;
+    next.versionTag = offer.versionTag;
+    next.resources = offer.resources;
+    if (next.download.size() > next.resources.size()) next.download.resize(next.resources.size());
+    _offer = std::move(next);
+    _cursor = 0;
+}
+
+void PuzzlePkg::checkStoredLevels() {
+    std::vector<Resource> chunks;
+    std::ranges::copy_if(_remote.download, std::back_inserter(chunks),
+                         [](const Resource& chunk) { return !chunk.md5.empty(); });
+    if (chunks.empty()) return;
+
+    struct Finding {
+        std::string md5;
+        std::string reason;
+    };
+    const auto finding = std::make_shared<Finding>();
+    auto check = [finding, chunks, folder = getCacheDir(Type::kRemote)] {
+        for (const Resource& chunk : chunks) {
+            finding->reason = findUnplayableLevel(folder + md5(chunk.md5));
+            if (!finding->reason.empty()) return void(finding->md5 = chunk.md5);
+        }
+    };
+    TaskQueue::io().post(std::move(check), guarded(this, [this, finding] {
+                             // Unless a newer build has replaced it meanwhile.
+                             const bool isStored =
+                                 std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
+                             if (!finding->reason.empty() && isStored) refuseStoredBuild(finding->reason);
+                         }));
+}
+
+void PuzzlePkg::refuseStoredBuild(const std::string& reason) {
+    log::error("%s levels of build %d refused: %s", getDebugName(), _remote.buildNum, reason.c_str());
+    _remote = {};
+    saveMetaFile();
+    if (!_buildIn) {
+        _buildIn = loadMetaFile(Type::kBuildIn);
         countPuzzles();
     }
-    saveMetaFile();
+    // An offer took the stored chunks for in place.
+    if (_offer) {
+        _offer->download.clear();
+        _cursor = 0;
+    }
+    removeUnlistedFiles();
 }
 
 void PuzzlePkg::saveMetaFile() const {
@@ -43,22 +92,17 @@ void PuzzlePkg::saveMetaFile() const {
 }
 
 void PuzzlePkg::checkToDownloadPkg() {
-    if (_fetching || _remote.cutSize <= 0 || _remote.resources.empty()) return;
-    // The app is newer than the server's levels.
-    if (_buildIn && _remote.buildNum < _buildIn->buildNum) return;
+    if (_fetching) return;
+    if (!_offer) return removeUnlistedFiles();
 
-    for (; _cursor < _remote.resources.size(); ++_cursor) {
-        if (_cursor >= _remote.download.size()) _remote.download.resize(_cursor + 1);
-        if (_remote.download[_cursor].md5 != _remote.resources[_cursor].md5) break;
+    PkgInfo& offer = *_offer;
+    for (; _cursor < offer.resources.size(); ++_cursor) {
+        if (_cursor >= offer.download.size()) offer.download.resize(_cursor + 1);
+        if (offer.download[_cursor].md5 != offer.resources[_cursor].md5) break;
     }
-    // What lies beyond the cursor may be left from an older build, so only the chunks before it count.
-    if (_buildIn && _cursor > 0 && _cursor >= _buildIn->download.size()) {
-        _buildIn.reset();
-        countPuzzles();
-    }
-    if (_cursor >= _remote.resources.size()) return removeUnlistedFiles();
+    if (_cursor >= offer.resources.size()) return takeOffer();
 
-    _fetching = _remote.resources[_cursor];
+    _fetching = offer.resources[_cursor];
     if (_buildIn && _cursor < _buildIn->download.size() && _buildIn->download[_cursor].md5 == _fetching->md5) {
         copyResourceFromLocal();
     } else {
@@ -86,37 +130,76 @@ void PuzzlePkg::onFileTaskFailure(const DownloadTask&) {
 }
 
 void PuzzlePkg::verifyAfter(std::function<bool()> prepare) {
-    const auto ok = std::make_shared<bool>(false);
-    auto verify = [ok, prepare = std::move(prepare), file = getDataFile(Type::kRemote, *_fetching),
-                   chunk = *_fetching] { *ok = prepare() && verifyReleaseFile(file, chunk); };
-    TaskQueue::io().post(std::move(verify), guarded(this, [this, ok] { updatePkgInfo(*ok); }));
+    const auto verdict = std::make_shared<Verdict>(Verdict::kDamaged);
+    auto verify = [verdict, prepare = std::move(prepare), file = getDataFile(Type::kRemote, *_fetching),
+                   chunk = *_fetching] {
+        if (prepare()) *verdict = verifyReleaseFile(file, chunk);
+    };
+    TaskQueue::io().post(std::move(verify), guarded(this, [this, verdict] { updatePkgInfo(*verdict); }));
 }
 
-bool PuzzlePkg::verifyReleaseFile(const std::string& file, const Resource& chunk) {
+bool PuzzlePkg::isWhole(const std::string& file, const Resource& chunk) {
     // A digest that cannot be made is empty, so a chunk listed without one is never taken for whole.
     return files::size(file) == chunk.size && !chunk.md5.empty() && orrin::computeFileMD5(file) == chunk.md5 &&
            !loadResource(file).empty();
 }
 
-void PuzzlePkg::updatePkgInfo(bool ok) {
-    const Resource fetched = *std::exchange(_fetching, std::nullopt);
-    if (!ok) {
-        removeDataFile(fetched);
-        return scheduleCheckToDownloadPkg();
-    }
+PuzzlePkg::Verdict PuzzlePkg::verifyReleaseFile(const std::string& file, const Resource& chunk) {
+    if (!isWhole(file, chunk)) return {Verdict::kDamaged};
+    std::string reason = findUnplayableLevel(file);
+    return {reason.empty() ? Verdict::kWhole : Verdict::kRefused, std::move(reason)};
+}
 
-    // A newer build may have been adopted meanwhile, with another chunk in this place or none.
-    if (_cursor < _remote.resources.size() && _remote.resources[_cursor].md5 == fetched.md5) {
-        const Resource superseded = std::exchange(_remote.download[_cursor], {fetched.size, fetched.md5, {}});
-        saveMetaFile();
-        removeDataFile(superseded);
-        if (_cursor + 1 == _remote.download.size()) countPuzzles();
+std::string PuzzlePkg::findUnplayableLevel(const std::string& file) {
+    for (const int id : loadResource(file)) {
+        const Json map = loadLevelMap(file, id);
+        if (map.is_null()) return format("level %d cannot be read", id);
+        const auto level = makeRef<Puzzle>();
+        from_json(map, *level);
+        if (std::string breach = level_bounds::findBreach(*level); !breach.empty()) {
+            return format("level %d has %s", id, breach.c_str());
+        }
     }
+    return "";
+}
+
+void PuzzlePkg::updatePkgInfo(const Verdict& verdict) {
+    const Resource fetched = *std::exchange(_fetching, std::nullopt);
+    if (verdict.kind != Verdict::kWhole) removeDataFile(fetched);
+    if (verdict.kind == Verdict::kDamaged) return scheduleCheckToDownloadPkg();
+
+    // A newer build may have been offered meanwhile, with another chunk in this place or none.
+    const bool isOffered =
+        _offer && _cursor < _offer->resources.size() && _offer->resources[_cursor].md5 == fetched.md5;
+    if (isOffered && verdict.kind == Verdict::kRefused) return refuseOffer(verdict.reason);
+    if (isOffered) _offer->download[_cursor] = {fetched.size, fetched.md5, {}};
     checkToDownloadPkg();
 }
 
+void PuzzlePkg::takeOffer() {
+    _remote = *std::exchange(_offer, std::nullopt);
+    saveMetaFile();
+    if (_buildIn && _remote.download.size() >= _buildIn->download.size()) _buildIn.reset();
+    countPuzzles();
+    removeUnlistedFiles();
+}
+
+void PuzzlePkg::refuseOffer(const std::string& reason) {
+    log::error("%s levels of build %d refused: %s", getDebugName(), _offer->buildNum, reason.c_str());
+    // A number stored by a version of the game that kept it as soon as a build was offered.
+    if (_remote.buildNum >= _offer->buildNum) {
+        _remote.buildNum = 0;
+        saveMetaFile();
+    }
+    _offer.reset();
+    removeUnlistedFiles();
+}
+
 void PuzzlePkg::removeDataFile(const Resource& chunk) const {
-    if (_buildIn || chunk.md5.empty() || std::ranges::count(_remote.download, chunk.md5, &Resource::md5) > 0) return;
+    const auto lists = [&](const PkgInfo& meta) {
+        return std::ranges::count(meta.download, chunk.md5, &Resource::md5) > 0;
+    };
+    if (chunk.md5.empty() || lists(_remote) || (_offer && lists(*_offer))) return;
     // Behind the meta in the queue, so that a crash never leaves it naming a file that has gone.
     TaskQueue::io().post([file = getDataFile(Type::kRemote, chunk)] { files::remove(file); });
 }
@@ -124,6 +207,9 @@ void PuzzlePkg::removeDataFile(const Resource& chunk) const {
 void PuzzlePkg::removeUnlistedFiles() const {
     std::set<std::string> kept = {getMetaFile(Type::kRemote)};
     for (const Resource& chunk : _remote.download) kept.insert(getDataFile(Type::kRemote, chunk));
+    if (_offer) {
+        for (const Resource& chunk : _offer->download) kept.insert(getDataFile(Type::kRemote, chunk));
+    }
     TaskQueue::io().post([folder = getCacheDir(Type::kRemote), kept = std::move(kept)] {
         for (const std::string& name : files::list(folder)) {
             const std::string path = folder + name;

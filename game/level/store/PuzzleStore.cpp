@@ -6,7 +6,9 @@
 #include "Velko/Classes/util/Digest.h"
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/store/PuzzlePkg.h"
 #include "game/player/UserData.h"
 #include "platform/bridge/Velko.h"
@@ -14,6 +16,9 @@
 using namespace engine;
 
 namespace {
+
+/// A variant's level map, and the few keys of the record around it.
+constexpr size_t kMaxVariantBytes = 2 * level_bounds::kMaxMapBytes;
 
 constexpr std::array kUpdateOrder = {PuzzleType::kNormal, PuzzleType::kBonus, PuzzleType::kChallenge,
                                      PuzzleType::kStage};
@@ -85,6 +90,10 @@ Puzzle* PuzzleStore::loadVarientData(int globalIndex) {
     tests->startExperiment(level);
     const int id = tests->getVarientPuzzleId(level);
     const orrin::DataRef* data = id > 0 ? tests->loadPuzzleData(id) : nullptr;
+    if (data && data->data.size() > kMaxVariantBytes) {
+        log::error("Experiment level %d refused: %zu bytes", id, data->data.size());
+        return nullptr;
+    }
     const Json variant = data ? tryParseMsgPack(data->data).value_or(Json()) : Json();
     if (!variant.contains("data")) return nullptr;
 
@@ -92,7 +101,11 @@ Puzzle* PuzzleStore::loadVarientData(int globalIndex) {
     Puzzle* puzzle = isNextGameBossLevel()
                          ? loadPuzzleFromJson(variant["data"], PuzzleType::kBonus, player->getBossIndex(), id)
                          : loadPuzzleFromJson(variant["data"], PuzzleType::kNormal, player->getClassicIndex(), id);
-    return puzzle->isPlayable() ? puzzle : nullptr;
+    if (const std::string breach = level_bounds::findBreach(*puzzle); !breach.empty()) {
+        log::error("Experiment level %d refused: %s", id, breach.c_str());
+        return nullptr;
+    }
+    return puzzle;
 }
 
 Puzzle* PuzzleStore::loadNextStage(const Puzzle* current) {

@@ -157,6 +157,20 @@ TEST(Zip, RefusesEscapesBombsAndDamage) {
     EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
 }
 
+TEST(Zip, ReplacesAFolderWholeOrNotAtAll) {
+    files::write(stored("out/old"), "old");
+    test::writeZip(stored("bad.zip"), {{"a", "first"}, {"../evil", "x"}});
+    EXPECT_FALSE(zip::extractWhole(stored("bad.zip"), stored("out")));
+    EXPECT_THAT(files::list(stored("")), testing::Not(testing::Contains("out.unpacking")));
+    EXPECT_THAT(files::list(stored("out")), ElementsAre("old"));
+
+    files::write(zip::stagingFolder(stored("out")) + "/left", "by a process that ended");
+    test::writeZip(stored("good.zip"), {{"a", "first"}, {"b/c", "second"}});
+    ASSERT_TRUE(zip::extractWhole(stored("good.zip"), stored("out")));
+    EXPECT_THAT(files::list(stored("out")), ElementsAre("a", "b"));
+    EXPECT_FALSE(files::exists(zip::stagingFolder(stored("out"))));
+}
+
 /// Larger than the unpacker's buffer many times over, and different in every piece of it, so that a lost, doubled or
 /// reordered piece shows.
 std::string largeEntry() {

@@ -5,6 +5,7 @@
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/MainThread.h"
 #include "engine/io/Files.h"
+#include "engine/io/Zip.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ZipBuilder.h"
@@ -33,7 +34,9 @@ class TimedEventsTest : public testing::Test {
 protected:
     TimedEventsTest() { files::createDirectories(content); }
 
-    void publish(const std::string& file, const test::ZipEntries& entries) { test::writeZip(content + file, entries); }
+    void publish(const std::string& file, const test::ZipEntries& entries, bool deflated = false) {
+        test::writeZip(content + file, entries, deflated);
+    }
 
     /// The server lists these files, with ids from 1.
     void offer(const std::vector<std::string>& zips) {
@@ -90,10 +93,42 @@ TEST_F(TimedEventsTest, AFailedBundleIsNotReadyAndIsFetchedAgainByTheNextList) {
     EXPECT_EQ(manager.findAssetById(2)->st, State::kReady);
 }
 
-TEST_F(TimedEventsTest, ADownloadCutOffByTheEndOfTheAppCountsAsFailed) {
-    files::write(cache + "assets.json", toMsgPack(Json::parse(R"({"assets": [{"id": 4, "st": 1}, 7]})")));
+TEST_F(TimedEventsTest, ABundleThatFailsLeavesNoFilesAndOneThatTheListNoLongerNamesGoes) {
+    const std::string megabyte(1 << 20, '\0');
+    const std::string tooLarge(zip::Limits().entryBytes + 1, '\0');
+    publish("large.zip", {{"config.json", "{}"}, {"a.bin", megabyte}, {"b.bin", tooLarge}}, true);
+    publish("good.zip", {{"config.json", "{}"}});
+    offer({"large.zip", "good.zip", "absent.zip"});
+    update();
+    EXPECT_LT(files::size(content + "large.zip"), std::ssize(megabyte));
+    EXPECT_EQ(manager.findAssetById(1)->st, State::kFailed);
+    EXPECT_EQ(manager.findAssetById(3)->st, State::kFailed);
+    EXPECT_THAT(java.events("EVT_decompress_fail"), testing::ElementsAre(Json{{"evt_id", 1}}));
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("2", "assets.json"));
+
+    files::write(content + "activities.json", dumpJson({{"bundles", {{{"id", 2}, {"file", "good.zip"}}}}}));
+    update();
+    EXPECT_EQ(manager.findAssetById(1), nullptr);
+    EXPECT_EQ(manager.findAssetById(3), nullptr);
+    EXPECT_EQ(manager.getFirstAsset()->id, 2);
+
+    files::write(content + "activities.json", dumpJson({{"bundles", Json::array()}}));
+    update();
+    EXPECT_EQ(manager.getFirstAsset(), nullptr);
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("assets.json"));
+    manager.loadLocalAssets();
+    EXPECT_EQ(manager.findAssetById(2), nullptr);
+}
+
+TEST_F(TimedEventsTest, ADownloadCutOffByTheEndOfTheAppCountsAsFailedAndLeavesNoFiles) {
+    files::write(cache + "assets.json",
+                 toMsgPack(Json::parse(R"({"assets": [{"id": 4, "st": 1}, 7, {"id": 5, "st": 3}]})")));
+    for (const char* left : {"4.zip", "4/config.json", "4.unpacking/config.json", "5/config.json"}) {
+        files::write(cache + left, "{}");
+    }
     manager.loadLocalAssets();
     EXPECT_EQ(manager.findAssetById(4)->st, State::kFailed);
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("5", "assets.json"));
 }
 
 TEST_F(TimedEventsTest, ABundleReplacedWhileItDownloadsLeavesNothingBehind) {

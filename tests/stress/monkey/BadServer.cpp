@@ -9,7 +9,15 @@ namespace stress {
 BadServer::BadServer(const std::string& dataFolder, Fault fault, uint32_t seed)
     : _fault(fault),
       _seed(seed),
-      _server({.dataFolder = dataFolder, .intercept = [this](const Request& request) { return answer(request); }}) {}
+      _server({.dataFolder = dataFolder, .intercept = [this](const Request& request) { return answer(request); }}) {
+    // Before the game makes its first request.
+    if (fault == Fault::kHostile) _levels.emplace(dataFolder, origin(), seed);
+}
+
+std::string BadServer::origin() const {
+    const std::string api = getApiUrl();
+    return api.substr(0, api.size() - std::string_view("api/").size());
+}
 
 void BadServer::setPrompt(bool prompt) {
     const std::lock_guard lock(_mutex);
@@ -18,6 +26,7 @@ void BadServer::setPrompt(bool prompt) {
 }
 
 Response BadServer::answer(const Request& request) {
+    if (_levels) return _levels->answer(request).value_or(_server.handle(request));
     Response response = _server.handle(request);
 
     // Requests that race each other meet the same fate whichever comes first, so a run can be repeated.

@@ -2,9 +2,11 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "server/LocalServer.h"
 #include "tests/stress/Mangler.h"
+#include "tests/stress/monkey/HostileLevels.h"
 
 namespace stress {
 
@@ -14,6 +16,7 @@ public:
     enum class Fault {
         kSlow,      ///< Answers late, in any order, and some requests not at all.
         kNonsense,  ///< Half of its answers are spoilt or are errors.
+        kHostile,   ///< Offers level packages that would bring the game down, and answers the rest well.
     };
 
     BadServer(const std::string& dataFolder, Fault fault, uint32_t seed);
@@ -24,6 +27,8 @@ public:
     void setPrompt(bool prompt);
 
 private:
+    /// Ends in a slash.
+    std::string origin() const;
     server::Response answer(const server::Request& request);
     static void spoil(server::Response& response, Dice& dice);
 
@@ -33,6 +38,7 @@ private:
     std::condition_variable _changed;
     bool _prompt = false;
     std::map<std::string, uint32_t> _timesAsked;
+    std::optional<HostileLevels> _levels;
     server::LocalServer _server;  ///< Last, so that its threads end before the rest goes.
 };
 

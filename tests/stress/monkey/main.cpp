@@ -55,7 +55,7 @@ void describe(CLI::App& app, Plan& plan) {
     app.add_flag("--win", plan.wins, "Prove now and then, and at the end, that a level can still be won");
     app.add_flag("--draw", plan.draws, "Draw a frame now and then");
     app.add_option("--server", plan.server, "How the server behaves")
-        ->check(CLI::IsMember({"good", "slow", "nonsense", "absent", "offline"}));
+        ->check(CLI::IsMember({"good", "slow", "nonsense", "hostile", "absent", "offline"}));
     app.add_flag("--full-disk", plan.fullDisk, "Let writes fail for spells, but not during the proofs");
     app.add_option("--die-at-change", plan.fatalChange, "Die at this change to the save's files, counted from launch");
     app.add_option("--mangle", plan.filesToMangle, "Spoil a few values in these files before the launch");
@@ -75,9 +75,12 @@ void play(Plan plan) {
     if (plan.fatalChange > 0) disk::dieAtChange(plan.game.dataDir, plan.fatalChange);
 
     const bool slow = plan.server == "slow";
+    const std::map<std::string, BadServer::Fault> faults = {{"slow", BadServer::Fault::kSlow},
+                                                            {"nonsense", BadServer::Fault::kNonsense},
+                                                            {"hostile", BadServer::Fault::kHostile}};
     std::optional<BadServer> server;
-    if (slow || plan.server == "nonsense") {
-        server.emplace(plan.game.dataDir, slow ? BadServer::Fault::kSlow : BadServer::Fault::kNonsense, plan.game.seed);
+    if (const auto fault = faults.find(plan.server); fault != faults.end()) {
+        server.emplace(plan.game.dataDir, fault->second, plan.game.seed);
         plan.game.serverUrl = server->getApiUrl();
     }
     if (plan.server == "absent") plan.game.serverUrl = "http://127.0.0.1:1/api/";

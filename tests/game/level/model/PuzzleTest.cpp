@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/model/Puzzle.h"
 
 using namespace engine;
@@ -52,26 +53,71 @@ TEST(Puzzle, ReadsEachKeyByItself) {
 }
 
 TEST(Puzzle, IsPlayableWithSomeBallsButNotTooMany) {
-    const auto playsWith = [](std::initializer_list<int> counts) {
+    const auto playsWith = [](std::initializer_list<int> counts, float radius = 9) {
         const auto puzzle = makeRef<Puzzle>();
-        for (const int count : counts) puzzle->balls.push_back({{}, count, true, 9, 12});
+        for (const int count : counts) puzzle->balls.push_back({{}, count, true, radius, radius + 3});
         return puzzle->isPlayable();
     };
-    EXPECT_TRUE(playsWith({2000}));
+    constexpr int kMost = level_bounds::kMaxBalls;
+    EXPECT_TRUE(playsWith({kMost}));
     EXPECT_FALSE(playsWith({}));
-    EXPECT_FALSE(playsWith({2001}));
+    EXPECT_FALSE(playsWith({kMost + 1}));
     EXPECT_FALSE(playsWith({9000, -8999}));
     EXPECT_FALSE(playsWith({2147483647, 2147483647, 3}));
+    EXPECT_TRUE(playsWith({kMost / kBallsPerBigBall}, kBigBallRadius));
+    EXPECT_FALSE(playsWith({kMost / kBallsPerBigBall + 1}, kBigBallRadius)) << "each splits into ten";
 }
 
-TEST(Puzzle, IsNotPlayableWithSizesThatWouldBringTheGameDown) {
-    EXPECT_TRUE(load(R"({"b": [{"n": 1, "min": 9, "max": 12}, {"n": 0}], "bbmin": 0})")->isPlayable());
-    for (const char* map : {R"({"b": [{"n": 1}]})", R"({"b": [{"n": 1, "min": 9, "max": 1e20}]})",
-                            R"({"b": [{"n": 1, "min": 9, "max": 45}], "bbmin": 0})",
-                            R"({"b": [{"n": 1, "min": 9, "max": 12}], "sz": [750, 1e12]})",
-                            R"({"b": [{"n": 1, "min": 9, "max": 12}], "prsp": [{"p": {"t": [1e12, 0]}}]})"}) {
-        EXPECT_FALSE(load(map)->isPlayable()) << map;
+TEST(Puzzle, IsPlayableUpToEachBoundOfWhatALevelHoldsAndNotPastIt) {
+    const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
+    const Json point = {100, 500};
+    const Json ball = {{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}};
+    const Json wall = {{"pts", {point, point, point, point}}};
+    struct Case {
+        const char* key;
+        Json record;
+        int most;
+    };
+    const Case cases[] = {{"b", ball, level_bounds::kMaxBallGroups},
+                          {"p", pin, level_bounds::kMaxPins},
+                          {"prsp", {{"p", pin}, {"o", true}}, level_bounds::kMaxPressPins},
+                          {"mag", {{"p", pin}, {"r", true}}, level_bounds::kMaxMagnets},
+                          {"bomb", point, level_bounds::kMaxBombs},
+                          {"stab", point, level_bounds::kMaxSpikes},
+                          {"c", wall, level_bounds::kMaxWalls},
+                          {"pts", point, level_bounds::kMaxWallPoints}};
+    for (const auto& [key, record, most] : cases) {
+        for (const int count : {most, most + 1}) {
+            Json map = {{"b", {ball}}};
+            const Json records(static_cast<size_t>(count), record);
+            map[std::string(key) == "pts" ? "c" : key] = std::string(key) == "pts" ? Json{{{"pts", records}}} : records;
+            EXPECT_EQ(loadPuzzleFromJson(map, PuzzleType::kNormal, 0, 0)->isPlayable(), count == most)
+                << count << " " << key;
+        }
     }
+}
+
+TEST(Puzzle, IsPlayableOnlyWithEveryPlaceInsideTheLevel) {
+    const Json ball = {{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}};
+    const auto playsWith = [&](const char* key, const Json& value) {
+        Json map = {{"b", {ball}}, {"sz", {750, 1334}}};
+        map[key] = value;
+        return loadPuzzleFromJson(map, PuzzleType::kNormal, 0, 0)->isPlayable();
+    };
+    EXPECT_TRUE(playsWith("bomb", {{0, 0}, {750, 1334}}));
+    EXPECT_TRUE(playsWith("sz", {level_bounds::kMaxWidth, level_bounds::kMaxHeight}));
+    const std::pair<const char*, Json> outside[] = {
+        {"bomb", {{-0.5, 10}}},
+        {"stab", {{10, 1334.5}}},
+        {"bp", {750.5, 10}},
+        {"p", {{{"h", {10, 10}}, {"t", {10, -1}}}}},
+        {"c", {{{"pts", {{1, 1}, {1, 1}, {1, 1}, {1e9, 1}}}}}},
+        {"b", {{{"p", {100, 2000}}, {"n", 1}, {"min", 9}, {"max", 12}}}},
+        {"sz", {level_bounds::kMaxWidth + 1, 1334}},
+        {"sz", {750, level_bounds::kMaxHeight + 1}},
+        {"sz", {0, 1334}},
+    };
+    for (const auto& [key, value] : outside) EXPECT_FALSE(playsWith(key, value)) << key << " " << value.dump();
 }
 
 TEST(Puzzle, ReadsDamagedMapsWithoutThrowing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 
 #include "Velko/Classes/util/Digest.h"
@@ -37,10 +38,16 @@ protected:
         return std::string(engine::asText(engine::toMsgPack(value)));
     }
 
-    static Resource writeChunk(const std::string& folder, const Ids& ids) {
+    /// A level of one ball, unless `levels` holds another map for its id.
+    Resource writeChunk(const std::string& folder, const Ids& ids) const {
         ZipEntries entries = {{"index", packed({{"p", ids}})}};
         const std::string level = packed(engine::Json::parse(R"({"b": [{"n": 1, "min": 9, "max": 12}]})"));
-        for (const int id : ids) entries.emplace_back("p" + std::to_string(id), id == kBrokenId ? "\xc1" : level);
+        for (const int id : ids) {
+            const auto special = levels.find(id);
+            entries.emplace_back("p" + std::to_string(id), special != levels.end() ? packed(special->second)
+                                                           : id == kBrokenId       ? "\xc1"
+                                                                                   : level);
+        }
 
         const std::string draft = folder + "draft";
         engine::files::createDirectories(folder);
@@ -50,7 +57,7 @@ protected:
         return chunk;
     }
 
-    static PkgInfo writePackage(const std::string& folder, int build, const std::vector<Ids>& chunks) {
+    PkgInfo writePackage(const std::string& folder, int build, const std::vector<Ids>& chunks) const {
         PkgInfo meta{build, static_cast<int>(chunks[0].size()), "v", {}, {}};
         for (const Ids& ids : chunks) meta.download.push_back(writeChunk(folder, ids));
         meta.resources = meta.download;
@@ -58,6 +65,7 @@ protected:
         return meta;
     }
 
+    std::map<int, engine::Json> levels;
     FakeJava java;
     const std::string writable = engine::files::getWritablePath();
     const std::string assets = writable + "test-assets/";

@@ -1,6 +1,10 @@
+#include <climits>
+
+#include "game/level/model/LevelBounds.h"
 #include "game/level/store/PlayHistory.h"
 #include "game/level/store/PuzzlePkg.h"
 #include "tests/game/level/store/PackageFixture.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -29,6 +33,10 @@ protected:
     static void update(PuzzlePkg& package) {
         package.checkUpdate();
         test::runFrames();
+    }
+
+    int storedBuild() const {
+        return opt<int>(tryParseMsgPack(files::read(remote + "data.meta")).value_or(Json()), "buildNum");
     }
 
     static Ids idsOf(const PuzzlePkg& package) {
@@ -133,12 +141,83 @@ TEST_F(PuzzlePkgTest, AChunkThatArrivesAfterANewerOfferIsNotRecordedAsThatOffers
 
     publish(14, {{9, 10}, {3, 4}, {5}});
     package->checkUpdate();
-    test::pumpUntil([&] {
-        return opt<int>(tryParseMsgPack(files::read(remote + "data.meta")).value_or(Json()), "buildNum") == 14;
-    });
+    server.waitFor("online_release/", 2);
     server.release(outdated);
     test::runFrames();
     EXPECT_EQ(idsOf(*package), (Ids{9, 10, 3, 4, 5}));
+    EXPECT_EQ(storedBuild(), 14);
+}
+
+/// Each would stall the physics or exhaust memory if it were played, and each passes the digest of its chunk.
+std::vector<Json> levelsOutOfBounds() {
+    const Json ball = {{"p", {100, 100}}, {"n", 1}, {"color", true}, {"min", 9}, {"max", 12}};
+    const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
+    Json countless = {{"b", {ball}}};
+    countless["b"][0]["n"] = INT_MAX;
+    return {countless,
+            {{"b", {ball}}, {"p", std::vector<Json>(level_bounds::kMaxPins + 1, pin)}},
+            {{"b", {ball}}, {"sz", {750, level_bounds::kMaxHeight + 1}}},
+            {{"b", {ball}}, {"bomb", {{-0.5, 500}}}},
+            {{"b", {ball}}, {"stab", {{100, 1334.5}}}},
+            {{"b", {ball}}, {"c", {{{"pts", std::vector<Json>(50'000, {10, 10})}}}}}};
+}
+
+TEST_F(PuzzlePkgTest, ABuildWithOneLevelOutOfBoundsIsRefusedWholeAndALaterGoodBuildIsTaken) {
+    for (const Json& level : levelsOutOfBounds()) {
+        levels = {{10, level}};
+        publish(999, {{7, 8}, {9, 10}, {11}});
+        test::LogLines log;
+        const auto package = launch();
+        update(*package);
+        EXPECT_EQ(idsOf(*package), range(1, 5)) << level.dump().substr(0, 80);
+        EXPECT_EQ(idsOf(*launch()), range(1, 5));
+        EXPECT_NE(storedBuild(), 999);
+        EXPECT_EQ(files::list(remote).size(), files::exists(remote + "data.meta") ? 1u : 0u);
+        EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+            return line.find("levels of build 999 refused: level 10 ") != std::string::npos;
+        })) << level.dump().substr(0, 80);
+    }
+
+    levels.clear();
+    publish(14, {{7, 8}, {9, 10}, {11}});
+    update(*launch());
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
+    EXPECT_EQ(storedBuild(), 14);
+}
+
+TEST_F(PuzzlePkgTest, TheLevelsInUseStayWhileABuildArrivesAndWhenItIsRefused) {
+    writePackage(remote, 13, {{7, 8}, {9, 10}, {11}});
+    levels = {{24, levelsOutOfBounds()[0]}};
+    const auto paths = publish(999, {{21, 22}, {23, 24}, {25}});
+    server.hold(paths[1]);
+    const auto package = launch();
+    package->checkUpdate();
+    server.waitFor(paths[1]);
+    test::pumpUntil([&] { return server.count("/levels/") == 2; });
+    EXPECT_EQ(idsOf(*package), range(7, 5)) << "the first chunk of the new build waits for the others";
+
+    server.release(paths[1]);
+    test::runFrames();
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
+    EXPECT_EQ(storedBuild(), 13);
+    EXPECT_EQ(files::list(remote).size(), 4u);
+}
+
+TEST_F(PuzzlePkgTest, AStoredBuildWithALevelOutOfBoundsGivesWayToTheBuiltInLevelsAndToAnyNewBuild) {
+    levels = {{9, levelsOutOfBounds()[0]}};
+    writePackage(remote, 999, {{7, 8}, {9, 10}, {11}});
+    const auto package = launch();
+    EXPECT_EQ(idsOf(*package), (Ids{7, 8, 0, 10, 11})) << "a level out of bounds is never played";
+    test::runFrames();
+    EXPECT_EQ(idsOf(*package), range(1, 5));
+    EXPECT_EQ(idsOf(*launch()), range(1, 5));
+    EXPECT_EQ(files::list(remote), std::vector<std::string>{"data.meta"});
+
+    levels.clear();
+    publish(14, {{7, 8}, {9, 10}, {11}});
+    update(*launch());
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Velko/Classes/services/ABTestingManager.h"
 #include "engine/core/Random.h"
+#include "game/level/model/LevelBounds.h"
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/UserData.h"
 #include "tests/game/level/store/PackageFixture.h"
@@ -112,15 +113,23 @@ TEST_F(PuzzleStoreTest, AnUnreadableLevelHasAStandInUnlessItIsAChallenge) {
 
 TEST_F(PuzzleStoreTest, AVariantReplacesItsLevelIfItCanBePlayed) {
     test::TestServer server;
-    server.answer("experiment", 200, R"({"matchedExpList": [{"id": 1, "scope": {"min": 3, "max": 4},
-        "conf": {"groupName": "b", "data": [{"level": 3, "puzzleId": 7}, {"level": 4, "puzzleId": 8}]}}]})");
-    server.answer("generalPuzzle/7/", 200, packed(Json::parse(R"({"data": {"b": [{"n": 5, "min": 9, "max": 12}]}})")));
+    server.answer("experiment", 200, R"({"matchedExpList": [{"id": 1, "scope": {"min": 3, "max": 6},
+        "conf": {"groupName": "b", "data": [{"level": 3, "puzzleId": 7}, {"level": 4, "puzzleId": 8},
+                                            {"level": 5, "puzzleId": 9}, {"level": 6, "puzzleId": 10}]}}]})");
+    const Json ball = {{"n", 5}, {"min", 9}, {"max", 12}};
+    const Json pin = {{"h", {1, 1}}, {"t", {2, 2}}};
+    server.answer("generalPuzzle/7/", 200, packed({{"data", {{"b", {ball}}}}}));
     server.answer("generalPuzzle/8/", 200, packed(Json::parse(R"({"data": {}})")));
+    const auto pins = [&](int count) { return packed({{"data", {{"b", {ball}}, {"p", Json(count, pin)}}}}); };
+    server.answer("generalPuzzle/9/", 200, pins(level_bounds::kMaxPins + 1));
+    server.answer("generalPuzzle/10/", 200, pins(100'000));
     orrin::ABTestingManager::shared()->preloadTests(3);
 
     const Puzzle* variant = gameAt(2);
     EXPECT_EQ(std::tuple(variant->id, variant->index, variant->getNumOfBalls()), std::tuple(7, 2, 5));
     EXPECT_EQ(gameAt(3)->id, 103);
+    EXPECT_EQ(gameAt(4)->id, 104) << "too many pins";
+    EXPECT_EQ(gameAt(5)->id, 105) << "too large to be read";
 }
 
 TEST_F(PuzzleStoreTest, SpreadsLevelNumbersOverTheIndices) {

@@ -1,0 +1,79 @@
+#include "tests/stress/monkey/HostileLevels.h"
+
+#include <minizip/zip.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "Velko/Classes/util/Digest.h"
+#include "engine/io/Json.h"
+#include "game/level/model/LevelBounds.h"
+#include "tests/stress/Mangler.h"
+
+using namespace engine;
+
+namespace stress {
+namespace {
+
+constexpr int kBuild = 999;
+constexpr int kLevelsInTheChunk = 50;
+constexpr int kFirstId = 1;
+constexpr const char* kChunkPath = "/hostile/chunk";
+
+/// One ball group, and one bound broken by far.
+Json hostileLevel(Dice& dice) {
+    const Json ball = {{"p", {100, 100}}, {"n", 1}, {"color", true}, {"min", 9}, {"max", 12}};
+    const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
+    const Json point = {100, 500};
+    Json level = {{"b", {ball}}};
+    switch (dice.below(5)) {
+        case 0: level["b"][0]["n"] = INT_MAX; break;
+        case 1: level["p"] = std::vector<Json>(100'000, pin); break;
+        case 2: level["bomb"] = std::vector<Json>(level_bounds::kMaxBombs * 10, point); break;
+        case 3: level["c"] = {{{"pts", std::vector<Json>(level_bounds::kMaxWallPoints * 10, point)}}}; break;
+        default: level["stab"] = {{100, 1e9}};
+    }
+    return level;
+}
+
+/// Deflated, as a real chunk is, so that a level of many records makes a small file.
+void writeChunk(const std::string& path, const Json& level) {
+    const zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    const auto add = [zip](const std::string& name, const Bytes& content) {
+        const zip_fileinfo info = {};
+        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
+        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
+        zipCloseFileInZip(zip);
+    };
+    std::vector<int> ids;
+    for (int id = kFirstId; id < kFirstId + kLevelsInTheChunk; ++id) ids.push_back(id);
+    add("index", toMsgPack({{"p", ids}}));
+    const Bytes map = toMsgPack(level);
+    for (const int id : ids) add("p" + std::to_string(id), map);
+    zipClose(zip, nullptr);
+}
+
+}  // namespace
+
+HostileLevels::HostileLevels(const std::string& folder, const std::string& origin, uint32_t seed) {
+    Dice dice(seed);
+    const std::string path = folder + "/hostile-chunk";
+    writeChunk(path, hostileLevel(dice));
+    std::ifstream file(path, std::ios::binary);
+    _chunk.assign(std::istreambuf_iterator<char>(file), {});
+    std::filesystem::remove(path);
+    const Json chunk = {
+        {"size", _chunk.size()}, {"md5", orrin::computeMD5(_chunk)}, {"url", origin + (kChunkPath + 1)}};
+    _offer = dumpJson(
+        {{"payload",
+          {{"buildNum", kBuild}, {"cutSize", kLevelsInTheChunk}, {"versionTag", "hostile"}, {"resources", {chunk}}}}});
+}
+
+std::optional<server::Response> HostileLevels::answer(const server::Request& request) const {
+    if (request.target.find("/online_release/") != std::string::npos) return server::Response{.body = _offer};
+    if (request.target == kChunkPath) return server::Response::bytes(_chunk);
+    return std::nullopt;
+}
+
+}  // namespace stress

@@ -2,7 +2,7 @@
 
 No heap may come to rest with its top between y = 820 and 1010: the view would settle on the truck, and leave the heap
 behind the title. At the start and the end the view shows the foot, where y = 834 to 984 lies under the title and the
-buttons: only walls may stand there, so a machine is stretched until its pins, magnets and bombs clear it.
+buttons: walls and falling balls may pass there, but a machine is stretched until its pins, magnets and bombs clear it.
 """
 
 from machine import Bar, Machine

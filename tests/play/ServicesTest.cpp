@@ -92,7 +92,9 @@ TEST_F(Services, ALevelPackageOutOfBoundsIsRefusedAndTheRealOneIsStillTakenLater
     server.answerNormally("online_release/default/multipart");
     enterLevel();
     const Json meta = tryParseMsgPack(files::read(Drive::dataFolder() + "classic/data.meta")).value_or(Json());
-    EXPECT_EQ(opt<int>(meta, "buildNum"), 14);
+    // The build that the game ships, which every change of a level raises.
+    const Json shipped = tryParseJson(files::readText(LEVEL_SOURCES "/packages.json")).value_or(Json());
+    EXPECT_EQ(opt<int>(meta, "buildNum"), opt<int>(shipped.value("classic", Json()), "buildNum", -1));
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ class BuiltInLevels(unittest.TestCase):
             ("too near", {"p": [pin, pin]}),
             ("truck", {"bp": [600, 216]}),
             ("inside a wall", {"bomb": [level["c"][0]["pts"][3]]}),
+            # A long level starts with its foot in view, and there these rows lie under the title and the buttons.
+            ("under the title", {"sz": [750, 1700], "p": [{"h": [300, 1250], "t": [450, 1250]}]}),
+            ("under the title", {"sz": [750, 1700], "bomb": [[375, 1160]]}),
+            ("under the title", {"sz": [750, 1700], "mag": [{"p": {"h": [560, 1100], "t": [560, 1200]}, "r": True}]}),
         ):
             self.assertIn(expected, " ".join(checks.faults_of_level({**level, **change})))
 

@@ -6,7 +6,7 @@ import numpy as np
 from shapely.geometry import LineString, MultiLineString, Point, box
 from shapely.ops import unary_union
 
-from machine import BOMB_RADIUS, PIN_RADIUS, covered
+from machine import BOMB_RADIUS, PIN_RADIUS, SCREEN, covered
 from walls import RADIUS, basis
 
 HEAD_RADIUS = 22
@@ -14,6 +14,9 @@ FINGER = 42  # A touch on a pin's head must be this far from any other control.
 TRUCK = (-110, 230)  # From its place to its two ends, with a margin.
 MOST_USES = 4
 LEAST_APART = 11
+# A long level starts and ends with its foot in view, on a screen 1334 high, where these rows lie under the title and
+# the buttons. Walls and balls may pass through them; nothing that a player touches, nor a bomb, may stand there.
+UNDER_THE_TITLE = (SCREEN[1] - 150, SCREEN[1])
 
 
 def wall_lines(source):
@@ -49,6 +52,15 @@ def faults_of_level(source, entries=True):
             yield f"the pin with its head at {place} ends in the air"
         if walls.distance(head) < HEAD_RADIUS + RADIUS - 6:
             yield f"the head at {place} is under a wall"
+
+    if source["sz"][1] > SCREEN[1]:
+        controls = [*(head.buffer(HEAD_RADIUS) for head in heads), *(bar.buffer(RADIUS) for bar in bars)]
+        controls += [rod.buffer(PIN_RADIUS) for rod in rods[len(source.get("p", [])) :]]
+        controls += [Point(bomb).buffer(BOMB_RADIUS) for bomb in source.get("bomb", [])]
+        low, high = UNDER_THE_TITLE
+        under = unary_union(controls).intersection(box(0, low, source["sz"][0], high))
+        if not under.is_empty:
+            yield f"a control or bomb starts under the title, at {[round(side) for side in under.bounds]}"
 
     solid = unary_union(
         [walls.buffer(RADIUS), *(rod.buffer(PIN_RADIUS) for rod, closed in zip(rods, is_closed) if closed)]

@@ -10,6 +10,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -78,6 +79,14 @@ void DoneDialog::initDialogState() {
     _dialogState.coins = readGiftCoins();
     _dialogState.gift = _dialogState.coins > 0 || (hasSkinAhead() && _levelMessage.skinStep == _levelMessage.skinSpan);
     _dialogState.luckyDraw = DialogLuckyDraw::isReady(_level);
+    // It follows the gift, whose offer leaves time enough to decode it.
+    if (_dialogState.luckyDraw) DialogLuckyDraw::askForPictures();
+}
+
+void DoneDialog::askForPictures() {
+    orrin::askForPictures({"layout/done_dialog.xml", "layout/done_trophy.xml", "spine/bonus_coin_light.json",
+                           "spine/light_blue.json", "spine/finger_click.json", "spine/2345.json", "spine/circle.json",
+                           "particle/gift_star.plist", "particle/diary_gift_star_2.plist"});
 }
 
 Node* DoneDialog::find(std::string_view name) const {

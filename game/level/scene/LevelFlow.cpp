@@ -66,6 +66,8 @@ void LevelFlow::endPlay(PlayState state) {
 void LevelFlow::gameWin() {
     if (!_level.isPlaying() || _level.bombInBowl) return;
     endPlay(PlayState::kWinning);
+    // The truck takes a few seconds to drive away, which is time enough to decode the result that follows.
+    if (!_level.hasFurtherStage()) DoneDialog::askForPictures();
     BowlStand& stand = _level.field->getStand();
     stand.removeBowlWall(0.5f);
     showFullMark();

@@ -27,7 +27,11 @@ void PictureGate::tick(float seconds) {
         waiting.seconds += seconds;
         const bool late = waiting.seconds >= kMostSeconds;
         if (node->isRunning() && !late && !arePicturesReady(*node, Reach::kAnyMoment)) return false;
-        if (late) log::info("A screen is shown after %.1f s without all of its pictures", double(waiting.seconds));
+        if (late) {
+            log::info("A screen is shown after %.1f s without all of its pictures", double(waiting.seconds));
+        } else {
+            log::debug("A screen waited %.3f s for its pictures", double(waiting.seconds));
+        }
         node->setHeld(false);
         return true;
     });

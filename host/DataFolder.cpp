@@ -27,9 +27,23 @@ bool takesFiles(const std::string& folder) {
     return true;
 }
 
+/// SQLite opens a file that it may not write for reading alone, without a word, and the game would play on and save
+/// nothing. Opening it here writes nothing to it. Sets `errno`.
+bool canChangeInPlace(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // A file that isn't there yet will be made; so will a folder that isn't, whose owner says whether it can be.
+    if (file < 0) return errno == ENOENT || errno == ENOTDIR;
+    close(file);
+    return true;
+}
+
+/// SQLite's journals beside a database are changed in place as well, and one that can't be written leaves the
+/// database unreadable.
+constexpr const char* kCompanions[] = {"", "-journal", "-wal", "-shm"};
+
 }  // namespace
 
-DataFolder::DataFolder(const std::string& path) {
+DataFolder::DataFolder(const std::string& path, const std::vector<std::string>& filesChangedInPlace) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (!error) _path = (std::filesystem::canonical(path, error) / "").string();
@@ -47,6 +61,15 @@ DataFolder::DataFolder(const std::string& path) {
         const std::string reason = std::strerror(errno);
         close(_descriptor);
         failToWrite(path, reason);
+    }
+    for (const std::string& name : filesChangedInPlace) {
+        for (const char* companion : kCompanions) {
+            const std::string file = _path + name + companion;
+            if (canChangeInPlace(file)) continue;
+            const std::string reason = std::strerror(errno);
+            close(_descriptor);
+            failToWrite(file, reason);
+        }
     }
 }
 

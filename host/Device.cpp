@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Velko/Classes/data/UserPropertyDB.h"
 #include "Velko/Classes/feedback/FeedbackService.h"
 #include "Velko/Classes/net/BaseUrl.h"
 #include "Velko/Classes/net/PageUrls.h"
+#include "Velko/Classes/services/ExperimentDB.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
 #include "game/dialogs/FeedbackHelper.h"
+#include "game/player/UserDataDB.h"
 #include "host/StartupError.h"
 #include "host/java/DesktopJava.h"
 #include "server/LocalServer.h"
@@ -59,6 +62,15 @@ void keepHeapSmall(int largeBlockBytes) {
 
 bool startsServer(const Options& options) {
     return options.serverUrl.empty() && !options.offline;
+}
+
+/// The SQLite files that the launch opens.
+std::vector<std::string> listDatabases(const Options& options) {
+    std::vector<std::string> names{UserDataDB::kFileName, ExperimentDB::kFileName, orrin::UserPropertyDB::kFileName};
+    if (startsServer(options)) {
+        names.push_back(std::string(server::LocalServer::kStateFolder) + server::LocalServer::kDatabaseFile);
+    }
+    return names;
 }
 
 /// Null when it cannot start, as on a full disk: the game can do without.
@@ -115,7 +127,8 @@ void Device::endLaunch() {
 #endif
 }
 
-Device::Device(const Setup& setup) : _folder(setup.options.dataDir), _launchLink(setup.options.link) {
+Device::Device(const Setup& setup)
+    : _folder(setup.options.dataDir, listDatabases(setup.options)), _launchLink(setup.options.link) {
     const Options& options = setup.options;
     files::setWritablePath(_folder.getPath());
 

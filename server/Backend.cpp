@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "server/LocalServer.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ Backend::Backend(std::string stateFolder, std::string contentFolder, std::functi
     : stateFolder(std::move(stateFolder)),
       contentFolder(std::move(contentFolder)),
       now(std::move(clock)),
-      db(this->stateFolder + "server.db"),
+      db(this->stateFolder + LocalServer::kDatabaseFile),
       accounts(db),
       identities(db) {}
 

@@ -133,4 +133,10 @@ std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(_db.get());
 }
 
+void Database::addColumnUnlessThere(const std::string& table, const std::string& definition) {
+    const std::string column = definition.substr(0, definition.find(' '));
+    if (queryInt("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) return;
+    execScript("ALTER TABLE " + table + " ADD COLUMN " + definition);
+}
+
 }  // namespace server

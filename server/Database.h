@@ -36,6 +36,9 @@ public:
 
     std::int64_t lastInsertId() const;
 
+    /// Adds a column to a table of an older file; `definition` is its name and type, as ALTER TABLE takes them.
+    void addColumnUnlessThere(const std::string& table, const std::string& definition);
+
 private:
     class Statement;
 

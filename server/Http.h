@@ -18,6 +18,7 @@ enum Status : int {
     kUnauthorized = 401,
     kForbidden = 403,  ///< Only ever for a bad session token: it makes the game sign out.
     kNotFound = 404,
+    kTooLarge = 413,
     kServerError = 500,
 };
 

@@ -25,7 +25,7 @@ constexpr int kHighestPort = 32000;
 constexpr int kPortAttempts = 50;
 
 std::string makeStateFolder(const std::string& dataFolder) {
-    const fs::path folder = fs::absolute(fs::path(dataFolder) / "server" / "");
+    const fs::path folder = fs::absolute(fs::path(dataFolder) / LocalServer::kStateFolder);
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) fs::permissions(folder, fs::perms::owner_all, error);

@@ -19,8 +19,13 @@ class Router;
 /// Stands in for the game's server, on 127.0.0.1 only. It serves from its construction to its destruction.
 class LocalServer {
 public:
+    /// Where in the data folder the server keeps its state.
+    static constexpr const char* kStateFolder = "server/";
+    /// In the state folder.
+    static constexpr const char* kDatabaseFile = "server.db";
+
     struct Options {
-        /// The state is kept in its sub-folder "server/".
+        /// The state is kept in its sub-folder `kStateFolder`.
         std::string dataFolder;
         /// The baked files to serve; by default "server-content/" in the install folder.
         std::string contentFolder;

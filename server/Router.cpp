@@ -1,6 +1,7 @@
 #include "server/Router.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -54,10 +55,28 @@ std::string contentTypeOf(const std::string& name) {
     return "application/octet-stream";
 }
 
+/// "multipart/form-data" of "Multipart/Form-Data; boundary=x".
+std::string mediaTypeOf(const Request& request) {
+    std::string type = request.header("content-type");
+    type.resize(std::min(type.find(';'), type.size()));
+    std::erase_if(type, [](char letter) { return letter == ' ' || letter == '\t'; });
+    std::ranges::transform(type, type.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return type;
+}
+
+/// Before anything else, so that what a page sends without asking is turned away unread.
+void checkBody(Body expected, const Request& request) {
+    if (request.body.empty()) return;
+    constexpr const char* kMediaTypes[] = {"", "application/json", "multipart/form-data"};
+    const char* wanted = kMediaTypes[static_cast<int>(expected)];
+    require(expected != Body::kNone, "this path takes no body");
+    require(mediaTypeOf(request) == wanted, std::string("expected a body of ") + wanted);
+}
+
 }  // namespace
 
-void Router::add(std::string method, const std::string& pattern, Access access, Handler handler) {
-    _routes.push_back({std::move(method), splitPath("/api/" + pattern), access, std::move(handler)});
+void Router::add(std::string method, const std::string& pattern, Access access, Body body, Handler handler) {
+    _routes.push_back({std::move(method), splitPath("/api/" + pattern), access, body, std::move(handler)});
 }
 
 Response Router::handle(Request request) {
@@ -81,6 +100,7 @@ Response Router::handle(Request request) {
 }
 
 Response Router::run(const Route& route, Request& request) {
+    checkBody(route.body, request);
     const std::string token = request.header("x-vob-session-token");
     if (route.access != Access::kIgnoreToken && !token.empty()) {
         request.accountId = _backend.accounts.findByToken(token).value_or(0);

@@ -17,6 +17,14 @@ enum class Access {
     kAccount,  ///< Answers 401 without a token.
 };
 
+/// What a path takes as its body, which has to come with that content type: any web page may send a form or plain text
+/// to this machine without asking first, and only JSON needs the page to ask for leave.
+enum class Body {
+    kNone,
+    kJson,
+    kForm,  ///< multipart/form-data
+};
+
 /// Finds the handler of a request. A pattern is a path under "/api/" in which "{}" stands for any one segment:
 ///
 ///     router.get("generalPuzzle/{}/data", Access::kAnyone, [&](const Request& request) { ... request.captures[0] ...
@@ -30,13 +38,18 @@ public:
     explicit Router(Backend& backend) : _backend(backend) {}
 
     void get(const std::string& pattern, Access access, Handler handler) {
-        add("GET", pattern, access, std::move(handler));
+        add("GET", pattern, access, Body::kNone, std::move(handler));
     }
+    /// A body of JSON, or none.
     void post(const std::string& pattern, Access access, Handler handler) {
-        add("POST", pattern, access, std::move(handler));
+        add("POST", pattern, access, Body::kJson, std::move(handler));
+    }
+    /// A multipart form, or no body.
+    void postForm(const std::string& pattern, Access access, Handler handler) {
+        add("POST", pattern, access, Body::kForm, std::move(handler));
     }
     void del(const std::string& pattern, Access access, Handler handler) {
-        add("DELETE", pattern, access, std::move(handler));
+        add("DELETE", pattern, access, Body::kNone, std::move(handler));
     }
 
     /// Never throws: a failure becomes an error status.
@@ -47,10 +60,11 @@ private:
         std::string method;
         std::vector<std::string> segments;
         Access access;
+        Body body;
         Handler handler;
     };
 
-    void add(std::string method, const std::string& pattern, Access access, Handler handler);
+    void add(std::string method, const std::string& pattern, Access access, Body body, Handler handler);
     Response run(const Route& route, Request& request);
     Response serveContent(const std::string& name) const;
 

@@ -1,6 +1,7 @@
 #include "game/app/AppDelegate.h"
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/scenes/StatefulScene.h"
 #include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/text/Strings.h"
@@ -99,6 +100,7 @@ void AppDelegate::applicationDidEnterBackground() {
     Sounds::applicationDidEnterBackground();
     Stats::onAppEnterBackground();
     UserTimeTracker::onAppEnterBackground();
+    orrin::Checkpointer::checkpointAll();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

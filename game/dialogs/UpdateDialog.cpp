@@ -1,9 +1,13 @@
 #include "game/dialogs/UpdateDialog.h"
 
+#include <algorithm>
+
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Align.h"
+#include "Velko/Classes/widgets/TextWindow.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/dialogs/Backdrops.h"
 #include "game/player/coins/ClaimButton.h"
 
@@ -25,6 +29,15 @@ float getButtonBottom(int index, int buttonCount) {
     if (buttonCount == 1) return 100;
     const float bottom = 276 - 176 * static_cast<float>(index);
     return bottom > 0 ? bottom : bottom - 40;
+}
+
+float getLift(int buttonCount) {
+    return static_cast<float>(buttonCount - 2) * kLiftPerButton;
+}
+
+/// How far the lowest button hangs below the panel.
+float getOverhang(int buttonCount) {
+    return std::max(0.f, -getButtonBottom(buttonCount - 1, buttonCount));
 }
 
 }  // namespace
@@ -69,19 +82,24 @@ void UpdateDialog::updateLayout() {
     Label* message = getMessageLabel();
     if (!title || !message) return;
 
+    auto* window = findChildById<ui::ScrollView>(_content, "msg_window");
+    if (!window) return;
+
     const int buttonCount = getButtonCount();
     const float roomForButtons = buttonCount == 1 ? kRoomForOneButton : kRoomForTwoButtons;
+    const float tallest = getTallestPanel(getLift(buttonCount), getOverhang(buttonCount));
+    orrin::fitTextInWindow(window, message, tallest - roomForButtons - kRoomAboveMessage);
     _content->setContentSize(
-        {_content->getContentSize().width, roomForButtons + orrin::getScaledSize(message).height + kRoomAboveMessage});
+        {_content->getContentSize().width, roomForButtons + orrin::getScaledSize(window).height + kRoomAboveMessage});
 
     orrin::shrinkToWidth(title, kMaxTitleWidth);
     Align(findChildById(_content, "logo")).centerX().topMargin(140);
     Align(title).centerX().topMargin(30);
-    Align(message).centerX().topMargin(kRoomAboveMessage);
+    Align(window).centerX().topMargin(kRoomAboveMessage);
     for (int index = 0; index < buttonCount; ++index) {
         Align(_content->getChildByTag(index)).centerX().bottomMargin(getButtonBottom(index, buttonCount));
     }
-    _content->setPositionY(_content->getPositionY() + static_cast<float>(buttonCount - 2) * kLiftPerButton);
+    _content->setPositionY(_content->getPositionY() + getLift(buttonCount));
 }
 
 void UpdateDialog::onExit() {

@@ -2,7 +2,8 @@
 
 #include "Velko/Classes/services/BaseUpdateDialog.h"
 
-/// The server's update message under the logo. The panel grows with the text; a third button hangs below it as a link.
+/// The server's update message under the logo. The panel grows with the text as far as the screen allows, and a longer
+/// text scrolls; a third button hangs below the panel as a link.
 class UpdateDialog : public orrin::BaseUpdateDialog {
 public:
     UpdateDialog();

@@ -4,6 +4,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "game/player/coins/ClaimButton.h"
@@ -34,7 +35,8 @@ ClaimButton* RewardChoice::makeButton(Node* parent, int style, const std::string
 }
 
 ClaimButton* RewardChoice::makeVideoButton(Node* parent, int coins, int times, float y) {
-    makeButton(parent, ClaimButton::kGreen, orrin::L_FMT("CLAIM x %d", times), format("+%d", coins * times), y);
+    makeButton(parent, ClaimButton::kGreen, orrin::L_FMT("CLAIM x %d", times),
+               format("+%d", orrin::multiplied(coins, times)), y);
     results::addVideoTag(*_button);
     return _button;
 }

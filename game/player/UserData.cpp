@@ -34,8 +34,17 @@ constexpr const char* kOwedCoins = "owed.";
 constexpr const char* kBlockRewards = "blockReward.";
 /// Beside a block's reward while it has been offered and not yet claimed.
 constexpr const char* kOfferedBlockRewards = "blockOffered.";
+/// "skinBought.kind.id" -> 1, for each skin bought in the shop.
+constexpr const char* kSkinPurchases = "skinBought.";
 /// After a receipt's key, for the row of its scope.
 constexpr const char* kReceiptScope = ".scope";
+
+/// What the rows that the game counts on may hold; a file can hold anything.
+constexpr UserDataDB::RowBounds kRowBounds[] = {
+    {UserDataDB::kCoins, 0, UserData::kMostCoins}, {kCoinsUsed, 0, INT_MAX},
+    {kClassicIndex, 0, UserData::kLastLevelIndex}, {kBossIndex, 0, UserData::kLastLevelIndex},
+    {kStageIndex, 0, UserData::kLastLevelIndex},   {kLastLevel, 0, UserData::kLastLevelIndex},
+};
 
 /// A newly opened block offers this many plots.
 constexpr int kFirstPlots = 3;
@@ -44,6 +53,19 @@ constexpr int kChallengeStates = 100;
 
 int saturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
+/// `index` held to the levels that the game can be at.
+int boundedLevelIndex(int index, const char* key) {
+    if (UserData::isLevelIndex(index)) return index;
+    const int bounded = std::clamp(index, 0, UserData::kLastLevelIndex);
+    log::warn("UserData: level index %d for \"%s\" is outside 0 to %d; %d is kept", index, key,
+              UserData::kLastLevelIndex, bounded);
+    return bounded;
+}
+
+std::string skinPurchaseKey(int kind, int id) {
+    return format("%s%d.%d", kSkinPurchases, kind, id);
 }
 
 std::string blockRewardKey(int city, int block, const char* prefix = kBlockRewards) {
@@ -86,7 +108,7 @@ UserData* UserData::shared() {
     return instance.get();
 }
 
-UserData::UserData() : _db(std::make_unique<UserDataDB>()) {
+UserData::UserData() : _db(std::make_unique<UserDataDB>(kRowBounds)) {
     getChallengeStats();
     loadBuildings();
 }
@@ -126,7 +148,7 @@ int UserData::getClassicIndex() const {
 }
 
 void UserData::updateClassicIndex(int index) {
-    _db->updateSetting(kClassicIndex, index);
+    _db->updateSetting(kClassicIndex, boundedLevelIndex(index, kClassicIndex));
     setLastLevel(0);
 }
 
@@ -135,7 +157,7 @@ int UserData::getBossIndex() const {
 }
 
 void UserData::setBossIndex(int index) {
-    _db->updateSetting(kBossIndex, index);
+    _db->updateSetting(kBossIndex, boundedLevelIndex(index, kBossIndex));
     setLastLevel(0);
 }
 
@@ -144,7 +166,7 @@ int UserData::getStageIndex() const {
 }
 
 void UserData::setStageIndex(int index) {
-    _db->updateSetting(kStageIndex, index);
+    _db->updateSetting(kStageIndex, boundedLevelIndex(index, kStageIndex));
 }
 
 int UserData::getGlobalIndex() const {
@@ -160,7 +182,7 @@ int UserData::getLastLevel() const {
 }
 
 void UserData::setLastLevel(int level) {
-    _db->updateSetting(kLastLevel, level);
+    _db->updateSetting(kLastLevel, boundedLevelIndex(level, kLastLevel));
 }
 
 bool UserData::isBossSkip() const {
@@ -236,24 +258,69 @@ void UserData::updateCoins(int coins) {
         log::error("UserData: coins can't be less than 0!");
         return;
     }
-    if (coins < getCoins()) {
-        _db->updateSetting(kCoinsUsed, saturatingSum(getCoinsUse(), getCoins() - coins));
-        Stats::setUserProperty("lt_coins_use", getCoinsUse());
-    }
+    const bool spent = coins < getCoins();
+    storeBalance(coins);
+    announceBalance(coins, spent);
+}
+
+void UserData::storeBalance(int coins) {
+    if (coins < getCoins()) _db->updateSetting(kCoinsUsed, saturatingSum(getCoinsUse(), getCoins() - coins));
     _db->updateSetting(UserDataDB::kCoins, coins);
+}
+
+void UserData::announceBalance(int coins, bool spent) {
+    if (spent) Stats::setUserProperty("lt_coins_use", getCoinsUse());
     Stats::setUserProperty("coins_count", coins);
     _coinListeners.notify([coins](CoinChangedListener& listener) { listener.onCoinChanged(coins); });
 }
 
 bool UserData::useCoin(int amount, const std::string& way, const std::function<void()>& deliver) {
     if (!coins::isPrice(amount, way) || getCoins() < amount) return false;
-    const int rest = saturatingSum(getCoins(), -int64_t{amount});
-    _db->transaction([&] {
-        updateCoins(rest);
-        Stats::onEvent("Coin_used", {{"way", way}, {"total", rest}, {"amount", amount}});
-        if (deliver) deliver();
+    const int rest = getCoins() - amount;
+    const BuildingRecords buildings = _buildings;
+    const std::map<int, int> challenges = _challenges;
+    // The payment goes first, and what it buys joins it only once the file has taken the payment. Should either be
+    // refused, the whole write is undone, and so is what memory holds of it.
+    const bool stored = _db->attempt([&] {
+        if (_db->attempt([&] { storeBalance(rest); }) && deliver) deliver();
     });
+    if (!stored) {
+        _buildings = buildings;
+        _challenges = challenges;
+        log::error("UserData: a payment of %d coins for \"%s\" cannot be stored, so nothing is bought", amount,
+                   way.c_str());
+        return false;
+    }
+    announceBalance(rest, amount > 0);
+    Stats::onEvent("Coin_used", {{"way", way}, {"total", rest}, {"amount", amount}});
     return true;
+}
+
+bool UserData::canCredit(int amount, const std::string& way) const {
+    int64_t owed = 0;
+    for (const auto& [owedWay, coins] : getOwedCoins()) owed += coins;
+    if (int64_t{getCoins()} + owed + amount <= kMostCoins) return true;
+    log::warn("UserData: %d coins from \"%s\" would not fit in a balance of %d with %lld owed, and are not credited",
+              amount, way.c_str(), getCoins(), static_cast<long long>(owed));
+    return false;
+}
+
+void UserData::recordSkinPurchase(int kind, int id) {
+    _db->updateSetting(skinPurchaseKey(kind, id), 1);
+}
+
+std::map<int, std::vector<int>> UserData::getSkinPurchases() const {
+    std::map<int, std::vector<int>> bought;
+    for (const auto& [skin, mark] : _db->querySettingsAfter(kSkinPurchases)) {
+        int kind = 0;
+        int id = 0;
+        if (mark == 1 && std::sscanf(skin.c_str(), "%d.%d", &kind, &id) == 2) bought[kind].push_back(id);
+    }
+    return bought;
+}
+
+bool UserData::isSkinPurchaseUnwritten(int kind, int id) const {
+    return _db->isSettingUnwritten(skinPurchaseKey(kind, id));
 }
 
 bool UserData::oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt) {
@@ -262,6 +329,7 @@ bool UserData::oweCoins(int amount, const std::string& way, const std::optional<
         const int scope = _db->querySetting(receipt->key + kReceiptScope);
         if (scope == receipt->scope && _db->querySetting(receipt->key) >= receipt->number) return false;
     }
+    if (!canCredit(amount, way)) return false;
     _db->transaction([&] {
         _db->updateSetting(kOwedCoins + way, saturatingSum(_db->querySetting(kOwedCoins + way), amount));
         if (!receipt) return;

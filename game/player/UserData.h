@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,12 @@ struct BlockReward {
 class UserData {
 public:
     static constexpr int kStartingCoins = 50;
+    /// The most coins that the balance holds.
+    static constexpr int kMostCoins = std::numeric_limits<int>::max();
+    /// The last level index that the game takes, from its own play or from outside. Past the end of a package its
+    /// levels come round again, so an index may run beyond the levels shipped, but not beyond what anyone could win (a
+    /// level a minute for two years), and never so near the largest int that a count of levels could wrap.
+    static constexpr int kLastLevelIndex = 999'999;
     /// Level of a building without a record.
     static constexpr int kBuildingLocked = -2;
     /// Level of a plot that can be bought but has not been.
@@ -49,12 +56,16 @@ public:
 
     static UserData* shared();
 
+    /// Whether `index`, from a server, a link or a file, names a level that the game can be at.
+    static bool isLevelIndex(int64_t index) { return index >= 0 && index <= kLastLevelIndex; }
+
     /// Opens the file. The game has one store, shared(); a second one sees what the next launch would.
     UserData();
     ~UserData();
 
     int getClassicIndex() const;
-    /// Also resets the last-level marker, as does setBossIndex().
+    /// Also resets the last-level marker, as does setBossIndex(). The level indices are held between 0 and
+    /// kLastLevelIndex, so that advancing from the last one stays there.
     void updateClassicIndex(int index);
     int getBossIndex() const;
     void setBossIndex(int index);
@@ -88,14 +99,29 @@ public:
     int getCoinsAfter(int amount) const;
     /// Sets the balance; a negative one is refused. Rewards are paid through CoinAnimation::show() instead.
     void updateCoins(int coins);
-    /// Spends coins and reports what for; false, with nothing changed, when the balance is short or the price is below
-    /// zero (which would pay the player). What they buy is handed over in `deliver`: the payment is stored only with or
-    /// after that, so a kill cannot take the coins alone.
+    /// Spends coins and reports what for; false, with nothing changed, when the balance is short, the price is below
+    /// zero (which would pay the player), or the payment cannot be stored (on a full disk, say). The payment is written
+    /// first; only once the file has taken it is what it buys handed over in `deliver`, in the same write, so that a
+    /// kill leaves both or neither. Should that write fail, this store forgets all that `deliver` changed in it, and
+    /// the caller undoes the rest: so `deliver` changes only the player's data, and what follows from it comes after
+    /// success. What is bought outside this file is recorded here by `deliver` (recordSkinPurchase()).
     bool useCoin(int amount, const std::string& way, const std::function<void()>& deliver = {});
+    /// Whether `amount` can be credited on top of the balance and all that is owed; logs why not.
+    bool canCredit(int amount, const std::string& way) const;
+
+    /// Notes in this file that a skin was bought, so that it stays the player's whatever becomes of the skins' own
+    /// file: for the `deliver` of a purchase.
+    void recordSkinPurchase(int kind, int id);
+    /// Kind -> the ids bought, as memory holds them.
+    std::map<int, std::vector<int>> getSkinPurchases() const;
+    /// Whether the record of that purchase has yet to reach the file; until it has, the skins' own file must not claim
+    /// the skin, as a kill would leave it bought without its payment.
+    bool isSkinPurchaseUnwritten(int kind, int id) const;
 
     /// Coins that the player has claimed and that are on their way to the balance, by the way they came (for
     /// analytics). They are kept until the credit, so that a kill during their show cannot take them: the next launch
-    /// pays them. Amounts below 1 are not recorded. False, with nothing written, when the receipt has been used.
+    /// pays them. Amounts below 1 are not recorded. False, with nothing written, when the receipt has been used or the
+    /// balance could not take them (canCredit()).
     bool oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt = std::nullopt);
     /// For payouts that can be earned again once their kind has been reset.
     void forgetReceipt(const std::string& key);
@@ -149,6 +175,9 @@ public:
 
 private:
     void loadBuildings();
+    /// The rows of a change of balance, without telling anyone.
+    void storeBalance(int coins);
+    void announceBalance(int coins, bool spent);
     void resetBlock(int city, int block, bool open);
 
     std::unique_ptr<UserDataDB> _db;

@@ -1,6 +1,8 @@
 #include "game/player/UserDataDB.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -33,9 +35,9 @@ std::string settingRow(const std::string& key) {
 
 }  // namespace
 
-UserDataDB::UserDataDB() : BaseDbHelper(kSchemaVersion) {
-    open("game.db");
-    loadSettings();
+UserDataDB::UserDataDB(std::span<const RowBounds> bounds) : BaseDbHelper(kSchemaVersion) {
+    open(kFileName);
+    loadSettings(bounds);
 }
 
 void UserDataDB::createTables() {
@@ -51,8 +53,24 @@ void UserDataDB::updateTables(int oldVersion) {
     execSql(kCreateChallenge);
 }
 
-void UserDataDB::loadSettings() {
-    for (auto rows = query("SELECT k, v FROM settings"); rows.next();) _settings[rows.getString(0)] = rows.getInt(1);
+void UserDataDB::loadSettings(std::span<const RowBounds> bounds) {
+    std::vector<std::string> repaired;
+    for (auto rows = query("SELECT k, v FROM settings"); rows.next();) {
+        const std::string key = rows.getString(0);
+        const auto own = std::ranges::find(bounds, key, &RowBounds::key);
+        const RowBounds within = own != bounds.end() ? *own : RowBounds{key, INT_MIN, INT_MAX};
+        const int64_t stored = rows.getInt64(1);
+        const int value = static_cast<int>(std::clamp<int64_t>(stored, within.lowest, within.highest));
+        _settings[key] = value;
+        if (value == stored) continue;
+        engine::log::warn("game.db: \"%s\" holds %lld, outside %d to %d, and is repaired to %d", key.c_str(),
+                          static_cast<long long>(stored), within.lowest, within.highest, value);
+        repaired.push_back(key);
+    }
+    if (repaired.empty()) return;
+    transaction([&] {
+        for (const std::string& key : repaired) store(settingRow(key), [this, key] { return writeSetting(key); });
+    });
 }
 
 int UserDataDB::querySetting(const std::string& key) {
@@ -134,6 +152,10 @@ bool UserDataDB::isUnwritten(const std::string& row) const {
     return std::ranges::any_of(_unwritten, [&](const Row& unwritten) { return unwritten.name == row; });
 }
 
+bool UserDataDB::isSettingUnwritten(const std::string& key) const {
+    return isUnwritten(settingRow(key));
+}
+
 bool UserDataDB::transaction(const std::function<void()>& work) {
     ++_transactionDepth;
     const bool kept = BaseDbHelper::transaction(work);
@@ -142,6 +164,17 @@ bool UserDataDB::transaction(const std::function<void()>& work) {
     const std::vector<std::string> rows = std::exchange(_inTransaction, {});
     if (kept) written(rows);
     return kept;
+}
+
+bool UserDataDB::attempt(const std::function<void()>& work) {
+    const auto settings = _settings;
+    const auto unwritten = _unwritten;
+    const size_t storedBefore = _inTransaction.size();
+    if (transaction(work)) return true;
+    _settings = settings;
+    _unwritten = unwritten;
+    _inTransaction.resize(std::min(storedBefore, _inTransaction.size()));
+    return false;
 }
 
 void UserDataDB::written(const std::vector<std::string>& rows) {

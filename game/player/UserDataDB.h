@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,11 +16,22 @@
 /// again, as memory then holds it, with the next write that succeeds: what the game goes on to show is not lost.
 class UserDataDB final : public orrin::BaseDbHelper {
 public:
+    /// In the writable folder.
+    static constexpr const char* kFileName = "game.db";
     static constexpr const char* kCoins = "coins";
     /// The name under which clearData() waits, while it has not reached the file.
     static constexpr const char* kClearing = "clear";
 
-    UserDataDB();
+    /// The values that one row may hold. A row without bounds holds any int.
+    struct RowBounds {
+        std::string_view key;
+        int lowest;
+        int highest;
+    };
+
+    /// A row found outside its bounds, or outside an int, is brought to the nearest value within them as the file is
+    /// read, with one log line, and written so.
+    explicit UserDataDB(std::span<const RowBounds> bounds = {});
 
     /// 0 for a key without a row.
     int querySetting(const std::string& key);
@@ -35,8 +48,13 @@ public:
     void store(const std::string& row, const std::function<bool()>& write);
     /// Whether a write of `row` has yet to reach the file.
     bool isUnwritten(const std::string& row) const;
+    /// The same for the settings row of `key`.
+    bool isSettingUnwritten(const std::string& key) const;
     /// As the base's; and every row written inside it counts as unwritten unless the outermost one is kept.
     bool transaction(const std::function<void()>& work);
+    /// As transaction(); but when the file refuses what `work` wrote, memory forgets it too: the settings rows that it
+    /// wrote read as before, and are not written again later.
+    bool attempt(const std::function<void()>& work);
 
 protected:
     void createTables() override;
@@ -48,7 +66,7 @@ private:
         std::function<bool()> write;
     };
 
-    void loadSettings();
+    void loadSettings(std::span<const RowBounds> bounds);
     bool writeSetting(const std::string& key);
     void forget(const std::string& row);
     /// After `rows` have reached the file.

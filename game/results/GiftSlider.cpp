@@ -4,6 +4,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -131,7 +132,7 @@ void GiftSlider::onZoneEntered(const std::string& event) {
 }
 
 void GiftSlider::showOffer() {
-    _claimButton->setText(format("+%d", _multiplier * _baseCoins));
+    _claimButton->setText(format("+%d", orrin::multiplied(_baseCoins, _multiplier)));
     _claimButton->label2->setString(orrin::L_FMT("CLAIM x %d", _multiplier));
 }
 
@@ -143,7 +144,7 @@ void GiftSlider::watchVideo() {
 }
 
 void GiftSlider::onRewardReceived(int placementId) {
-    if (placementId == _placement) collectCoins(_baseCoins * _multiplier, true);
+    if (placementId == _placement) collectCoins(orrin::multiplied(_baseCoins, _multiplier), true);
 }
 
 void GiftSlider::onRewardFailed(int placementId) {

@@ -3,9 +3,11 @@
 #include "engine/io/Json.h"
 #include "server/Backend.h"
 #include "server/Router.h"
+#include "server/routes/FeedbackBounds.h"
 #include "server/routes/Routes.h"
 
 using namespace engine;
+using namespace server::feedback;
 
 namespace server {
 namespace {
@@ -31,11 +33,23 @@ void checkSignature(const Json& body, const std::string& signedText) {
     if (opt(body, "signature", "") != expected) throw HttpError(kUnauthorized, "wrong signature");
 }
 
-void checkUploadToken(Backend& backend, const std::string& token) {
-    if (!backend.db.queryInt("SELECT 1 FROM upload_tokens WHERE digest = ? AND expires >= ?",
-                             {digestOf(token), backend.now()})) {
-        throw HttpError(kUnauthorized, "unknown upload token");
-    }
+/// Answers 413 before anything is parsed or stored.
+void checkSize(const std::string& body, std::size_t maxBytes) {
+    if (body.size() > maxBytes) throw HttpError(kTooLarge, "too large");
+}
+
+/// Answers 413 unless the sender has room for one more.
+void requireRoom(bool hasRoom) {
+    if (!hasRoom) throw HttpError(kTooLarge, "this sender has sent enough");
+}
+
+/// Whom the upload token was given to; 401 for a token that is unknown or has expired.
+std::string findTokenSender(Backend& backend, const std::string& token) {
+    const auto sender =
+        backend.db.queryText("SELECT IFNULL(sender, '') FROM upload_tokens WHERE digest = ? AND expires >= ?",
+                             {digestOf(token), backend.now()});
+    if (!sender) throw HttpError(kUnauthorized, "unknown upload token");
+    return *sender;
 }
 
 /// Without the line break that the game adds to each text value.
@@ -62,34 +76,51 @@ void addFileStoreRoutes(Router& router, Backend& backend) {
     backend.db.execScript(R"(
         CREATE TABLE IF NOT EXISTS upload_tokens (digest TEXT PRIMARY KEY, expires INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS uploads (md5 TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE))");
+    // What a file of before kept belongs to no sender.
+    backend.db.addColumnUnlessThere("upload_tokens", "sender TEXT");
+    backend.db.addColumnUnlessThere("uploads", "sender TEXT");
+    backend.db.addColumnUnlessThere("uploads", "bytes INTEGER");
 
     router.post("v1/token", Access::kIgnoreToken, [&](const Request& request) {
         const Json body = request.json();
         checkSignature(body, opt(body, "uid", "") + getKey(backend, "apiKey", kApiKey) + opt(body, "pkg", ""));
+        const std::string sender = opt(body, "uid", "");
         const std::string token = randomToken();
         backend.db.exec("DELETE FROM upload_tokens WHERE expires < ?", {backend.now()});
-        backend.db.exec("INSERT INTO upload_tokens VALUES (?, ?)", {digestOf(token), backend.now() + kTokenSeconds});
+        backend.db.exec("INSERT INTO upload_tokens (digest, expires, sender) VALUES (?, ?, ?)",
+                        {digestOf(token), backend.now() + kTokenSeconds, sender});
+        backend.db.exec(
+            "DELETE FROM upload_tokens WHERE sender = ? AND rowid NOT IN "
+            "(SELECT rowid FROM upload_tokens WHERE sender = ? ORDER BY rowid DESC LIMIT ?)",
+            {sender, sender, kTokensPerSender});
         return Response::json({{"ret", kDone}, {"data", {{"token", token}}}});
     });
 
     router.post("v1/preUpload", Access::kIgnoreToken, [&](const Request& request) {
         const Json body = request.json();
-        checkUploadToken(backend, opt(body, "token", ""));
+        findTokenSender(backend, opt(body, "token", ""));  // Only a token that the store gave out may ask.
         const auto name = findUpload(backend, opt(body, "md5", ""));
         return name ? storedAs(backend, *name) : Response::json({{"ret", kFileUnknown}});
     });
 
-    router.post("v1/upload", Access::kIgnoreToken, [&](const Request& request) {
-        checkUploadToken(backend, formText(request, "token"));
+    router.postForm("v1/upload", Access::kIgnoreToken, [&](const Request& request) {
+        const std::string sender = findTokenSender(backend, formText(request, "token"));
         const auto file = request.form.find("file");
         require(file != request.form.end() && !file->second.content.empty(), "no file");
-        const std::string md5 = md5Hex(file->second.content);
+        const std::string& content = file->second.content;
+        const std::string md5 = md5Hex(content);
         if (md5.empty()) throw HttpError(kServerError, "cannot check the file");
         if (const auto known = findUpload(backend, md5)) return storedAs(backend, *known);
 
+        const std::int64_t count = *backend.db.queryInt("SELECT COUNT(*) FROM uploads WHERE sender = ?", {sender});
+        const std::int64_t bytes =
+            *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM uploads WHERE sender = ?", {sender});
+        requireRoom(count < kPicturesPerSender && bytes + std::ssize(content) <= kPictureBytesPerSender);
+
         const std::string name = randomToken();
-        backend.db.exec("INSERT INTO uploads VALUES (?, ?)", {md5, name});
-        if (!files::write(uploadPath(backend, name), file->second.content, files::Access::kOwnerOnly)) {
+        backend.db.exec("INSERT INTO uploads (md5, name, sender, bytes) VALUES (?, ?, ?, ?)",
+                        {md5, name, sender, std::ssize(content)});
+        if (!files::write(uploadPath(backend, name), content, files::Access::kOwnerOnly)) {
             throw HttpError(kServerError, "cannot store the file");
         }
         return storedAs(backend, name);
@@ -112,22 +143,33 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
             comment TEXT NOT NULL,
             time INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS feedback_messages (message TEXT NOT NULL, time INTEGER NOT NULL))");
+    backend.db.addColumnUnlessThere("feedback_messages", "sender TEXT");
 
     router.post("feedback", Access::kAnyone, [&](const Request& request) {
+        checkSize(request.body, kMaxRatingBodyBytes);
         const Json body = request.json();
         const int stars = opt(body, "star", 0);
         require(stars >= 1 && stars <= 5 && member(body, "content").is_string(), "not a rating");
+        const std::string comment = opt(body, "content", "");
+        if (comment.size() > kMaxCommentBytes) throw HttpError(kTooLarge, "the comment is too long");
+        requireRoom(*backend.db.queryInt("SELECT COUNT(*) FROM ratings WHERE account IS NULLIF(?, 0)",
+                                         {request.accountId}) < kRatingsPerSender);
         backend.db.exec("INSERT INTO ratings VALUES (NULLIF(?, 0), ?, ?, ?)",
-                        {request.accountId, stars, opt(body, "content", ""), backend.now()});
+                        {request.accountId, stars, comment, backend.now()});
         return Response();
     });
 
     router.post("v2/feedbackinsert", Access::kIgnoreToken, [&](const Request& request) {
+        checkSize(request.body, kMaxMessageBytes);
         const Json message = request.json();
         const auto time = tryGet<std::int64_t>(message, "time");
         require(time.has_value(), "no time");
         checkSignature(message, std::to_string(*time) + getKey(backend, "signingKey", kSigningKey));
-        backend.db.exec("INSERT INTO feedback_messages VALUES (?, ?)", {dumpJson(message), backend.now()});
+        const std::string sender = opt(message, "uid", "");
+        requireRoom(*backend.db.queryInt("SELECT COUNT(*) FROM feedback_messages WHERE sender = ?", {sender}) <
+                    kMessagesPerSender);
+        backend.db.exec("INSERT INTO feedback_messages (message, time, sender) VALUES (?, ?, ?)",
+                        {dumpJson(message), backend.now(), sender});
         return Response::json({{"ret", kDone}});
     });
 

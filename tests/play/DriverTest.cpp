@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/io/Files.h"
 #include "tests/support/Drive.h"
@@ -68,6 +72,59 @@ TEST(Startup, RefusesWithOneLineAndChangesNothing) {
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     EXPECT_FALSE(files::isDirectory(home + "fresh"));
+}
+
+/// Runs the driver on `folder` as a user who doesn't own what the test makes, and answers what it said.
+std::string launchAsAnother(const std::string& folder, const std::string& options = {}) {
+    const std::string asAnother = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    const std::string said = folder + ".said";
+    const std::string shell = asAnother + "'" + files::getInstallPath() + "bin/trundle-drive' --data-dir '" + folder +
+                              "' " + options + " </dev/null >'" + said + "' 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(shell.c_str())), 1) << shell;
+    return files::readText(said);
+}
+
+/// SQLite would open such a file for reading alone, and the game would play on, saving nothing.
+TEST(Startup, RefusesADatabaseThatItCannotWriteAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const std::string home = files::getWritablePath();
+    fs::permissions(home, fs::perms::owner_all | fs::perms::others_exec);
+
+    const std::string shared = home + "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    const std::string save = "SQLite format 3 of somebody else";
+    files::write(shared + "/game.db", save);
+    chmod((shared + "/game.db").c_str(), 0444);  // Only root can still write it; the driver runs as another then.
+    const std::string said = launchAsAnother(shared);
+    EXPECT_EQ(said, "trundle-drive: cannot save in " + shared + "/game.db: Permission denied\n");
+    EXPECT_EQ(files::list(shared), std::vector<std::string>{"game.db"});
+    EXPECT_EQ(files::readText(shared + "/game.db"), save);
+
+    const std::pair<const char*, const char*> blocked[] = {
+        {"game.db", ""},
+        {"properties.db", ""},
+        {"abtesting.db-journal", ""},
+        {"server/server.db", ""},
+        {"server/server.db", "--offline"},  // Without its server, the game doesn't open that.
+    };
+    for (const auto& [name, options] : blocked) {
+        const std::string folder = home + "blocked";
+        fs::remove_all(folder);
+        fs::create_directories(folder + "/" + name);
+        const std::string shell = "'" + files::getInstallPath() + "bin/trundle-drive' --data-dir '" + folder + "' " +
+                                  options + " </dev/null >'" + home + "said' 2>&1";
+        const int status = WEXITSTATUS(std::system(shell.c_str()));
+        if (*options) {
+            EXPECT_EQ(status, 0) << name;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_EQ(files::readText(home + "said"),
+                  "trundle-drive: cannot save in " + folder + "/" + name + ": Is a directory\n");
+        EXPECT_EQ(files::list(folder),
+                  std::vector<std::string>{std::string(name).substr(0, std::string(name).find('/'))});
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/io/Files.h"
 #include "server/LocalServer.h"
 #include "tests/support/Drive.h"
+#include "tests/support/Results.h"
+#include "tests/support/TestServer.h"
 
 using namespace engine;
 using test::Drive;
@@ -99,6 +102,58 @@ TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
     enterCity(game);
     EXPECT_TRUE(game.sees("btn_cityList")) << "the tutorial began again";
     EXPECT_EQ(game.run("events")["missing"], Json::array());
+}
+
+/// The last level index that the game takes from anywhere.
+constexpr int kLastLevelIndex = 999'999;
+
+TEST_F(Player, ACloudSaveBeyondTheLastLevelIsRefusedAndTheLastLevelStaysTheLast) {
+    test::TestServer hostile;
+    const auto phone = [&](const std::string& name) {
+        return Drive::Options{.device = name,
+                              .config = {{"login_guide_interval", "1"}},
+                              .arguments = {"--server=" + hostile.getOrigin() + "/api/"}};
+    };
+    const auto keepSave = [&](int64_t classicIndex) {
+        const Json save{{"classicIdx", classicIndex}, {"coins", 999}, {"client_version", "1.3.0"}};
+        hostile.answer("accountData/v2", 200, Json{{"payload", save}}.dump());
+    };
+
+    keepSave(int64_t{INT32_MAX});
+    {
+        Drive game(phone("hostile"));
+        signIn(game);
+        EXPECT_EQ(std::pair(game.state()["classicIndex"], game.state()["coins"]), std::pair(Json(0), Json(50)));
+        EXPECT_TRUE(game.sees("LEVEL 1"));
+    }
+
+    keepSave(kLastLevelIndex);
+    Drive game(phone("furthest"));
+    signIn(game);
+    EXPECT_EQ(std::pair(game.state()["classicIndex"], game.state()["coins"]),
+              std::pair(Json(kLastLevelIndex), Json(999)));
+    game.run("solve");
+    game.run("wait 8");
+    test::goOnToNextLevel(game);
+    EXPECT_EQ(game.state()["classicIndex"], kLastLevelIndex);
+    EXPECT_TRUE(game.sees("LEVEL 1000000"));
+}
+
+TEST_F(Player, ADamagedSavesBalanceAndLevelAreRepairedAsItOpensAndACodeThenPays) {
+    { Drive install(phone("damaged")); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((Drive::dataFolder("damaged") + "game.db").c_str(), &db), SQLITE_OK);
+    const char* damage =
+        "INSERT OR REPLACE INTO settings VALUES('coins', -1000000000);"
+        "INSERT OR REPLACE INTO settings VALUES('pIdx', -5);";
+    EXPECT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    Drive game(phone("damaged"));
+    game.until("LEVEL 1");
+    EXPECT_EQ(std::pair(game.state()["classicIndex"], game.state()["coins"]), std::pair(Json(0), Json(0)));
+    redeem(game, "WELCOME");
+    EXPECT_EQ(game.state()["coins"], 250);
 }
 
 }  // namespace

@@ -87,12 +87,12 @@ TEST(Results, ARatingIsAskedForAgainUntilOneIsGiven) {
     EXPECT_THAT(game.run("events")["missing"], testing::IsEmpty());
 }
 
-TEST(Results, AGroupsCoinGiftBelowOneCoinIsNotOffered) {
+TEST(Results, AGroupsCoinGiftIsOfferedFromOneCoinToAMillionAndNeverAsALoss) {
     const struct {
         int baseCoins;
         bool offered;
         int coinsAfter;
-    } cases[] = {{50, true, 100}, {-20, false, 50}};
+    } cases[] = {{50, true, 100}, {-20, false, 50}, {1'000'000, true, 1'000'050}, {1'100'000'000, false, 50}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.baseCoins);
         const std::string device = "gift" + std::to_string(expected.baseCoins);
@@ -110,7 +110,10 @@ TEST(Results, AGroupsCoinGiftBelowOneCoinIsNotOffered) {
         game.run("solve");
         game.run("wait 8");
         EXPECT_EQ(game.sees("btn_multiply"), expected.offered);
-        EXPECT_EQ(game.sees("+-20"), false);
+        const Json tree = game.run("tree");
+        for (const Json& node : tree["nodes"]) {
+            EXPECT_FALSE(engine::opt(node, "text", "").starts_with("+-")) << node.dump();
+        }
         goOnToNextLevel(game);
         EXPECT_EQ(game.state()["coins"], expected.coinsAfter);
         // The answer must outlive the loop: a member of a temporary would not.

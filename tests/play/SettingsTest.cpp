@@ -177,4 +177,69 @@ TEST_F(SettingsInPlay, AnUpdateMessageAndAnUpdateLinkEachOpenTheirDialog) {
     EXPECT_THAT(takeEvents(game), Contains("Push_popup_close"));
 }
 
+/// A node's box in design pixels: x, y, width, height.
+struct Box {
+    explicit Box(const Json& node)
+        : x(node["box"][0]), y(node["box"][1]), width(node["box"][2]), height(node["box"][3]) {}
+    float top() const { return y + height; }
+    float x, y, width, height;
+};
+
+TEST_F(SettingsInPlay, AnUpdateMessageOfAnyLengthKeepsItsButtonsOnScreenAtEverySize) {
+    const auto sentence = [](int words) {
+        std::string text;
+        for (int word = 0; word < words; ++word) text += word % 9 == 8 ? "trucks. " : "shiny ";
+        return text;
+    };
+    const Json buttons =
+        Json::array({Json{{"title", "Update"}, {"action", "update"}}, Json{{"title", "Later"}, {"action", "cancel"}},
+                     Json{{"title", "Skip"}, {"action", "skip"}}});
+    for (const char* size : {"750x1334", "640x1136", "1280x720"}) {
+        for (const int words : {10, 60, 110, 400}) {
+            SCOPED_TRACE(std::string(size) + ", " + std::to_string(words) + " words");
+            server.writeOverride(
+                "update.json",
+                {{"en", {{"id", 3}, {"title", "News"}, {"msg", sentence(words)}, {"buttons", buttons}}}});
+            Drive game({.arguments = {"--server", server.get().getApiUrl(), "--size", size}});
+            game.until("UpdateDialog");
+            game.run("wait 1");
+
+            const Json tree = game.run("tree");
+            std::map<std::string, Json> nodes;
+            std::vector<Box> buttonBoxes;
+            for (const Json& node : tree["nodes"]) {
+                nodes.emplace(opt(node, "name", ""), node);
+                if (node["class"] == "ClaimButton") buttonBoxes.emplace_back(node);
+            }
+            const Box screen(tree["nodes"][0]);
+            const Box window(nodes.at("msg_window"));
+            const Box text(nodes.at("label_msg"));
+            ASSERT_EQ(buttonBoxes.size(), 3u);
+            for (const Box& button : buttonBoxes) {
+                EXPECT_GE(button.y, screen.y);
+                EXPECT_LE(button.top(), screen.top());
+            }
+            EXPECT_LE(window.top(), Box(nodes.at("label_title")).y);
+            EXPECT_GE(window.y, buttonBoxes[0].top());
+            // Shrunk as far as it may be, a long text scrolls in its window.
+            const bool scrolls = text.height > window.height + 1;
+            EXPECT_EQ(scrolls, words > 60);
+            if (scrolls) {
+                game.run("drag " + std::to_string(window.x + window.width / 2) + " " + std::to_string(window.y + 20) +
+                         " " + std::to_string(window.x + window.width / 2) + " " + std::to_string(window.top()) +
+                         " 0.5");
+                game.run("wait 1");
+                bool moved = false;
+                const Json scrolled = game.run("tree");
+                for (const Json& node : scrolled["nodes"]) {
+                    if (node["name"] == "label_msg") moved = Box(node).y > text.y + 100;
+                }
+                EXPECT_TRUE(moved);
+            }
+            press(game, {"Later"});
+            EXPECT_THAT(game.state()["dialogs"], IsEmpty());
+        }
+    }
+}
+
 }  // namespace

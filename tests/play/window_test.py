@@ -20,9 +20,9 @@ def xdotool(*words):
 
 
 def levels_won(folder):
-    """Reads without locking, so as not to stand in the game's way; a read in the middle of a write counts as none."""
+    """Reads beside the game, which its commits never wait for; a read that would have to wait counts as none."""
     with contextlib.suppress(sqlite3.DatabaseError):
-        with contextlib.closing(sqlite3.connect(f"file:{folder}/game.db?immutable=1", uri=True)) as database:
+        with contextlib.closing(sqlite3.connect(f"file:{folder}/game.db?mode=ro", uri=True, timeout=0)) as database:
             return dict(database.execute("SELECT k, v FROM settings")).get("pIdx", 0)
     return 0
 

@@ -1,8 +1,14 @@
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "server/Database.h"
+#include "server/routes/FeedbackBounds.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace engine;
+using namespace server::feedback;
 
 namespace {
 
@@ -10,9 +16,17 @@ class FeedbackRoutes : public ServerFixture {
 protected:
     FeedbackRoutes() { server.writeOverride("feedback.json", {{"signingKey", "sign"}, {"apiKey", "api"}}); }
 
-    HttpResponse askForToken(const std::string& key) {
-        return post("v1/token", Json{{"uid", "u"}, {"pkg", "p"}, {"signature", md5Hex("u" + key + "p")}}.dump());
+    HttpResponse askForToken(const std::string& key, const std::string& uid = "u") {
+        return post("v1/token", Json{{"uid", uid}, {"pkg", "p"}, {"signature", md5Hex(uid + key + "p")}}.dump());
     }
+
+    std::string tokenFor(const std::string& uid) { return jsonOf(askForToken("api", uid))["data"]["token"]; }
+
+    static std::string signedMessage(const std::string& uid, const std::string& text = {}) {
+        return Json{{"time", 5}, {"signature", md5Hex("5sign")}, {"uid", uid}, {"content", text}}.dump();
+    }
+
+    std::size_t countRows(const std::string& table) { return server.query("SELECT * FROM " + table).size(); }
 
     HttpResponse preUpload(const std::string& uploadToken, const std::string& content) {
         return post("v1/preUpload", Json{{"token", uploadToken}, {"md5", md5Hex(content)}}.dump());
@@ -38,6 +52,113 @@ TEST_F(FeedbackRoutes, RefuseWhatIsNotSignedOrNotARating) {
     }
     token.clear();
     EXPECT_EQ(post("feedback", R"({"star": 3, "content": ""})").status, 200);
+}
+
+TEST_F(FeedbackRoutes, EachPathTakesOnlyTheContentTypeThatItSpeaks) {
+    const std::string part = "\r\n--b\r\nContent-Disposition: form-data; name=";
+    const std::string form = part + "\"file\"; filename=\"a.png\"\r\n\r\npicture" + part + "\"token\"\r\n\r\n" +
+                             tokenFor("u") + "\r\n\r\n--b--";
+    const std::string rating = R"({"star": 3, "content": "Fine"})";
+    const std::size_t accounts = countRows("accounts");
+    struct Case {
+        const char* path;
+        std::string body;
+        const char* type;
+    };
+    // What any web page may send to this machine without asking, and JSON and forms where the other is spoken.
+    const Case refused[] = {
+        {"feedback", rating, "Content-Type: text/plain"},
+        {"feedback", rating, "Content-Type: application/x-www-form-urlencoded"},
+        {"feedback", rating, "Content-Type: multipart/form-data; boundary=b"},
+        {"feedback", rating, "Content-Type:"},
+        {"v2/feedbackinsert", signedMessage("u"), "Content-Type: text/plain;charset=UTF-8"},
+        {"user/register", "{}", "Content-Type: text/plain"},
+        {"v1/upload", form, "Content-Type: text/plain"},
+        {"v1/upload", form, "Content-Type: application/json"},
+    };
+    const std::string account = std::exchange(token, "");  // As a web page would send them.
+    for (const auto& [path, body, type] : refused) {
+        const HttpResponse answer = send(Method::kPost, path, body, {type});
+        EXPECT_EQ(answer.status, 400) << path << " " << type;
+        EXPECT_THAT(answer.body, testing::HasSubstr("expected a body of")) << path;
+    }
+    EXPECT_EQ(send(Method::kDelete, "user", "{}", {kJson}).status, 400);
+    EXPECT_EQ(countRows("ratings") + countRows("feedback_messages") + countRows("uploads"), 0u);
+    EXPECT_EQ(countRows("accounts"), accounts);
+
+    EXPECT_EQ(send(Method::kPost, "feedback", rating, {"Content-Type: Application/JSON; charset=utf-8"}).status, 200);
+    EXPECT_EQ(send(Method::kPost, "v1/upload", form, {"Content-Type: multipart/form-data; boundary=b"}).status, 200);
+    // The game marks a reward code used with a POST that has no body.
+    token = account;
+    EXPECT_EQ(send(Method::kPost, "bonus/consume/WELCOME", "", {"Content-Type: text/plain"}).status, 200);
+}
+
+TEST_F(FeedbackRoutes, BoundWhatEachSenderStores) {
+    const auto rate = [&](const std::string& comment) {
+        return post("feedback", Json{{"star", 4}, {"content", comment}}.dump()).status;
+    };
+    EXPECT_EQ(rate(std::string(kMaxCommentBytes + 1, 'a')), 413);
+    EXPECT_EQ(post("feedback", R"({"star": 4, "content": ""})" + std::string(kMaxRatingBodyBytes, ' ')).status, 413);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("u", std::string(kMaxMessageBytes, 'a'))).status, 413);
+    EXPECT_EQ(countRows("ratings") + countRows("feedback_messages"), 0u);
+
+    EXPECT_EQ(rate(std::string(kMaxCommentBytes, 'a')), 200);
+    for (int rating = 1; rating < kRatingsPerSender; ++rating) ASSERT_EQ(rate("ok"), 200);
+    EXPECT_EQ(rate("one too many"), 413);
+    token.clear();  // Those without an account are a sender of their own.
+    EXPECT_EQ(rate("ok"), 200);
+    EXPECT_EQ(countRows("ratings"), static_cast<std::size_t>(kRatingsPerSender + 1));
+
+    for (int message = 0; message < kMessagesPerSender; ++message)
+        ASSERT_EQ(post("v2/feedbackinsert", signedMessage("u")).status, 200);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("u")).status, 413);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("v")).status, 200);
+    EXPECT_EQ(countRows("feedback_messages"), static_cast<std::size_t>(kMessagesPerSender + 1));
+}
+
+TEST_F(FeedbackRoutes, BoundThePicturesOfEachSenderInCountAndInBytes) {
+    const std::string uploadToken = tokenFor("u");
+    for (int picture = 0; picture < kPicturesPerSender; ++picture) {
+        ASSERT_EQ(upload(uploadToken, "picture " + std::to_string(picture)).status, 200);
+    }
+    EXPECT_EQ(upload(uploadToken, "one too many").status, 413);
+    EXPECT_EQ(upload(uploadToken, "picture 7").status, 200);  // Kept already, so it costs nothing.
+
+    // A sender who has stored all but a few bytes: one picture as large as what is left fits, the next byte does not.
+    const std::string other = tokenFor("v");
+    server.query("INSERT INTO uploads (md5, name, sender, bytes) VALUES ('earlier', 'earlier', 'v', " +
+                 std::to_string(kPictureBytesPerSender - 8) + ")");
+    EXPECT_EQ(upload(other, "9 bytes!!").status, 413);
+    EXPECT_EQ(upload(other, "8 bytes!").status, 200);
+    EXPECT_EQ(upload(other, "1").status, 413);
+    EXPECT_EQ(countRows("uploads"), static_cast<std::size_t>(kPicturesPerSender + 2));
+    EXPECT_EQ(std::ssize(files::list(files::getWritablePath() + "server/uploads/")), kPicturesPerSender + 1);
+
+    // Tokens do not pile up either: the oldest of a sender is forgotten.
+    for (int more = 0; more < kTokensPerSender; ++more) tokenFor("u");
+    EXPECT_EQ(preUpload(uploadToken, "picture 1").status, 401);
+    EXPECT_EQ(server.query("SELECT * FROM upload_tokens WHERE sender = 'u'").size(),
+              static_cast<std::size_t>(kTokensPerSender));
+}
+
+TEST_F(FeedbackRoutes, AFileOfBeforeKeepsWhatItHeld) {
+    server.stop();
+    {
+        server::Database db(files::getWritablePath() + "server/server.db");
+        db.execScript(R"(
+            DROP TABLE uploads; DROP TABLE upload_tokens; DROP TABLE feedback_messages;
+            CREATE TABLE upload_tokens (digest TEXT PRIMARY KEY, expires INTEGER NOT NULL);
+            CREATE TABLE uploads (md5 TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+            CREATE TABLE feedback_messages (message TEXT NOT NULL, time INTEGER NOT NULL);
+            INSERT INTO uploads VALUES ('old', 'old');
+            INSERT INTO feedback_messages VALUES ('{}', 1))");
+    }
+    server.start();
+    EXPECT_EQ(upload(tokenFor("u"), "new").status, 200);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("u")).status, 200);
+    EXPECT_EQ(server.query("SELECT md5, sender FROM uploads ORDER BY rowid"),
+              (Json{{{"md5", "old"}, {"sender", nullptr}}, {{"md5", md5Hex("new")}, {"sender", "u"}}}));
+    EXPECT_EQ(countRows("feedback_messages"), 2u);
 }
 
 TEST_F(FeedbackRoutes, StoreAnUploadOnceUnderANameOfTheirOwn) {

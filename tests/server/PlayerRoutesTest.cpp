@@ -20,7 +20,8 @@ const Json kAda{{"uid", "ada"}, {"accessToken", "secret"}};
 TEST_F(PlayerRoutes, ASaveFollowsItsPlayerAndNobodyElse) {
     signIn("Facebook", kAda);
     EXPECT_EQ(payload(), Json::object());
-    send(Method::kPost, "accountData/v2", R"({"classicIdx":11,"client_version":"9"})", {"X-CLIENT:android/1.3.0/130"});
+    send(Method::kPost, "accountData/v2", R"({"classicIdx":11,"client_version":"9"})",
+         {"X-CLIENT:android/1.3.0/130", kJson});
 
     signIn("Facebook", kAda);
     EXPECT_EQ(payload(), (Json{{"classicIdx", 11}, {"client_version", "1.3.0"}}));

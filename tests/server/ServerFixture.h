@@ -12,6 +12,9 @@ class ServerFixture : public testing::Test {
 protected:
     using Method = engine::HttpRequest::Method;
 
+    /// What the game sends with every body but an upload's.
+    static constexpr const char* kJson = "Content-Type:application/json";
+
     /// `path` lies under "/api/", unless it starts with a slash.
     engine::HttpResponse send(Method method, const std::string& path, const std::string& body = {},
                               std::vector<std::string> headers = {}) {
@@ -28,7 +31,7 @@ protected:
 
     engine::HttpResponse get(const std::string& path) { return send(Method::kGet, path); }
     engine::HttpResponse post(const std::string& path, const std::string& body) {
-        return send(Method::kPost, path, body);
+        return send(Method::kPost, path, body, {kJson});
     }
 
     /// The body of an answer that is expected to be 200.

@@ -40,6 +40,7 @@ TEST(Threads, RequestsDownloadsAndBackgroundTasksRunSideBySide) {
     const auto send = [&] {
         HttpClient::get().send({.method = HttpRequest::Method::kPost,
                                 .url = server.getApiUrl() + "user/register",
+                                .headers = {"Content-Type:application/json"},
                                 .body = "{}",
                                 .callback = [&](HttpResponse& response) { accounts += response.status == 200; }});
     };

@@ -203,7 +203,37 @@ def full_disk(bench):
 
     runs = bench.amount(2, 50)
     bench.each([(bench.seed(),) for _ in range(runs)], play)
-    return f"{bench.inputs} inputs in {runs} runs"
+    return f"{bench.inputs} inputs in {runs} runs, and {purchases_on_a_nearly_full_disk(bench)} purchases"
+
+
+# Bytes to which a file may grow while the skin is bought: none, room for the skins' file but not for the journal of
+# game.db, room for the journal too, and plenty.
+PURCHASE_ROOMS = [0, 600, 2048, 6000, 12000, 1 << 20]
+
+
+def purchases_on_a_nearly_full_disk(bench):
+    """A background bought while files may grow only so far, and a kill at some moment of it: the next launch has the
+    skin and its payment, or neither."""
+    coins = 1200
+    catalogue = json.loads((bench.build / "assets/config/skins.json").read_text())
+    price = next(skin["price"] for skin in catalogue["page"][3]["data"] if skin["id"] == 2)
+
+    def buy(room, seed):
+        with bench.save() as save:
+            moment = round(random.Random(seed).uniform(0, 2), 2)
+            run = bench.monkey(save, "--seed", seed, "--level", 14, "--coins", coins, "--payout", "purchase",
+                               "--payout-room", room, "--die-after", moment)
+            if not run.killed:
+                run.require_success()
+            after = stored_progress(bench, save)
+            bought = ["skin", 3, 2] in after["owned"]
+            if coins - after["coins"] != (price if bought else 0):
+                raise Find(f"a kill {moment} s into a purchase, with room for {room} bytes, left {after['coins']} of "
+                           f"{coins} coins and the skin {'bought' if bought else 'not bought'}", run)
+
+    cases = [(room, bench.seed()) for room in PURCHASE_ROOMS for _ in range(bench.amount(1, 4))]
+    bench.each(cases, buy)
+    return len(cases)
 
 
 DAMAGE = {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/data/DataRef.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,8 @@ void BaseDbHelper::open(const std::string& name) {
         sqlite3_close_v2(_db);
         if (!connect(path)) return;
     }
+    // Only after the damage check, as it rewrites the file's header.
+    _checkpointer = Checkpointer::attach(_db, path);
 
     transaction([this] {
         const int stored = getVersion();
@@ -104,10 +107,19 @@ bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const bool begun = execSql("SAVEPOINT work");
     work();
     if (!begun) return false;
+    // Commits wait in memory until the outermost one ends; what an inner one kept is written out now, uncommitted, so
+    // that a disk without room for it refuses it here, before the caller goes on to what depends on it.
+    if (!outermost && _failures == failuresBefore) writeOutPages();
     if (_failures == failuresBefore && execSql("RELEASE work")) return true;
     // Unchecked, because some failures have rolled everything back already.
     sqlite3_exec(_db, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
     return false;
+}
+
+void BaseDbHelper::writeOutPages() {
+    if (sqlite3_db_cacheflush(_db) == SQLITE_OK) return;
+    log::error("[DB] cannot write out: %s", sqlite3_errmsg(_db));
+    reportError("exeSql", sqlite3_errmsg(_db));
 }
 
 void BaseDbHelper::reportError(const std::string& type, const std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,7 @@ struct sqlite3;
 
 namespace orrin {
 
+class Checkpointer;
 class DataRef;
 
 /// Base of every local SQLite database. A subclass calls `open` from its constructor.
@@ -58,7 +60,8 @@ public:
         return cursor.next() ? cursor.getInt(0) : 0;
     }
 
-    /// Keeps what `work` wrote only when none of its statements failed, and answers whether it did. May be nested.
+    /// Keeps what `work` wrote only when none of its statements failed, and answers whether it did. May be nested; an
+    /// inner one is kept only once the disk has taken what it wrote, though that is committed with the outermost.
     /// `work` runs even when the database cannot be used, as it may also change what is held in memory.
     bool transaction(const std::function<void()>& work);
 
@@ -73,6 +76,7 @@ protected:
 private:
     bool connect(const std::string& path);
     void salvage(const std::string& path);
+    void writeOutPages();
 
     Cursor prepare(const std::string& sql);
     bool run(Cursor cursor);
@@ -85,6 +89,7 @@ private:
 
     const int _version;
     sqlite3* _db = nullptr;
+    std::shared_ptr<Checkpointer> _checkpointer;  ///< Null where the file keeps no log of its commits.
     unsigned _failures = 0;
 };
 

@@ -14,6 +14,10 @@ int Cursor::getInt(int column) const {
     return isValid() ? sqlite3_column_int(_statement.get(), column) : 0;
 }
 
+int64_t Cursor::getInt64(int column) const {
+    return isValid() ? sqlite3_column_int64(_statement.get(), column) : 0;
+}
+
 std::string Cursor::getString(int column) const {
     if (isNullText(column)) return {};
     const unsigned char* text = sqlite3_column_text(_statement.get(), column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,10 @@ public:
     /// Steps to the next row; false at the end and on an error.
     bool next();
 
+    /// Cut to 32 bits, as SQLite does: a larger value reads as another number.
     int getInt(int column) const;
+    /// The whole stored integer.
+    int64_t getInt64(int column) const;
     std::string getString(int column) const;
     bool isNullText(int column) const;
     /// Valid until the next step. Null for an empty blob.

@@ -46,7 +46,7 @@ bool updateRows(BaseDbHelper& db, const std::string& column, Pairs pairs) {
 }  // namespace
 
 UserPropertyDB::UserPropertyDB() : BaseDbHelper(1) {
-    open("properties.db");
+    open(kFileName);
     loadProperties();
 }
 

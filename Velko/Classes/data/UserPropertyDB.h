@@ -12,6 +12,9 @@ namespace orrin {
 /// The table behind `UserProperty`, with a copy of every row in memory. A failed write leaves the copy as it was.
 class UserPropertyDB final : public BaseDbHelper {
 public:
+    /// In the writable folder.
+    static constexpr const char* kFileName = "properties.db";
+
     UserPropertyDB();
 
     /// Counts as existing when the table cannot be asked, so that nothing is overwritten on a guess.

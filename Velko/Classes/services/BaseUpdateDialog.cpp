@@ -1,5 +1,8 @@
 #include "Velko/Classes/services/BaseUpdateDialog.h"
 
+#include <algorithm>
+
+#include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/io/Json.h"
 #include "engine/io/UserDefaults.h"
@@ -31,6 +34,11 @@ void BaseUpdateDialog::bindMessage(const Json& message) {
     _content->setScale(1);
     updateLayout();
     _content->setScale(scale);
+}
+
+float BaseUpdateDialog::getTallestPanel(float lift, float overhang) {
+    constexpr float kScreenMargin = 40;
+    return getVisibleSize().height - 2 * kScreenMargin - 2 * std::max(lift, overhang - lift);
 }
 
 void BaseUpdateDialog::perform(const std::string& action, const std::string& url, int messageId) {

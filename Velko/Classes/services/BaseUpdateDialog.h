@@ -33,6 +33,12 @@ public:
     /// How many buttons the bound message has.
     int getButtonCount() const { return _buttonCount; }
 
+protected:
+    /// The tallest panel that keeps a margin of the screen clear above it and below its lowest button, for a panel
+    /// that is centred on the screen and then moved up by `lift`, with buttons hanging `overhang` below its lower edge.
+    /// A message is fitted into what that leaves it.
+    static float getTallestPanel(float lift, float overhang);
+
 private:
     void perform(const std::string& action, const std::string& url, int messageId);
 

@@ -54,7 +54,7 @@ ExperimentDB* ExperimentDB::shared() {
 }
 
 ExperimentDB::ExperimentDB() : BaseDbHelper(1) {
-    open("abtesting.db");
+    open(kFileName);
 }
 
 void ExperimentDB::createTables() {

@@ -7,6 +7,9 @@
 /// "abtesting.db": the player's experiments, the levels replaced outside any experiment, and the puzzles for both.
 class ExperimentDB final : public orrin::BaseDbHelper {
 public:
+    /// In the writable folder.
+    static constexpr const char* kFileName = "abtesting.db";
+
     static ExperimentDB* shared();
 
     ExperimentDB();

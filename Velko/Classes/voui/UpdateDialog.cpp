@@ -1,12 +1,16 @@
 #include "Velko/Classes/voui/UpdateDialog.h"
 
+#include <algorithm>
+
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/voui/DialogParts.h"
 #include "Velko/Classes/voui/UnifiedButton.h"
+#include "Velko/Classes/widgets/TextWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace engine;
 using namespace orrin;
@@ -25,6 +29,10 @@ float buttonBottom(int index, int count) {
     if (count == 1) return 80;
     const float bottom = 216 - 166.0f * index;
     return bottom > 0 ? bottom : bottom - 40;
+}
+
+float getLift(int count) {
+    return 50.0f * static_cast<float>(count - kButtonsOnPanel);
 }
 
 }  // namespace
@@ -62,21 +70,25 @@ void UpdateDialog::updateLayout() {
     Label* title = getTitleLabel();
     Label* message = getMessageLabel();
     if (!title || !message) return;
+    auto* window = findChildById<ui::ScrollView>(_content, "msg_window");
+    if (!window) return;
     auto* logo = findChildById<Sprite>(_content, "logo");
     const int count = getButtonCount();
 
     message->setDimensions(kColumnWidth, message->getDimensions().height);
     const float roomForButtons = count == 1 ? 270 : 410;
     const float roomForLogo = logo ? getScaledSize(logo).height + kGapBelowLogo : 0;
-    _content->setContentSize(
-        {getScaledSize(_content).width, kRoomForTitle + roomForLogo + getScaledSize(message).height + roomForButtons});
+    const float roomAroundMessage = kRoomForTitle + roomForLogo + roomForButtons;
+    const float overhang = std::max(0.f, -buttonBottom(count - 1, count));
+    fitTextInWindow(window, message, getTallestPanel(getLift(count), overhang) - roomAroundMessage);
+    _content->setContentSize({getScaledSize(_content).width, roomAroundMessage + getScaledSize(window).height});
 
     orrin::shrinkToWidth(title, kTitleWidth);
     Align(title).centerX().topMargin(40);
     Align(logo).centerX().topMargin(kRoomForTitle);
-    Align(message).centerX().topMargin(kRoomForTitle + roomForLogo);
+    Align(window).centerX().topMargin(kRoomForTitle + roomForLogo);
     placeButtons();
-    _content->setPositionY(_content->getPositionY() + 50.0f * (count - kButtonsOnPanel));
+    _content->setPositionY(_content->getPositionY() + getLift(count));
 }
 
 void UpdateDialog::placeButtons() {

@@ -4,8 +4,8 @@
 
 namespace voui {
 
-/// The library's own look for the server's update message. The panel grows with the text; a third button is a link
-/// below it.
+/// The library's own look for the server's update message. The panel grows with the text as far as the screen allows,
+/// and a longer text scrolls; a third button is a link below it.
 class UpdateDialog : public orrin::BaseUpdateDialog {
 public:
     engine::Label* getTitleLabel() override;

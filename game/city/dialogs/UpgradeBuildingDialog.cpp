@@ -120,11 +120,14 @@ Action* UpgradeBuildingDialog::createBuildingAction() const {
 void UpgradeBuildingDialog::buy() {
     const std::optional<int> price = _building->getNextPrice();
     if (!price) return;
+    const int level = _building->getLevel();
     if (!UserData::shared()->useCoin(*price, "build", [this] { _building->upgrade(); })) {
+        _building->undoUpgrade(level);
         CoinHud::runCoinNotEnoughAnimation();
         if (_closeButton) _closeButton->setVisible(true);  // The tutorial must not trap a player who cannot pay.
         return;
     }
+    _building->reportUpgrade();
     Sounds::playEffect(Sounds::EffectType::kUpgrade);
     if (!_building->getNextPrice()) {
         dismiss();

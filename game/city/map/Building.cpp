@@ -197,6 +197,14 @@ void Building::upgrade() {
     if (City* city = BuildingManager::shared()->getCity()) city->markForUpload();
     setChildObjectVisible(true);
     setLevel(_level + 1);
+}
+
+void Building::undoUpgrade(int level) {
+    _level = level;
+    setChildObjectVisible(_level >= 0);
+}
+
+void Building::reportUpgrade() const {
     Stats::onEvent("City_upgrade_building",
                    {{"city", _cityId + 1}, {"block", _blockId + 1}, {"build", _buildingId + 1}, {"level", _level + 1}});
 }

@@ -42,8 +42,12 @@ public:
 
     /// Puts a locked plot up for sale.
     void unlock();
-    /// One level up; the caller has taken the coins.
+    /// One level up, as the purchase of it delivers it (UserData::useCoin), in the same write as the payment.
     void upgrade();
+    /// After a purchase of the upgrade that could not be stored, and so left the player's data at `level`.
+    void undoUpgrade(int level);
+    /// Once the purchase is stored.
+    void reportUpgrade() const;
     /// For developers.
     void upgradeToMaxLevel(bool animate);
     /// The arrow over a building that can grow is grey while the player cannot pay.

@@ -6,6 +6,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/io/Json.h"
@@ -153,7 +154,8 @@ void DialogChallengeDone::collectCoins(int amount) {
 }
 
 void DialogChallengeDone::onRewardReceived(int placementId) {
-    if (placementId == AdPlacement::kChallengeReward && !_failed) collectCoins(kVideoMultiple * _amount);
+    if (placementId == AdPlacement::kChallengeReward && !_failed)
+        collectCoins(orrin::multiplied(_amount, kVideoMultiple));
 }
 
 void DialogChallengeDone::onRewardFailed(int placementId) {

@@ -196,16 +196,16 @@ void DialogChallengeList::onCardClicked(int level, int state, int price) {
     }
 
     const bool free = ChallengeItem::isFree(level, state);
-    const auto open = [index] {
-        if (UserData::shared()->setChallengeState(index, UserData::kChallengeOpened)) {
-            AccountStore::shared()->uploadDataToServer();
-        }
+    bool opened = false;
+    const auto open = [index, &opened] {
+        opened = UserData::shared()->setChallengeState(index, UserData::kChallengeOpened);
     };
     if (free) {
         open();
     } else if (!UserData::shared()->useCoin(price, "challenge", open)) {
         return CoinHud::runCoinNotEnoughAnimation();
     }
+    if (opened) AccountStore::shared()->uploadDataToServer();
     startChallenge(index, free ? "free" : "coin");
 }
 

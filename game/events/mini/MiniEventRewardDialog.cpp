@@ -8,6 +8,7 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/Saturated.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
@@ -146,7 +147,7 @@ void MiniEventRewardDialog::collectCoins(int amount) {
 }
 
 void MiniEventRewardDialog::onRewardReceived(int placementId) {
-    if (_special && placementId == getPlacement()) collectCoins(_reward * kVideoMultiple);
+    if (_special && placementId == getPlacement()) collectCoins(orrin::multiplied(_reward, kVideoMultiple));
 }
 
 void MiniEventRewardDialog::onRewardFailed(int placementId) {

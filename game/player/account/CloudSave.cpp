@@ -113,26 +113,41 @@ private:
     void mergeLevel(const char* key, int local, const std::function<void(int)>& advanceTo) {
         const int server = opt<int>(_snapshot, key);
         const int serverCoins = opt(_snapshot, "coins", _user.getCoins());
+        if (!isLevelIndex(key, server)) return;
         if (server < local) {
             _result.upload = true;
         } else if (server > local) {
             advanceTo(server);
-            _user.updateCoins(serverCoins);
+            takeBalance(serverCoins);
             _result.restart = true;
         } else if (serverCoins > _user.getCoins()) {
-            _user.updateCoins(serverCoins);
+            takeBalance(serverCoins);
             _result.upload = true;
         }
     }
 
     void mergeBossIndex() {
         const int server = opt<int>(_snapshot, "bossIdx");
+        if (!isLevelIndex("bossIdx", server)) return;
         if (server < _user.getBossIndex()) {
             _result.upload = true;
         } else if (server > _user.getBossIndex()) {
             _user.setBossIndex(server);
             _result.restart |= PuzzleStore::shared()->isNextGameBossLevel();
         }
+    }
+
+    /// A server's value that no player can have reached is refused, and neither taken nor answered by an upload.
+    static bool isLevelIndex(const char* key, int index) {
+        if (UserData::isLevelIndex(index)) return true;
+        log::warn("Cloud save: \"%s\" of %d is outside the levels 0 to %d, and is refused", key, index,
+                  UserData::kLastLevelIndex);
+        return false;
+    }
+
+    void takeBalance(int coins) {
+        if (coins >= 0) return _user.updateCoins(coins);
+        log::warn("Cloud save: a balance of %d coins is refused, and this device's is kept", coins);
     }
 
     void mergeTravel() {

@@ -60,17 +60,15 @@ Action* flyTo(Vec2 target, int index, Animation* spin) {
 
 }  // namespace
 
-void CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inRow) {
-    if (!coins::isReward(amount, way)) return;
+bool CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inRow) {
+    if (!coins::isGain(amount, way)) return false;
     Scene* scene = Director::get().getRunningScene();
-    if (!scene) return;
-
-    UserData::shared()->oweCoins(amount, way);
-    showOwed(amount, from, way, inRow);
+    if (!scene || !UserData::shared()->oweCoins(amount, way)) return false;
+    return showOwed(amount, from, way, inRow);
 }
 
 void CoinAnimation::creditAtOnce(int amount, const std::string& way) {
-    if (!coins::isReward(amount, way)) return;
+    if (!coins::isGain(amount, way) || !UserData::shared()->canCredit(amount, way)) return;
     reportGain(amount, way);
     UserData::shared()->updateCoins(UserData::shared()->getCoinsAfter(amount));
 }

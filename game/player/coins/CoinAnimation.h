@@ -12,8 +12,10 @@ public:
 
     /// Pays `amount` exactly once: when the coins land, or at once when the scene has no counter to fly to. From the
     /// start until then the coins are owed in the player's data, so that a kill cannot take them.
-    /// `from` is measured from the centre of the screen. `way` names the reward's source for analytics.
-    static void show(int amount, engine::Vec2 from, const std::string& way, bool inRow = false);
+    /// `from` is measured from the centre of the screen. `way` names the reward's source for analytics. False, with
+    /// nothing owed, when there is no scene, or when the amount is no gain or would not fit in the balance: what the
+    /// reward was for (a code, say) is then not used up.
+    static bool show(int amount, engine::Vec2 from, const std::string& way, bool inRow = false);
     /// Pays with nothing to see.
     static void creditAtOnce(int amount, const std::string& way);
 

@@ -8,7 +8,7 @@
 PromisedCoins::PromisedCoins(int amount, std::string way, const std::optional<CoinReceipt>& receipt)
     : _amount(amount),
       _way(std::move(way)),
-      _owed(coins::isReward(_amount, _way) && UserData::shared()->oweCoins(_amount, _way, receipt)) {}
+      _owed(coins::isGain(_amount, _way) && UserData::shared()->oweCoins(_amount, _way, receipt)) {}
 
 PromisedCoins::PromisedCoins(PromisedCoins&& other) noexcept
     : _amount(other._amount), _way(std::move(other._way)), _owed(std::exchange(other._owed, false)) {}

@@ -39,8 +39,8 @@ void BonusConfirmDialog::makeContent() {
 void BonusConfirmDialog::payCoins() {
     addChild(engine::create<orrin::ShallowTouches>(), orrin::ShallowTouches::kZOrder);
     const auto pay = [this] {
-        CoinAnimation::show(_coins, {0, 100}, "other");
-        if (_onPaid) _onPaid();
+        // A credit that cannot be made leaves the code unused.
+        if (CoinAnimation::show(_coins, {0, 100}, "other") && _onPaid) _onPaid();
     };
     runAction(sequence(delay(0.2f), call(pay), delay(1.8f), call([this] { answer(0); })));
 }

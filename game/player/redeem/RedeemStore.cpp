@@ -59,8 +59,12 @@ struct Jump {
     bool (*apply)(int count);
 };
 
+/// Only to a level that this version has: past its last one a jump would land on a replay, and at the largest numbers
+/// the counts of levels would wrap.
 bool jumpToLevel(int level) {
-    if (PuzzleStore::fixPuzzleIndex(level)) return true;
+    const int levels = PuzzleStore::shared()->getPuzzleCount();
+    if (level <= levels && PuzzleStore::fixPuzzleIndex(level)) return true;
+    if (level > levels) log::warn("Reward code: level %d is past the last of %d levels, and is refused", level, levels);
     showMessage(L_STR(kPleaseUpgrade));
     return false;
 }

@@ -216,9 +216,12 @@ void ThemeCard::onClick() {
 
     if (!SkinManager::isSkinUnlocked(_kind, _skin)) {
         if (_skin->getUnlockLevel() >= 1 || _skin->getPrice() < 0) return;
-        const auto unlock = [this] { SkinManager::unlockSkin(_kind, _skin->getId()); };
-        if (!UserData::shared()->useCoin(_skin->getPrice(), "theme", unlock))
+        const int id = _skin->getId();
+        const auto record = [this, id] { UserData::shared()->recordSkinPurchase(static_cast<int>(_kind), id); };
+        // Short of coins, or unable to store their payment: either way the player is shown the coins' tip.
+        if (!UserData::shared()->useCoin(_skin->getPrice(), "theme", record))
             return CoinHud::runCoinNotEnoughAnimation();
+        SkinManager::unlockSkin(_kind, id);
         runUnlockAnimation();
     }
     SkinManager::activeSkin(_kind, _skin->getId());

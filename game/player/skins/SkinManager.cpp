@@ -67,6 +67,13 @@ void SkinManager::loadStateData() {
     const Json states = orrin::parseMsgPackFile(statePath());
     if (!states.is_null() && !states.is_array()) log::error("Invalid skin data");
     for (size_t i = 0; i < _skinTypes.size(); ++i) _skinTypes[i]->parseStateData(element(states, i));
+
+    // The player's file records each purchase with its payment; a kill may have come before this file had it.
+    int lost = 0;
+    for (const auto& [kind, ids] : UserData::shared()->getSkinPurchases()) {
+        if (kind >= 0 && kind < std::ssize(_skinTypes)) lost += _skinTypes[static_cast<size_t>(kind)]->ownBought(ids);
+    }
+    if (lost > 0) log::info("Skins: %d bought skins were missing from the skins file, and are owned again", lost);
 }
 
 void SkinManager::saveStateData() const {

@@ -1,6 +1,7 @@
 #include "game/player/skins/SkinType.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -168,8 +169,19 @@ void SkinType::parseStateData(const Json& state) {
     }
 }
 
+int SkinType::ownBought(const std::vector<int>& ids) {
+    int lost = 0;
+    for (const int id : ids) lost += _unlocked.insert(id).second ? 1 : 0;
+    return lost;
+}
+
 Json SkinType::getStateData() const {
-    return {{"type", _type}, {"unlocked", _unlocked}, {"viewdCount", _viewdCount}};
+    // Were it claimed here first, a kill before the payment is stored would leave the skin free.
+    std::vector<int> owned;
+    std::ranges::copy_if(_unlocked, std::back_inserter(owned), [this](int id) {
+        return !UserData::shared()->isSkinPurchaseUnwritten(static_cast<int>(_type), id);
+    });
+    return {{"type", _type}, {"unlocked", owned}, {"viewdCount", _viewdCount}};
 }
 
 void SkinType::initDefaultData() {

@@ -52,6 +52,9 @@ public:
     std::string getSkinFrameFormat(int id, int eventIndex) const;
 
     void parseStateData(const engine::Json& state);
+    /// Owns these bought skins too, without saving; answers how many the state file had lost.
+    int ownBought(const std::vector<int>& ids);
+    /// Leaves out a skin whose purchase has not reached the player's file yet.
     engine::Json getStateData() const;
     /// Owns the free skins and wears the one remembered in the settings.
     void initDefaultData();

@@ -1,4 +1,7 @@
+#include <sqlite3.h>
+
 #include "Velko/Classes/data/BaseDbHelper.h"
+#include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/data/UserProperty.h"
 #include "tests/framework/ServicesFixture.h"
 
@@ -109,6 +112,24 @@ TEST_F(DatabaseTest, ADamagedFileGivesWayToOneWithTheTablesThatCanBeRead) {
         EXPECT_EQ(NotesDB().queryInt("SELECT COUNT(*) FROM notes"), notesLeft + 1);
         EXPECT_EQ(files::readText(stored("notes.db.damaged")), damaged);
     }
+}
+
+TEST_F(DatabaseTest, ALongLogOfCommitsIsWrittenIntoTheFileBesideThePlay) {
+    NotesDB notes;
+    ASSERT_TRUE(notes.execSql("INSERT INTO notes (id) VALUES (6)"));
+    ASSERT_TRUE(notes.execSql("INSERT INTO notes (id, data) VALUES (7, zeroblob(5000000))"));
+    Checkpointer::drain();
+
+    // Read as the file alone, without the log of commits beside it.
+    sqlite3* file = nullptr;
+    const std::string alone = "file:" + stored("notes.db") + "?immutable=1";
+    ASSERT_EQ(sqlite3_open_v2(alone.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT group_concat(id) FROM notes", -1, &statement, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "6,7");
+    sqlite3_finalize(statement);
+    sqlite3_close(file);
 }
 
 TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {

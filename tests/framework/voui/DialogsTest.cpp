@@ -1,9 +1,11 @@
+#include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/voui/BonusDialog.h"
 #include "Velko/Classes/voui/ConfirmDialog.h"
 #include "Velko/Classes/voui/ExitDialog.h"
 #include "Velko/Classes/voui/UnifiedButton.h"
 #include "Velko/Classes/voui/UpdateDialog.h"
 #include "engine/scene/Application.h"
+#include "engine/text/Label.h"
 #include "tests/framework/voui/LibraryTest.h"
 
 using namespace engine;
@@ -89,10 +91,10 @@ TEST_F(LibraryDialogs, OnlyTheExitButtonEndsTheProgram) {
 }
 
 TEST_F(LibraryDialogs, AnUpdatePromptMakesRoomForItsButtons) {
-    const auto open = [](size_t buttons) {
+    const auto open = [](size_t buttons, const std::string& message = "More levels") {
         auto* dialog = orrin::show<UpdateDialog>();
         const Json button = {{"title", "Later"}, {"action", "cancel"}};
-        dialog->bindMessage({{"title", "News"}, {"msg", "More levels"}, {"buttons", std::vector(buttons, button)}});
+        dialog->bindMessage({{"title", "News"}, {"msg", message}, {"buttons", std::vector(buttons, button)}});
         return dialog;
     };
     const auto bottoms = [](const Node* panel) {
@@ -114,6 +116,19 @@ TEST_F(LibraryDialogs, AnUpdatePromptMakesRoomForItsButtons) {
     runSeconds(1);
     tap(three->getChildByTag(2));
     EXPECT_TRUE(last->isDismissed());
+
+    // However long the message, the panel and the link below it stay on screen, and the text scrolls.
+    std::string essay;
+    for (int word = 0; word < 400; ++word) essay += "levels ";
+    const Node* long3 = open(3, essay)->getContent();
+    runSeconds(1);  // Until it has grown to its size.
+    const Rect screen(Vec2(), orrin::getVisibleSize());
+    const Rect panel = long3->getBoundingBox();
+    EXPECT_LE(panel.maxY(), screen.maxY());
+    EXPECT_GT(long3->convertToWorldSpace({0, bottoms(long3).back()}).y, 0);
+    const Node* window = long3->getChildByName("msg_window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_LT(window->getContentSize().height, findAll<Label>(window).back()->getBoundingBox().size.height);
 }
 
 }  // namespace

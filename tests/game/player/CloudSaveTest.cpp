@@ -52,6 +52,14 @@ TEST_F(CloudSave, TheSideThatIsFurtherOnDecidesLevelAndCoins) {
         {R"({"client_version": "1.2.5", "level": 3, "classicIdx": 99})", 20, 1, 500, false, true},
         {R"({"client_version": "1.2.6", "level": 35})", 20, 1, 500, false, false},
         {R"({"client_version": "1.10", "level": 35})", 20, 1, 500, false, false},
+        // Indices that no player reaches are refused with their coins, up to the last level that the game takes.
+        {R"({"classicIdx": 2147483647, "coins": 999})", 20, 1, 500, false, false},
+        {R"({"classicIdx": 1000000, "coins": 999})", 20, 1, 500, false, false},
+        {R"({"classicIdx": 999999, "coins": 999})", 999'999, 1, 999, true, false},
+        {R"({"classicIdx": -3, "coins": 999})", 20, 1, 500, false, false},
+        {R"({"classicIdx": 25, "coins": -5})", 25, 1, 500, true, false},
+        {R"({"bossIdx": 2147483647})", 20, 1, 500, false, false},
+        {R"({"client_version": null, "level": 2147483647, "coins": 10})", 20, 1, 500, false, false},
     };
     for (const auto& expected : cases) {
         startOver();

@@ -109,10 +109,18 @@ TEST_F(Coins, APromiseWithAReceiptIsOwedOnceInItsScope) {
 
 TEST_F(Coins, WithoutACounterTheyArePaidAtOnceAndTheBalanceCannotOverflow) {
     CoinHud::runCoinNotEnoughAnimation();
-    CoinAnimation::show(100, {}, "other");
+    EXPECT_TRUE(CoinAnimation::show(100, {}, "other"));
     EXPECT_EQ(user().getCoins(), 150);
-    CoinAnimation::show(INT_MAX, {}, "other");
+    EXPECT_TRUE(user().oweCoins(50, "build"));
+    EXPECT_FALSE(CoinAnimation::show(INT_MAX - 150, {}, "other")) << "what is owed counts too";
+    EXPECT_FALSE(user().oweCoins(INT_MAX - 150, "build"));
+    EXPECT_EQ(user().getCoins(), 150);
+
+    CoinAnimation::payOwedCoins();
+    EXPECT_TRUE(CoinAnimation::show(INT_MAX - 200, {}, "other"));
     EXPECT_EQ(user().getCoins(), INT_MAX);
+    EXPECT_FALSE(CoinAnimation::show(1, {}, "other"));
+    EXPECT_EQ(user().getOwedCoins(), (std::map<std::string, int>{}));
 }
 
 TEST_F(Coins, NoRoadPaysOrReportsAnAmountBelowOneCoin) {

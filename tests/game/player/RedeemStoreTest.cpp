@@ -92,11 +92,22 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
         {200, R"({"status": 0, "content": {"type": "COIN", "count": "9"}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "COIN", "count": -30}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "COIN", "count": 0}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": 1000001}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": 2147483647}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "GEMS", "count": 9}})", "upgrade", {upgrade}},
         {200,
          R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 0}})",
          "success",
          {"Go to level 0.", upgrade}},
+        // Past the last of the 120 levels, and at the largest number, whose next level would wrap.
+        {200,
+         R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 121}})",
+         "success",
+         {"Go to level 121.", upgrade}},
+        {200,
+         R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 2147483647}})",
+         "success",
+         {"Go to level 2147483647.", upgrade}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.body);
@@ -108,7 +119,30 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
     }
     runSeconds(2);
     EXPECT_EQ(user().getCoins(), 321);
+    EXPECT_EQ(user().getClassicIndex(), 0);
     EXPECT_THAT(java.events("Coin_get"), testing::IsEmpty());
+}
+
+TEST_F(RewardCodes, TheLargestAmountAndTheLastLevelAreTaken) {
+    server.writeOverride("codes.json", {{"MILLION", {{"type", "COIN"}, {"count", 1'000'000}}},
+                                        {"LAST", {{"type", "PUZZLEINDEX"}, {"count", 120}}}});
+    redeem("MILLION");
+    press("btn_ok");
+    runSeconds(2);
+    redeem("LAST");
+    EXPECT_THAT(readMessages(), ElementsAre("Go to level 120."));
+    EXPECT_EQ(std::pair(user().getCoins(), user().getClassicIndex()), std::pair(1'000'050, 119));
+    for (const char* code : {"MILLION", "LAST"}) EXPECT_TRUE(RedeemStore::shared()->isTokenConsumed(code));
+}
+
+TEST_F(RewardCodes, ACreditThatCannotBeMadeLeavesTheCodeUnused) {
+    user().updateCoins(UserData::kMostCoins - 100);
+    redeem("WELCOME");
+    press("btn_ok");
+    runSeconds(2);
+    EXPECT_EQ(user().getCoins(), UserData::kMostCoins - 100);
+    EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("WELCOME"));
+    EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -54,21 +54,48 @@ TEST_F(Shop, ASkinIsSoldOnlyForItsFullPriceAndOnlyOnce) {
     EXPECT_THAT(java.events("Theme_bg_apply"), IsEmpty());
 }
 
-TEST_F(Shop, ASkinBoughtOnAFullDiskIsThePlayersOnceAnotherStateIsWritten) {
+TEST_F(Shop, ASkinWhosePaymentCannotBeStoredIsNotSold) {
     user().updateCoins(kPrice + 5);
     openShop();
     press("tab_ball");
-    {
-        const test::FullDisk full;
+    const std::string skinsBefore = files::readText(dataPath("skins"));
+    // Room for the skins' small file, and none for the journal that a change to the player's file needs.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{2048}}) {
+        SCOPED_TRACE(room);
+        const test::FullDisk nearlyFull(room);
         press("ball_2");
-        EXPECT_EQ(user().getCoins(), 5);
+        EXPECT_TRUE(find("coinTipBubble")) << "the usual answer to a purchase that cannot be made";
+        EXPECT_EQ(user().getCoins(), kPrice + 5);
+        EXPECT_EQ(SkinManager::activeBall()->getId(), 0);
+        test::runSeconds(2);
     }
-    // The disk has room again, and the first thing saved is a setting: the skins' own file is not written again.
-    Settings::setVibrateOn(false);
+    EXPECT_EQ(files::readText(dataPath("skins")), skinsBefore);
 
+    Settings::setVibrateOn(false);
+    SkinManager::shared()->init();
+    EXPECT_THAT(SkinManager::skinBall()->getUnlockedSkinIds(), testing::Not(testing::Contains(kSkinForSale)));
+    EXPECT_EQ(UserData().getCoins(), kPrice + 5);
+
+    press("ball_2");
+    EXPECT_EQ(SkinManager::activeBall()->getId(), kSkinForSale);
+    EXPECT_EQ(UserData().getCoins(), 5);
+}
+
+TEST_F(Shop, AKillBeforeTheSkinsFileHasTheSkinLeavesItBought) {
+    user().updateCoins(kPrice);
+    SkinManager::shared()->saveStateData();
+    const std::string skinsBefore = files::readText(dataPath("skins"));
+    openShop();
+    press("tab_ball");
+    press("ball_2");
+    // As after a kill between the payment, which is written first, and the skins' own file.
+    files::write(dataPath("skins"), skinsBefore);
+
+    test::LogLines lines;
     SkinManager::shared()->init();
     EXPECT_THAT(SkinManager::skinBall()->getUnlockedSkinIds(), testing::Contains(kSkinForSale));
-    EXPECT_EQ(SkinManager::activeBall()->getId(), kSkinForSale);
+    EXPECT_THAT(lines.lines, ElementsAre(testing::HasSubstr("missing from the skins file")));
+    EXPECT_EQ(UserData().getCoins(), 0);
 }
 
 TEST_F(Shop, OpeningHandsOutWhatLevelsHaveEarnedAndLeavingAPageClearsItsBadge) {

@@ -1,7 +1,11 @@
+#include <climits>
+
+#include "engine/core/Format.h"
 #include "game/player/UserData.h"
 #include "game/player/UserDataDB.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/LogLines.h"
 
 using engine::Json;
 using test::FullDisk;
@@ -78,7 +82,6 @@ TEST_F(UserDataTest, WhatAFullDiskRefusedIsWrittenWithTheNextWriteThatSucceeds) 
         // Rows alone, and transactions that roll back all that they wrote: an update, an insert and a removal.
         user().updateClassicIndex(26);
         user().updateBuildingLevel(0, 0, 0, 2);
-        EXPECT_TRUE(user().useCoin(20, "challenge", [] { user().setChallengeState(4, UserData::kChallengeOpened); }));
         EXPECT_TRUE(user().claimBlockReward({.city = 0, .block = 1, .coins = 40}));
 
         EXPECT_EQ(UserData().getClassicIndex(), 25) << "what a launch during the spell finds";
@@ -91,10 +94,7 @@ TEST_F(UserDataTest, WhatAFullDiskRefusedIsWrittenWithTheNextWriteThatSucceeds) 
     UserData relaunched;
     EXPECT_EQ(relaunched.getClassicIndex(), 26);
     EXPECT_EQ(relaunched.getLastLevel(), 0);
-    EXPECT_EQ(relaunched.getCoins(), 30);
-    EXPECT_EQ(relaunched.getCoinsUse(), 20);
     EXPECT_EQ(relaunched.getBuildingLevel(0, 0, 0), 2);
-    EXPECT_EQ(relaunched.getChallengeDataByJson(), Json{401});
     EXPECT_THAT(relaunched.getBlockRewards(), IsEmpty());
     EXPECT_EQ(relaunched.getOwedCoins(), (std::map<std::string, int>{{"build", 40}}));
     EXPECT_EQ(relaunched.getChallengeEnterCount(), 1);
@@ -142,6 +142,88 @@ TEST_F(UserDataTest, APaymentIsNotStoredBeforeWhatItBuys) {
     UserData nextLaunch;
     EXPECT_EQ(nextLaunch.getCoins(), 30);
     EXPECT_TRUE(nextLaunch.getChallengeStats().contains(3));
+}
+
+TEST_F(UserDataTest, APaymentThatCannotBeStoredIsRefusedOnTheSpot) {
+    user().updateCoins(80);
+    BalanceLog log;
+    bool delivered = false;
+    {
+        FullDisk full;
+        EXPECT_FALSE(user().useCoin(20, "challenge", [&] { delivered = true; }));
+        EXPECT_EQ(user().getCoins(), 80);
+    }
+    EXPECT_FALSE(delivered);
+    EXPECT_THAT(log.heard, IsEmpty());
+    EXPECT_THAT(java.events("Coin_used"), IsEmpty());
+
+    // Once the disk has room, nothing of the refused payment is written after all.
+    user().addChallengeEnterCount();
+    UserData relaunched;
+    EXPECT_EQ(std::pair(relaunched.getCoins(), relaunched.getCoinsUse()), std::pair(80, 0));
+    EXPECT_TRUE(user().useCoin(20, "challenge", [&] { delivered = true; }));
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(UserData().getCoins(), 60);
+}
+
+/// Writes `value` into the row `key` of the file as it stands, as another program or a damaged disk might.
+void storeRaw(const std::string& key, int64_t value) {
+    UserDataDB file;
+    file.execSql(engine::format("INSERT OR REPLACE INTO settings VALUES(?, %lld)", static_cast<long long>(value)), key);
+}
+
+TEST_F(UserDataTest, ANumberOutsideWhatItCountsIsRepairedAtLoadWithOneLine) {
+    constexpr int64_t kLast = UserData::kLastLevelIndex;
+    using Read = int (UserData::*)() const;
+    const struct {
+        const char* key;
+        Read read;
+        int64_t stored;
+        int loaded;
+    } cases[] = {
+        {"coins", &UserData::getCoins, -1'000'000'000, 0},
+        {"coins", &UserData::getCoins, 1'000'000'000'000'000'000, INT_MAX},
+        {"coins", &UserData::getCoins, -1, 0},
+        {"coins", &UserData::getCoins, 0, 0},
+        {"coins", &UserData::getCoins, INT_MAX, INT_MAX},
+        {"pIdx", &UserData::getClassicIndex, -5, 0},
+        {"pIdx", &UserData::getClassicIndex, int64_t{1} << 31, kLast},
+        {"pIdx", &UserData::getClassicIndex, kLast, kLast},
+        {"pIdx", &UserData::getClassicIndex, kLast + 1, kLast},
+        {"bossIdx", &UserData::getBossIndex, -1, 0},
+        {"stgIdx", &UserData::getStageIndex, INT_MIN, 0},
+        {"lastLv", &UserData::getLastLevel, kLast + 1, kLast},
+        {"enter", &UserData::getClassicEnterCount, int64_t{1} << 40, INT_MAX},
+        {"enter", &UserData::getClassicEnterCount, -7, -7},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.key << " " << expected.stored);
+        storeRaw(expected.key, expected.stored);
+        {
+            test::LogLines lines;
+            EXPECT_EQ((UserData().*expected.read)(), expected.loaded);
+            EXPECT_THAT(lines.lines, testing::SizeIs(expected.loaded == expected.stored ? 0 : 1));
+        }
+        test::LogLines again;
+        EXPECT_EQ((UserData().*expected.read)(), expected.loaded) << "the repair is written";
+        EXPECT_THAT(again.lines, IsEmpty());
+    }
+    EXPECT_THAT(java.events("Db_error"), IsEmpty());
+}
+
+TEST_F(UserDataTest, LevelIndicesStayWithinTheLevelsAndAdvancingFromTheLastStaysThere) {
+    for (const int index : {UserData::kLastLevelIndex, UserData::kLastLevelIndex + 1, INT_MAX}) {
+        user().updateClassicIndex(index);
+        user().updateClassicIndex(user().getClassicIndex() + 1);
+        user().setBossIndex(index);
+        user().setBossIndex(user().getBossIndex() + 1);
+        EXPECT_EQ(std::pair(user().getClassicIndex(), user().getBossIndex()),
+                  std::pair(UserData::kLastLevelIndex, UserData::kLastLevelIndex));
+        EXPECT_EQ(user().getGlobalIndex(), 2 * UserData::kLastLevelIndex);
+    }
+    user().setStageIndex(-3);
+    user().updateClassicIndex(INT_MIN);
+    EXPECT_EQ(std::pair(user().getClassicIndex(), user().getStageIndex()), std::pair(0, 0));
 }
 
 TEST_F(UserDataTest, OnlyAnotherLevelResetsTheLastLevelMarker) {

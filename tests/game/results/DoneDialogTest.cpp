@@ -102,8 +102,8 @@ TEST_F(DoneDialogTest, ABonusLevelsGiftIsMultipliedByAVideoAndBringsNothingElse)
     EXPECT_THAT(events("Lucky_draw_show"), IsEmpty());
 }
 
-TEST_F(DoneDialogTest, ABonusLevelsGiftBelowOneCoinIsNotOffered) {
-    for (const int base : {0, -20}) {
+TEST_F(DoneDialogTest, ABonusLevelsGiftOutsideOneCoinToAMillionIsNotOffered) {
+    for (const int base : {0, -20, 1'000'001, 300'000'000}) {
         SCOPED_TRACE(base);
         open(sketch::onePin(1));
         _java.overlayConfig({{"Bonus_reward_coin", base}});

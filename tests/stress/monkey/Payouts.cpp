@@ -95,6 +95,17 @@ void playPayout(const std::string& show, host::Driver& driver, Watchdog& watchdo
             }
             monkey.winLevel();
         }
+    } else if (show == "purchase") {
+        script.require("until btn_theme");
+        script.wait(1);
+        script.press("btn_theme");
+        script.require("until bg_2");
+        script.wait(0.6f);
+        begin();
+        script.require("tap bg_2");
+        script.wait(2);
+        script.press("btn_back");
+        script.wait(2);
     } else if (show == "collect" && !UserData::shared()->getBlockRewards().empty()) {
         script.enterCity();
         if (script.run("until FlatButton1 8")) script.press("FlatButton1");

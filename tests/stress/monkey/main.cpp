@@ -40,6 +40,8 @@ struct Plan {
     bool damaged = false;
     std::string payout;
     double deathSeconds = -1;
+    /// Bytes to which a file may grow during the payout; below 0, as many as the disk holds.
+    long payoutRoom = -1;
 };
 
 void describe(CLI::App& app, Plan& plan) {
@@ -59,8 +61,9 @@ void describe(CLI::App& app, Plan& plan) {
     app.add_option("--mangle", plan.filesToMangle, "Spoil a few values in these files before the launch");
     app.add_flag("--damaged", plan.damaged, "The save is damaged, so assets may be missing");
     app.add_option("--payout", plan.payout, "Play a show that pays coins through, before any other input")
-        ->check(CLI::IsMember({"block", "race", "collect"}));
+        ->check(CLI::IsMember({"block", "race", "collect", "purchase"}));
     app.add_option("--die-after", plan.deathSeconds, "Die that many seconds of the game's clock into the payout");
+    app.add_option("--payout-room", plan.payoutRoom, "Let no file grow beyond this many bytes during the payout");
 }
 
 void play(Plan plan) {
@@ -104,7 +107,11 @@ void play(Plan plan) {
         driver.setSettleBound(lagging ? 0 : Driver::kUsualSettleBound);
     };
     Monkey monkey(driver, watchdog, plan.game.seed, plan.draws);
-    if (!plan.payout.empty()) playPayout(plan.payout, driver, watchdog, monkey, plan.deathSeconds);
+    if (!plan.payout.empty()) {
+        if (plan.payoutRoom >= 0) disk::failBeyond(static_cast<std::size_t>(plan.payoutRoom));
+        playPayout(plan.payout, driver, watchdog, monkey, plan.deathSeconds);
+        disk::recover();
+    }
     do {
         setLagging(true);
         for (const long end = std::min(monkey.getInputs() + kInputsBetweenWins, plan.inputs);

@@ -80,7 +80,8 @@ void Renderer::drawTriangleStrip(const Paint& paint, std::span<const Vertex> ver
 }
 
 void Renderer::mayDraw(Texture* texture) {
-    if (_surveying && texture) _list.batches.push_back({texture, {}, _clip.state, _list.vertices.size(), _list.indices.size()});
+    if (_surveying && texture)
+        _list.batches.push_back({texture, {}, _clip.state, _list.vertices.size(), _list.indices.size()});
 }
 
 bool Renderer::wouldShow(const Paint& paint) const {
@@ -94,7 +95,8 @@ uint16_t Renderer::append(const Paint& paint, std::span<const Vertex> vertices, 
     const size_t start = _list.vertices.size();
     // Nothing drawn above a cover joins a batch below it.
     const auto suits = [&](const Batch& batch) {
-        return _list.batches.size() > _list.coveredBatches && batch.texture.get() == paint.texture && batch.blend == paint.blend && batch.clip == _clip.state &&
+        return _list.batches.size() > _list.coveredBatches && batch.texture.get() == paint.texture &&
+               batch.blend == paint.blend && batch.clip == _clip.state &&
                start + vertices.size() - batch.firstVertex <= kMaxBatchVertices;
     };
     if (_list.batches.empty() || !suits(_list.batches.back())) {

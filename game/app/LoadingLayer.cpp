@@ -130,8 +130,7 @@ void LoadingLayer::makeContent() {
 
 void LoadingLayer::makeIndicator() {
     _label = orrin::makeBoldLabel(_background, orrin::L_STR("Loading..."), _cityStyle ? 29 : 43, kBlack);
-    _animation = orrin::make<orrin::SpineAnimation>(_background,
-                                                    _cityStyle ? "spine/splash_loading.json" : kAnimation);
+    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? "spine/splash_loading.json" : kAnimation);
     Align(_label).center();
     Align(_animation).center({0, 72});
     if (!_cityStyle) return;

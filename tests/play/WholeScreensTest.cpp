@@ -46,7 +46,9 @@ public:
         }
         if (index >= found.size()) throw std::runtime_error("no " + className + " " + std::to_string(index));
         const Json& box = found[index]["box"];
-        const auto middle = [&](int at) { return std::to_string(box[at].get<double>() + box[at + 2].get<double>() / 2); };
+        const auto middle = [&](int at) {
+            return std::to_string(box[at].get<double>() + box[at + 2].get<double>() / 2);
+        };
         return "tap " + middle(0) + " " + middle(1);
     }
 
@@ -85,9 +87,9 @@ protected:
         files::write(folder + "server/codes.json", R"({"JUMP": {"type": "PUZZLEINDEX", "count": 56}})");
         {
             Drive game({.device = kSave, .config = kConfig});
-            for (const char* command : {"until Pin", "link zozeduvid://b/JUMP", "wait 4", "tap btn_ok", "wait 4",
-                                        "tap btn_home", "wait 2", "tap btn_building", "until City", "wait 3",
-                                        "until SpineAnimation"}) {
+            for (const char* command :
+                 {"until Pin", "link zozeduvid://b/JUMP", "wait 4", "tap btn_ok", "wait 4", "tap btn_home", "wait 2",
+                  "tap btn_building", "until City", "wait 3", "until SpineAnimation"}) {
                 game.run(command);
             }
             // The city shows nothing but its tutorial until the house that its finger points at is built.

@@ -100,9 +100,7 @@ void FlatButton::shiftContent() {
 }
 
 void FlatButton::showBackground() {
-    Scale9Sprite* wanted = _bgDisabled && !isBright()  ? _bgDisabled
-                                 : _bgClick && _looksPressed ? _bgClick
-                                                             : _bgNormal;
+    Scale9Sprite* wanted = _bgDisabled && !isBright() ? _bgDisabled : _bgClick && _looksPressed ? _bgClick : _bgNormal;
     const Scale9Sprite* shown = wanted == _bgNormal || isReadyToShow(*wanted) ? wanted : _bgNormal;
     for (Scale9Sprite* background : {_bgNormal, _bgClick, _bgDisabled}) {
         if (background) background->setVisible(background == shown);

@@ -32,10 +32,14 @@ orrin::TableViewRow* makeRow() {
 }  // namespace
 
 void CityListDialog::askForPictures() {
-    std::vector<std::string> pictures{"layout/build/city_list_dialog.xml", "city/img_city_click.png",
-                                      "city/img_city_frame.png",           "city/img_lock_bg.png",
-                                      "city/icon_lock_city.png",           "city/img_continue_bg.png",
-                                      "city/img_coming_bg.png",            "city/icon_coming_soon.png"};
+    std::vector<std::string> pictures{"layout/build/city_list_dialog.xml",
+                                      "city/img_city_click.png",
+                                      "city/img_city_frame.png",
+                                      "city/img_lock_bg.png",
+                                      "city/icon_lock_city.png",
+                                      "city/img_continue_bg.png",
+                                      "city/img_coming_bg.png",
+                                      "city/icon_coming_soon.png"};
     for (const CityInfo& city : BuildingManager::shared()->getCitiesInfo()) {
         if (std::string picture = city.getPath("img_city.png"); !picture.empty()) pictures.push_back(picture);
     }

@@ -27,8 +27,8 @@ constexpr Color4B kPageColor{242, 246, 248, 255};
 }  // namespace
 
 void TravelDiaryDialog::askForPictures() {
-    orrin::askForPictures({"layout/travel/travel_diary_dialog.xml", "res/travel/img_diary_page.png",
-                           "travel/img_postcard_bg.png"});
+    orrin::askForPictures(
+        {"layout/travel/travel_diary_dialog.xml", "res/travel/img_diary_page.png", "travel/img_postcard_bg.png"});
     for (const EventAchievement& postcard : TravelEventManager::shared()->getAchievements()) {
         TravelCard::askForPicture(postcard);
     }

@@ -108,6 +108,10 @@ bool arePicturesReady(Node& node, Reach reach) {
     return std::ranges::all_of(textures, [](const Texture* each) { return !each->isPicture() || each->isDrawable(); });
 }
 
+bool isPictureReady(const Texture* texture) {
+    return !gDecodingAhead || !texture || !texture->isPicture() || texture->isDrawable();
+}
+
 void setDecodingAhead(bool allowed) {
     gDecodingAhead = allowed;
 }

@@ -55,6 +55,8 @@ void decodeAhead(Texture* texture);
 /// Whether everything that the node and its visible descendants draw is on the GPU, or would be drawn at once
 /// offscreen. Always while decoding ahead is not allowed.
 bool arePicturesReady(Node& node, Reach reach = Reach::kNow);
+/// The same for one texture: whether it could be drawn at once.
+bool isPictureReady(const Texture* texture);
 /// A program that draws to a screen allows it. Without, pictures are decoded only when a frame needs them.
 void setDecodingAhead(bool allowed);
 bool isDecodingAhead();

@@ -66,6 +66,9 @@ void FlatButton::visit(Renderer& renderer, const Affine& parentToWorld) {
         for (const Scale9Sprite* face : {_bgClick, _bgDisabled}) {
             if (face) renderer.mayDraw(face->getTexture());
         }
+        const auto pressedIcon =
+            _iconClickImage.empty() ? nullptr : SpriteFrameCache::get().getFrameOrFile(_iconClickImage);
+        if (pressedIcon) renderer.mayDraw(pressedIcon->getTexture());
     }
     Widget::visit(renderer, parentToWorld);
 }

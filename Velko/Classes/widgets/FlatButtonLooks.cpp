@@ -42,6 +42,12 @@ bool isReadyToShow(Scale9Sprite& face) {
     return false;
 }
 
+bool isReadyToShow(const SpriteFrame& picture) {
+    if (isPictureReady(picture.getTexture())) return true;
+    decodeAhead(picture.getTexture());
+    return false;
+}
+
 }  // namespace
 
 void FlatButton::setSelected(bool selected) {
@@ -78,7 +84,7 @@ void FlatButton::showLook(bool pressed) {
 
     if (_icon && !_iconClickImage.empty()) {
         const auto picture = SpriteFrameCache::get().getFrameOrFile(pressed ? _iconClickImage : _iconImage);
-        if (picture) _icon->setSpriteFrame(picture.get());
+        if (picture && isReadyToShow(*picture)) _icon->setSpriteFrame(picture.get());
     }
     if (_label) {
         if (const std::string& text = pressed ? _clickText : _text; !text.empty()) _label->setString(text);

@@ -109,7 +109,8 @@ protected:
         makeSave();
         std::filesystem::copy(Drive::dataFolder(kSave), Drive::dataFolder(device),
                               std::filesystem::copy_options::recursive);
-        Drive game({.device = device, .config = kConfig, .arguments = {"--as-window"}});
+        // A small window draws quickly, so that its frames keep pace; the design area and the pictures are the same.
+        Drive game({.device = device, .config = kConfig, .arguments = {"--as-window", "--size", "375x667"}});
         Tour tour(game);
         tour.moment("launching into the level", {"until Pin", "wait 6"});
         tour.moment("the home menu", {"press btn_home", "wait 1.5", "press node_tap", "wait 1"});

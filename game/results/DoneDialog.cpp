@@ -34,6 +34,8 @@ using orrin::L_STR;
 
 namespace {
 
+constexpr float kSecondsBeforeAskingForDraw = 0.5f;
+
 constexpr const char* kBonusTitles[] = {"GENIUS!", "UNBELIEVABLE!", "MARVELOUS!", "STUNNING!", "SPLENDID!"};
 constexpr const char* kClassicTitles[] = {"EXCELLENT!", "AWESOME!", "LOVELY!", "PERFECT!", "BRILLIANT!", "WONDERFUL!"};
 constexpr const char* kFailedTitles[] = {"ALMOST THERE!", "SO CLOSE!", "PRETTY CLOSE!"};
@@ -79,8 +81,10 @@ void DoneDialog::initDialogState() {
     _dialogState.coins = readGiftCoins();
     _dialogState.gift = _dialogState.coins > 0 || (hasSkinAhead() && _levelMessage.skinStep == _levelMessage.skinSpan);
     _dialogState.luckyDraw = DialogLuckyDraw::isReady(_level);
-    // It follows the gift, whose offer leaves time enough to decode it.
-    if (_dialogState.luckyDraw) DialogLuckyDraw::askForPictures();
+    // It follows the gift, whose offer leaves time enough to decode it; asked for once this dialog's own busy first
+    // frames are over.
+    if (_dialogState.luckyDraw)
+        runAction(sequence(delay(kSecondsBeforeAskingForDraw), call(DialogLuckyDraw::askForPictures)));
 }
 
 void DoneDialog::askForPictures() {

@@ -70,6 +70,8 @@ std::optional<Options> Options::parse(Program program, int argc, const char* con
         app.add_option("--time", options.time, "Start of the virtual clock (default: now)")
             ->type_name("EPOCH_SECONDS")
             ->check(CLI::Range(std::time_t{0}, std::time_t{1} << 36));
+        app.add_flag("--as-window", options.asWindow,
+                     "Decode and upload pictures as the window does, drawing every frame at 60 a second of real time");
     }
 
     try {

@@ -23,6 +23,8 @@ struct Options {
     // The driver's alone.
     uint32_t seed = 1;
     std::optional<std::time_t> time;
+    /// Pictures are decoded ahead and uploaded a few at a time, and every frame is drawn, at a window's pace.
+    bool asWindow = false;
 
     /// Nothing when the line only asked for the help or the version, which have been printed. Throws `StartupError`.
     static std::optional<Options> parse(Program program, int argc, const char* const* argv);

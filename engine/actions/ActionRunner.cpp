@@ -26,7 +26,7 @@ void ActionRunner::tick(float seconds) {
     // not lose the time, though, as it counts from the moment that its callback was due (FrameStep).
     const FrameStep frame(seconds);
     for (Node* node : _nodes) {
-        if (node->isPaused()) continue;
+        if (node->isPaused() || node->isHeldInTree()) continue;
         for (Action* action : node->_actions) _due.push_back({node, action});
     }
     for (const Due& due : _due) {

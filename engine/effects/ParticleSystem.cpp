@@ -137,6 +137,7 @@ Quad ParticleSystem::makeQuad(const Particle& particle, Vec2 center) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
+    renderer.mayDraw(_texture);
     const Affine worldToNode = _config.trail ? getNodeToWorldTransform().inverse() : Affine();
     std::vector<Quad> quads;
     quads.reserve(_particles.size());

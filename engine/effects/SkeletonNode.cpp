@@ -171,6 +171,7 @@ Vec2 SkeletonNode::getBonePosition(const std::string& bone) const {
 }
 
 void SkeletonNode::draw(Renderer& renderer, const Affine& toWorld) {
+    renderer.mayDraw(_texture);
     const SkeletonPose pose = computePose();
     const std::vector<PlacedBone> bones = placeBones(*_data, pose);
     const Paint paint = Paint::of(*this, _texture);

@@ -48,7 +48,7 @@ void ClippingNode::cleanup() {
 }
 
 void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (!isVisible()) return;
+    if (!isDrawnBy(renderer)) return;
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     const auto drawStencil = [&] {
         if (_stencil) _stencil->visit(renderer, toWorld);

@@ -46,6 +46,8 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
     std::vector<Batch> batches;
+    /// The batches before this one lie under an opaque cover that fills the screen, and cannot be seen.
+    size_t coveredBatches = 0;
 };
 
 }  // namespace engine

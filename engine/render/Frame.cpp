@@ -21,10 +21,13 @@ PixelRect toPixels(const Rect& rect) {
 
 bool gDecodingAhead = false;
 
+static_assert(kWaitForPictures == GlDevice::kUploadAll);
+
 /// What the node and its visible descendants draw, each once.
-std::vector<Texture*> findTextures(Node& node, const View& view) {
+std::vector<Texture*> findTextures(Node& node, const View& view, Reach reach) {
     Renderer renderer;
     renderer.begin(view.getDesignSize(), toPixels(view.getViewport()));
+    renderer.setSurveying(reach == Reach::kAnyMoment);
     node.visit(renderer, node.getParent() ? node.getParent()->getNodeToWorldTransform() : Affine());
     std::vector<Texture*> textures;
     for (const Batch& batch : renderer.getDrawList().batches) {
@@ -88,21 +91,25 @@ void prepareFrame() {
     }
 }
 
-void decodeAhead(Node& node) {
+void decodeAhead(Node& node, Reach reach) {
     const View* view = Director::get().getView();
     if (!gDecodingAhead || !view) return;
-    for (Texture* texture : findTextures(node, *view)) texture->decodeAhead();
+    for (Texture* texture : findTextures(node, *view, reach)) texture->decodeAhead();
 }
 
 void decodeAhead(Texture* texture) {
     if (gDecodingAhead && texture) texture->decodeAhead();
 }
 
-bool arePicturesReady(Node& node) {
+bool arePicturesReady(Node& node, Reach reach) {
     const View* view = Director::get().getView();
     if (!gDecodingAhead || !view) return true;
-    const std::vector<Texture*> textures = findTextures(node, *view);
+    const std::vector<Texture*> textures = findTextures(node, *view, reach);
     return std::ranges::all_of(textures, [](const Texture* each) { return !each->isPicture() || each->isDrawable(); });
+}
+
+bool isPictureReady(const Texture* texture) {
+    return !gDecodingAhead || !texture || !texture->isPicture() || texture->isDrawable();
 }
 
 void setDecodingAhead(bool allowed) {
@@ -113,16 +120,27 @@ bool isDecodingAhead() {
     return gDecodingAhead;
 }
 
-std::optional<FrameStats> drawFrameOffscreen() {
+std::optional<FrameStats> drawFrameOffscreen(double uploadMs) {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;
     if (!device) return {};
-    return draw(*device, *view, &offscreenTarget(*view), GlDevice::kUploadAll);
+    return draw(*device, *view, &offscreenTarget(*view), uploadMs);
 }
 
 Image captureFrame() {
     if (!drawFrameOffscreen()) return {};
-    return GlDevice::getIfOpen()->read(offscreenTarget(*Director::get().getView()));
+    return readLastFrame();
+}
+
+Image readLastFrame() {
+    const View* view = Director::get().getView();
+    GlDevice* device = GlDevice::getIfOpen();
+    return view && device ? device->read(offscreenTarget(*view)) : Image();
+}
+
+size_t getPicturesLeftOut() {
+    const GlDevice* device = GlDevice::getIfOpen();
+    return device ? device->getPicturesLeftOut() : 0;
 }
 
 void releaseGraphics() {

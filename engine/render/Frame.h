@@ -20,6 +20,8 @@ struct FrameStats {
 
 /// Real milliseconds that a frame on screen may spend on uploading pictures. A large one takes a few frames.
 constexpr double kFrameUploadMs = 3;
+/// In place of a budget: the frame waits for its pictures (`GlDevice::kUploadAll`).
+constexpr double kWaitForPictures = -1;
 
 /// Draws the running scene through the Director's view into the current context's bound framebuffer, with black bars
 /// where their shapes differ. The framebuffer needs a stencil buffer; presenting it is up to the caller.
@@ -38,23 +40,38 @@ void allocateBetweenFrames();
 /// the pictures, each on a thread of its own, and rasterises the glyphs. The first frame then waits for no picture.
 void prepareFrame();
 
+/// Which of a tree's pictures a question is about.
+enum class Reach {
+    kNow,  ///< What it draws in its present state.
+    /// What it may draw as it comes in: also what is transparent, out of sight, scaled to nothing or held.
+    kAnyMoment,
+};
+
 /// Has the picture threads decode what the node and its visible descendants draw, for the frames to come to upload.
 /// Nothing unless `setDecodingAhead` has allowed it. Main thread, like all that follows.
-void decodeAhead(Node& node);
+void decodeAhead(Node& node, Reach reach = Reach::kNow);
 /// The same for one texture.
 void decodeAhead(Texture* texture);
 /// Whether everything that the node and its visible descendants draw is on the GPU, or would be drawn at once
 /// offscreen. Always while decoding ahead is not allowed.
-bool arePicturesReady(Node& node);
+bool arePicturesReady(Node& node, Reach reach = Reach::kNow);
+/// The same for one texture: whether it could be drawn at once.
+bool isPictureReady(const Texture* texture);
 /// A program that draws to a screen allows it. Without, pictures are decoded only when a frame needs them.
 void setDecodingAhead(bool allowed);
 bool isDecodingAhead();
 
 /// Draws the same picture into a hidden framebuffer and waits for it. When no GL context is current, a hidden one is
-/// made and kept. Nothing when that fails.
-std::optional<FrameStats> drawFrameOffscreen();
+/// made and kept. Nothing when that fails. Unless told otherwise, it waits for every picture, so that it is whole.
+std::optional<FrameStats> drawFrameOffscreen(double uploadMs = kWaitForPictures);
 /// `drawFrameOffscreen`, read back. Empty when it fails.
 Image captureFrame();
+/// The last frame drawn offscreen, as it was drawn. Empty when there is none.
+Image readLastFrame();
+
+/// Pictures that the frames so far have left out of their drawing, counted once a frame, but not those under a cover
+/// that fills the screen (`Renderer::markCovered`).
+size_t getPicturesLeftOut();
 
 /// Frees all that the engine holds in the current context. Call it before destroying a context of your own, and draw
 /// no more afterwards: pictures that were uploaded are gone.

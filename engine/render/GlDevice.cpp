@@ -251,6 +251,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     for (const Batch& batch : list.batches) {
         if (Texture* texture = drawn(batch)) bind(*texture);
     }
+    countLeftOut(list);
 
     const GLuint before = target ? bindTarget(*target) : 0;
     clear(background);
@@ -273,6 +274,16 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
+}
+
+void GlDevice::countLeftOut(const DrawList& list) {
+    std::vector<const Texture*> missing;
+    for (size_t index = list.coveredBatches; index < list.batches.size(); ++index) {
+        const Texture* texture = list.batches[index].texture.get();
+        if (texture && texture->isPicture() && !texture->isDrawable()) missing.push_back(texture);
+    }
+    std::ranges::sort(missing);
+    _picturesLeftOut += size_t(std::unique(missing.begin(), missing.end()) - missing.begin());
 }
 
 void GlDevice::applyClip(const ClipState& clip, const DrawList& list, const Texture* target) {

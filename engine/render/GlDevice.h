@@ -52,6 +52,9 @@ public:
     size_t getTextureBytes() const { return _textureBytes; }
     /// Real milliseconds that `play` has waited for the picture threads so far, which is not GL's doing.
     double getDecodeMs() const { return _decodeMs; }
+    /// Pictures that the lists played so far have had to leave out, each counted once a list, leaving out those that
+    /// lay under a cover (`DrawList::coveredBatches`).
+    size_t getPicturesLeftOut() const { return _picturesLeftOut; }
 
 private:
     struct Program {
@@ -74,6 +77,7 @@ private:
     /// Answers the framebuffer that was bound before.
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
+    void countLeftOut(const DrawList& list);
 
     Program _plain;
     /// Apart from the plain one, because a shader that can discard is slower everywhere.
@@ -92,6 +96,7 @@ private:
     std::vector<unsigned> _discarded;
     size_t _textureBytes = 0;
     double _decodeMs = 0;
+    size_t _picturesLeftOut = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void Renderer::clear() {
     _list.vertices.clear();
     _list.indices.clear();
     _list.batches.clear();
+    _list.coveredBatches = 0;
     _outerClips.clear();
 }
 
@@ -78,7 +79,13 @@ void Renderer::drawTriangleStrip(const Paint& paint, std::span<const Vertex> ver
     });
 }
 
+void Renderer::mayDraw(Texture* texture) {
+    if (_surveying && texture)
+        _list.batches.push_back({texture, {}, _clip.state, _list.vertices.size(), _list.indices.size()});
+}
+
 bool Renderer::wouldShow(const Paint& paint) const {
+    if (_surveying) return true;
     const bool needsColor = _clip.state.stencilMode == StencilMode::kTest;
     return !_clip.visible.isEmpty() && !(needsColor && paint.tint == kNothing);
 }
@@ -86,8 +93,10 @@ bool Renderer::wouldShow(const Paint& paint) const {
 uint16_t Renderer::append(const Paint& paint, std::span<const Vertex> vertices, size_t indexCount,
                           const Affine& toWorld) {
     const size_t start = _list.vertices.size();
+    // Nothing drawn above a cover joins a batch below it.
     const auto suits = [&](const Batch& batch) {
-        return batch.texture.get() == paint.texture && batch.blend == paint.blend && batch.clip == _clip.state &&
+        return _list.batches.size() > _list.coveredBatches && batch.texture.get() == paint.texture &&
+               batch.blend == paint.blend && batch.clip == _clip.state &&
                start + vertices.size() - batch.firstVertex <= kMaxBatchVertices;
     };
     if (_list.batches.empty() || !suits(_list.batches.back())) {
@@ -164,7 +173,7 @@ void Renderer::popClip() {
 }
 
 bool Renderer::isVisible(const Rect& rect, const Affine& toWorld) const {
-    return toWorld.apply(rect).intersects(_clip.visible);
+    return _surveying || toWorld.apply(rect).intersects(_clip.visible);
 }
 
 Vec2 Renderer::getPixelScale() const {

@@ -52,6 +52,17 @@ public:
     void pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold);
     void popStencil();
 
+    /// Says that all that has been drawn so far lies under an opaque cover that fills the screen.
+    void markCovered() { _list.coveredBatches = _list.batches.size(); }
+
+    /// For finding out what a tree would draw at any moment rather than drawing it: nothing is left out for being
+    /// transparent, out of sight or held back (`Node::setHeld`).
+    void setSurveying(bool surveying) { _surveying = surveying; }
+    bool isSurveying() const { return _surveying; }
+    /// In a survey, notes a picture that a node draws at other moments: a particle before it is emitted, a bone that
+    /// has yet to show, a button's pressed face. Nothing otherwise.
+    void mayDraw(Texture* texture);
+
     /// The part of the world that the scissor lets through.
     const Rect& getVisibleRect() const { return _clip.visible; }
     /// False when `rect` is certainly out of sight.
@@ -80,6 +91,7 @@ private:
     DrawList _list;
     Clip _clip;
     std::vector<Clip> _outerClips;
+    bool _surveying = false;
 };
 
 }  // namespace engine

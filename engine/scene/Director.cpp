@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/render/Frame.h"
+#include "engine/scene/PictureGate.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 
@@ -29,7 +30,7 @@ void Director::replaceScene(Scene* scene) {
     // Built and not yet shown: while the last scene leaves, or its transition plays, the next one's pictures are
     // decoded.
     const auto* transition = dynamic_cast<const TransitionScene*>(scene);
-    decodeAhead(transition && transition->getInScene() ? *transition->getInScene() : *scene);
+    decodeAhead(transition && transition->getInScene() ? *transition->getInScene() : *scene, Reach::kAnyMoment);
     if (const RefPtr<Scene> passedOver = std::exchange(_next, scene); passedOver && !passedOver->isRunning()) {
         passedOver->cleanup();
     }
@@ -39,6 +40,7 @@ void Director::tick(float seconds) {
     if (!_animating) return;
     ++_frames;
     if (_next) log::containing("scene change", [this] { changeScene(); });
+    PictureGate::get().tick(seconds);
     ActionRunner::get().tick(seconds);
     Scheduler::get().tick(seconds);
     runMainThreadTasks();

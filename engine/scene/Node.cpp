@@ -6,6 +6,8 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/actions/FrameStep.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/PictureGate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -13,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kUpdateKey = "<update>";
+
+/// Nodes held at present, so that nobody need look up the tree while there are none.
+int gHeldNodes = 0;
 
 uint64_t nextArrival() {
     static uint64_t arrivals = 0;
@@ -30,6 +35,7 @@ void forEachChild(Node& parent, Handler handle) {
 }  // namespace
 
 Node::~Node() {
+    setHeld(false);
     unscheduleAllCallbacks();
     for (Node* child : _children) child->_parent = nullptr;
     for (Component* component : _components) component->_owner = nullptr;
@@ -174,8 +180,11 @@ void Node::addChild(Node* child, int z) {
     child->refreshDisplayedColor();
 
     if (!_running) return;
+    const bool joinsScreen = !child->_hasEntered;
     child->onEnter();
     if (_transitionFinished && child->_running) child->onEnterTransitionDidFinish();
+    // Only a newcomer: one that moves from one screen to another has been seen whole already.
+    if (joinsScreen && child->_running) PictureGate::get().admit(*child);
 }
 
 void Node::addChild(Node* child) {
@@ -235,6 +244,7 @@ void Node::removeComponent(Component* component) {
 
 void Node::onEnter() {
     _running = true;
+    _hasEntered = true;
     resume();
     for (Component* component : std::vector(_components)) component->onEnter();
     forEachChild(*this, [this](Node& child) {
@@ -336,8 +346,24 @@ void Node::unscheduleUpdate() {
     unschedule(kUpdateKey);
 }
 
+void Node::setHeld(bool held) {
+    if (held != std::exchange(_held, held)) gHeldNodes += held ? 1 : -1;
+}
+
+bool Node::isHeldInTree() const {
+    if (gHeldNodes == 0) return false;
+    for (const Node* node = this; node; node = node->_parent) {
+        if (node->_held) return true;
+    }
+    return false;
+}
+
+bool Node::isDrawnBy(const Renderer& renderer) const {
+    return _visible && (!_held || renderer.isSurveying());
+}
+
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (_visible) drawWithChildren(renderer, parentToWorld * getNodeToParentTransform());
+    if (isDrawnBy(renderer)) drawWithChildren(renderer, parentToWorld * getNodeToParentTransform());
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Affine& toWorld) {

@@ -95,6 +95,15 @@ public:
     /// Whether the node and all its ancestors are visible.
     bool isVisibleInTree() const { return _visible && (!_parent || _parent->isVisibleInTree()); }
 
+    /// A held node and its descendants are not drawn, and their actions and timers wait, although they are in a
+    /// running scene and take input. So a screen that joins a running scene waits for its pictures (PictureGate).
+    bool isHeld() const { return _held; }
+    void setHeld(bool held);
+    /// Whether it or an ancestor is held.
+    bool isHeldInTree() const;
+    /// Whether it has ever been in a running scene.
+    bool hasEntered() const { return _hasEntered; }
+
     uint8_t getOpacity() const { return _color.a; }
     virtual void setOpacity(uint8_t opacity);
     Color3B getColor() const { return _color.rgb(); }
@@ -200,6 +209,8 @@ public:
 
     virtual void visit(Renderer& renderer, const Affine& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/) {}
+    /// What every `visit` asks first: visible, and not held unless the renderer surveys.
+    bool isDrawnBy(const Renderer& renderer) const;
 
 protected:
     /// Draws the node among its children: the part of `visit` that a clip wraps.
@@ -246,6 +257,8 @@ private:
     bool _running = false;
     bool _transitionFinished = false;
     bool _paused = true;
+    bool _held = false;
+    bool _hasEntered = false;
     bool _knownToActionRunner = false;
     bool _mayHaveTimers = false;
 };

@@ -59,7 +59,7 @@ void Scheduler::tick(float seconds) {
     const bool outerTicking = std::exchange(_ticking, true);
     for (size_t index = 0, count = _timers.size(); index < count; ++index) {
         Timer& timer = *_timers[index];
-        if (!timer.target || (timer.node && timer.node->isPaused())) continue;
+        if (!timer.target || (timer.node && (timer.node->isPaused() || timer.node->isHeldInTree()))) continue;
         timer.waited += seconds;
         if (timer.waited + kTimeSlack >= timer.interval) fire(timer);
     }

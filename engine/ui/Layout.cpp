@@ -75,7 +75,7 @@ bool Layout::showsChildrenAt(Vec2 worldPoint) const {
 }
 
 void Layout::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (!isVisible()) return;
+    if (!isDrawnBy(renderer)) return;
     layoutIfNeeded();
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     if (_clipping) renderer.pushScissor({{}, getContentSize()}, toWorld);

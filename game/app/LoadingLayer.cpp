@@ -5,11 +5,13 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Frame.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -26,6 +28,8 @@ constexpr float kSecondsBeforeLeaving = 0.8f;
 /// The open iris's radius, as a share of the screen's diagonal: a little more than is needed to clear the corners.
 constexpr float kIrisReach = 0.6f;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
+constexpr const char* kMask = "img_mask.png";
+constexpr const char* kAnimation = "spine/loading.json";
 /// How long the cover may stay up for the new scene's pictures, beyond when it was told to open, and how often it
 /// looks.
 constexpr float kMostSecondsForPictures = 2;
@@ -68,7 +72,10 @@ void LoadingLayer::leaveScene(Node& scene, std::function<Scene*()> makeScene, bo
 
 void LoadingLayer::disappear() {
     LoadingLayer* layer = std::exchange(gCurrent, nullptr);
-    if (layer) layer->openWhenPicturesAreReady(kMostSecondsForPictures);
+    if (!layer) return;
+    // What the new scene has made since it was built, down to the pressed faces of its buttons, comes soon after.
+    if (Scene* scene = Director::get().getRunningScene()) decodeAhead(*scene, Reach::kAnyMoment);
+    layer->openWhenPicturesAreReady(kMostSecondsForPictures);
 }
 
 void LoadingLayer::openWhenPicturesAreReady(float secondsLeft) {
@@ -81,6 +88,10 @@ void LoadingLayer::openWhenPicturesAreReady(float secondsLeft) {
     }
     dismiss();
     Sounds::playEffect(Sounds::EffectType::kBoardOpen);
+}
+
+void LoadingLayer::askForPictures() {
+    orrin::askForPictures({kMask, kAnimation});
 }
 
 LoadingLayer* LoadingLayer::getCurrent() {
@@ -104,7 +115,7 @@ void LoadingLayer::makeContent() {
     _content = Node::create();
 
     // Without its picture the iris is no hole at all, and the cover comes and goes in one step.
-    _mask = Sprite::create("img_mask.png");
+    _mask = Sprite::create(kMask);
     if (!_mask) _mask = Node::create();
     const float diameter = 2 * kIrisReach * orrin::getVisibleSize().toVec2().length();
     _mask->setContentSize({diameter, diameter});
@@ -119,8 +130,7 @@ void LoadingLayer::makeContent() {
 
 void LoadingLayer::makeIndicator() {
     _label = orrin::makeBoldLabel(_background, orrin::L_STR("Loading..."), _cityStyle ? 29 : 43, kBlack);
-    _animation = orrin::make<orrin::SpineAnimation>(_background,
-                                                    _cityStyle ? "spine/splash_loading.json" : "spine/loading.json");
+    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? "spine/splash_loading.json" : kAnimation);
     Align(_label).center();
     Align(_animation).center({0, 72});
     if (!_cityStyle) return;
@@ -153,6 +163,12 @@ void LoadingLayer::showExitAnimation() {
     _mask->runAction(eased(scaleTo(kIrisSeconds, 1), ease::cubicIn));
     stopAllActions();
     runAction(sequence(delay(kIrisSeconds + 0.2f), removeSelf()));
+}
+
+void LoadingLayer::visit(Renderer& renderer, const Affine& parentToWorld) {
+    // Closed, the white sheet hides all that was drawn before it.
+    if (isDrawnBy(renderer) && _mask->getScale() == 0) renderer.markCovered();
+    DialogBase::visit(renderer, parentToWorld);
 }
 
 void LoadingLayer::onEnter() {

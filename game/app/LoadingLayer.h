@@ -27,6 +27,8 @@ public:
     static void disappear();
     /// Null from `disappear` on, though the iris is still opening.
     static LoadingLayer* getCurrent();
+    /// Asks for the plain cover's pictures, its iris first, so that it closes at once when it is shown.
+    static void askForPictures();
 
     bool init(bool withIndicator, bool cityStyle, float delay = 0);
 
@@ -36,6 +38,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
+    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override;
 
 protected:
     void makeContent() override;

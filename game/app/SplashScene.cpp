@@ -128,6 +128,7 @@ void SplashScene::loadRes() {
         [] {
             for (const char* picture : kSheetPictures)
                 engine::decodeAhead(TextureCache::get().getTextureForKey(picture));
+            LoadingLayer::askForPictures();  // It covers the splash as the level comes.
         },
         kSecondsBeforeDecodingSheets, "decodeSheets");
 }

@@ -181,7 +181,12 @@ void City::onEnterTransitionDidFinish() {
     StatefulScene::onEnterTransitionDidFinish();
     LoadingLayer::disappear();
     // A city needs more texture memory than any other screen, and nothing of what the last one left in the cache.
-    scheduleOnce([] { TextureCache::get().removeUnusedTextures(); }, 1, "sweep");
+    scheduleOnce(
+        [] {
+            TextureCache::get().removeUnusedTextures();
+            CityListDialog::askForPictures();  // Not before the sweep, which would take them again.
+        },
+        1, "sweep");
     const Building* next = getFirstNotMaxLevelBuilding();
     Action* pan =
         next ? moveTo(kIntroSeconds, _navigator->getPositionCentering(next->getPosition(), kIntroScale)) : nullptr;

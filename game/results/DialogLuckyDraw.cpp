@@ -7,6 +7,7 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -68,6 +69,14 @@ bool DialogLuckyDraw::isReady(int level) {
     const int interval = velko::getIntConfig("lucky_draw_interval");
     if (level < start) return false;
     return interval == 0 ? level == start : (int64_t{level} - start) % interval == 0;
+}
+
+void DialogLuckyDraw::askForPictures() {
+    orrin::askForPictures({"layout/lucky_draw_dialog.xml", "luckydraw/icon_coin_2.png", "luckydraw/icon_coin_3.png",
+                           "spine/lucky_draw_circle.json", "particle/lucky_draw_star.plist",
+                           "particle/lucky_draw_star_2.plist", "particle/lucky_draw_gift.plist",
+                           "particle/lucky_draw_gift_2.plist", "particle/done_flower.plist",
+                           "particle/gift_star.plist"});
 }
 
 void DialogLuckyDraw::makeContent() {

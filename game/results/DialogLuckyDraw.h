@@ -19,6 +19,8 @@ public:
 
     /// Whether winning the level of that number (from 1) brings the draw.
     static bool isReady(int level);
+    /// Asks for what the draw shows, so that it comes whole as soon as it is opened.
+    static void askForPictures();
 
     void onExit() override;
     void onRewardReceived(int placementId) override;

@@ -10,6 +10,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -32,6 +33,8 @@ using orrin::Align;
 using orrin::L_STR;
 
 namespace {
+
+constexpr float kSecondsBeforeAskingForDraw = 0.5f;
 
 constexpr const char* kBonusTitles[] = {"GENIUS!", "UNBELIEVABLE!", "MARVELOUS!", "STUNNING!", "SPLENDID!"};
 constexpr const char* kClassicTitles[] = {"EXCELLENT!", "AWESOME!", "LOVELY!", "PERFECT!", "BRILLIANT!", "WONDERFUL!"};
@@ -78,6 +81,16 @@ void DoneDialog::initDialogState() {
     _dialogState.coins = readGiftCoins();
     _dialogState.gift = _dialogState.coins > 0 || (hasSkinAhead() && _levelMessage.skinStep == _levelMessage.skinSpan);
     _dialogState.luckyDraw = DialogLuckyDraw::isReady(_level);
+    // It follows the gift, whose offer leaves time enough to decode it; asked for once this dialog's own busy first
+    // frames are over.
+    if (_dialogState.luckyDraw)
+        runAction(sequence(delay(kSecondsBeforeAskingForDraw), call(DialogLuckyDraw::askForPictures)));
+}
+
+void DoneDialog::askForPictures() {
+    orrin::askForPictures({"layout/done_dialog.xml", "layout/done_trophy.xml", "spine/bonus_coin_light.json",
+                           "spine/light_blue.json", "spine/finger_click.json", "spine/2345.json", "spine/circle.json",
+                           "particle/gift_star.plist", "particle/diary_gift_star_2.plist"});
 }
 
 std::string DoneDialog::levelText() const {

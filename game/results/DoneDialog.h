@@ -23,6 +23,8 @@ public:
 
     /// Whether the player stands at one of the levels at which they are asked for a rating, and has yet to give one.
     static bool rateUsReady();
+    /// Asks for what a won level's result shows, so that it comes whole once the truck has gone.
+    static void askForPictures();
     static void checkRateUsDialog();
 
     void onExit() override;

@@ -1,11 +1,13 @@
 #include "host/drive/Driver.h"
 
 #include <istream>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Gestures.h"
@@ -38,9 +40,15 @@ Device::Setup repeatable(const Options& options) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : _device(repeatable(options)) {
+Driver::Driver(const Options& options) : _device(repeatable(options)), _asWindow(options.asWindow) {
+    setDecodingAhead(_asWindow);
     _device.launch(options.size.value_or(kUsualScreen));
-    runFrame();
+    clock::advance(1.0 / 60);
+    Director::get().tick(kFrameSeconds);
+    letWorkSettle();
+    // Like the window's first frame, this one waits for its pictures.
+    if (_asWindow) drawFrameOffscreen(kWaitForPictures);
+    _nextFrame = std::chrono::steady_clock::now();
 }
 
 Json Driver::execute(std::string_view line) {
@@ -71,9 +79,18 @@ void Driver::serve(std::istream& commands, std::FILE* answers) {
 }
 
 void Driver::runFrame() {
+    if (_asWindow) std::this_thread::sleep_until(_nextFrame);
     clock::advance(1.0 / 60);
     Director::get().tick(kFrameSeconds);
     letWorkSettle();
+    if (_asWindow) presentFrame();
+}
+
+void Driver::presentFrame() {
+    using RealClock = std::chrono::steady_clock;
+    if (!drawFrameOffscreen(kFrameUploadMs)) throw CommandError("cannot draw: there is no OpenGL ES context");
+    allocateBetweenFrames();
+    _nextFrame = std::max(_nextFrame, RealClock::now()) + std::chrono::microseconds(1'000'000 / 60);
 }
 
 void Driver::runFor(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <iosfwd>
@@ -41,6 +42,7 @@ public:
     explicit Driver(const Options& options);
 
     Device& getDevice() { return _device; }
+    bool isAsWindow() const { return _asWindow; }
 
     /// Runs one command and answers {"ok": true, ...} or {"ok": false, "error": ...}.
     engine::Json execute(std::string_view line);
@@ -61,11 +63,16 @@ public:
 
 private:
     void letWorkSettle();
+    /// As a window presents a frame: drawn with the window's budget for uploads, and not before its time has come.
+    void presentFrame();
 
     Device _device;
     double _settleBound = kUsualSettleBound;
     /// Some work has outlasted our patience during this command, so its further frames don't wait for it.
     bool _stalled = false;
+    bool _asWindow = false;
+    /// Real time, at which the next frame is due in `asWindow` mode.
+    std::chrono::steady_clock::time_point _nextFrame;
 };
 
 }  // namespace host

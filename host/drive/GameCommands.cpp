@@ -4,6 +4,7 @@
 #include "Velko/Classes/services/IntentDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Director.h"
 #include "game/level/model/LevelBounds.h"
 #include "game/level/scene/Level.h"
@@ -35,6 +36,7 @@ void state(Driver&, const Arguments&, Json& answer) {
     answer["coins"] = player.getCoins();
     answer["classicIndex"] = player.getClassicIndex();
     answer["bossIndex"] = player.getBossIndex();
+    answer["leftOut"] = getPicturesLeftOut();
 
     const GameScene* game = GameScene::getCurrent();
     if (!game || !game->getPuzzle()) return;

@@ -46,8 +46,9 @@ void events(Driver& driver, const Arguments&, Json& answer) {
     answer["missing"] = takeMissing();
 }
 
-void shot(Driver&, const Arguments& arguments, Json&) {
-    const Image frame = captureFrame();
+void shot(Driver& driver, const Arguments& arguments, Json&) {
+    // As a window, the frame that has been drawn, as it was.
+    const Image frame = driver.isAsWindow() ? readLastFrame() : captureFrame();
     if (frame.isEmpty()) throw CommandError(kCannotDraw);
     // Empty when the picture codecs could not be loaded, which must not leave an empty file that looks like a shot.
     const std::string png = frame.encodePng();

@@ -20,7 +20,8 @@ bool shows(const Node& node) {
     // A clear node can still hold things that show, as a dialog does without its veil.
     const bool fadedOut =
         node.getDisplayedOpacity() == 0 && (node.isCascadeOpacityEnabled() || node.getChildren().empty());
-    return node.isVisible() && !fadedOut;
+    // A held one waits off the screen for its pictures.
+    return node.isVisible() && !node.isHeld() && !fadedOut;
 }
 
 void survey(Node& node, int depth, std::vector<SeenNode>& seen) {

@@ -61,9 +61,10 @@ def window(build):
 
 def moments_(build):
     with moments.save(build) as save:
-        worst = moments.play(build, save)
+        worst, left_out = moments.play(build, save)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
+        yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
 
 
 def long_play(build):

@@ -51,8 +51,9 @@ TOUR = (
 class Driver:
     """The game without a window, one command and answer at a time."""
 
-    def __init__(self, build, folder):
-        words = [build / "bin/trundle-drive", "--data-dir", folder, "--config", pathlib.Path(folder, "config.json")]
+    def __init__(self, build, folder, *options):
+        words = [build / "bin/trundle-drive", "--data-dir", folder, "--config", pathlib.Path(folder, "config.json"),
+                 *options]
         self.process = subprocess.Popen(words, text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
 
@@ -113,24 +114,26 @@ def save(build):
 
 
 def plan(build, folder):
-    """Where each tap of the tour falls. The driver takes the tour on a copy of the save, at the pace of the window's
-    frames, and fails if a target is not on screen when its tap is due."""
+    """Where each tap of the tour falls, and how many pictures the frames of each moment left out. The driver takes the
+    tour on a copy of the save as the window would, and fails if a target is not on screen when its tap is due."""
     with tempfile.TemporaryDirectory() as copy:
         shutil.copytree(folder, copy, dirs_exist_ok=True)
-        with Driver(build, copy) as game:
+        with Driver(build, copy, "--as-window") as game:
             game.run(f"wait {windows.FRAMES_INTO_LEVEL / 60}")
-            points = []
-            for _, target, frames in TOUR:
+            points, left_out = [], {"launching into the level": game.run("state")["leftOut"]}
+            for moment, target, frames in TOUR:
                 points.append(game.point(target))
+                before = game.run("state")["leftOut"]
                 game.run("tap {} {}".format(*points[-1]))
                 game.run(f"wait {frames / 60}")
-            return points, game.run("state")
+                left_out[moment] = left_out.get(moment, 0) + game.run("state")["leftOut"] - before
+            return points, left_out, game.run("state")
 
 
 def play(build, folder):
     """The worst wait for a frame in each moment, in milliseconds: the launch's after its first frame, and each tap's
-    from the frame before it until the next tap."""
-    points, expected = plan(build, folder)
+    from the frame before it until the next tap; and the pictures left out in each moment, as the driver drew it."""
+    points, left_out, expected = plan(build, folder)
     worst = {}
     with windows.game(build, folder, "--config", pathlib.Path(folder, "config.json")) as program:
         program.await_frames()
@@ -143,4 +146,4 @@ def play(build, folder):
             program.await_frames(frames)
             worst[moment] = max(worst.get(moment, 0), program.worst_gap(tapped))
     windows.expect_level(build, folder, expected["classicIndex"] + 1)
-    return worst
+    return worst, left_out

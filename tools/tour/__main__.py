@@ -35,7 +35,7 @@ def walk(options, chapters, phones, camera=None):
                 shots.append(camera / str(phone) / f"{screen}.png")
                 game.run(f'shot "{shots[-1]}"')
 
-        with Game(options.program, phone, watch) as game:
+        with Game(options.program, phone, watch, options.as_window) as game:
             try:
                 chapter(game)
             except Lost as error:
@@ -98,6 +98,8 @@ def main():
     parser.add_argument("--out", type=lambda path: Path(path).resolve(), default="build/tour")
     parser.add_argument("--program", default="build/release/bin/trundle-drive")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--as-window", action="store_true",
+                        help="draw every frame as the window does, and shoot each as it was drawn")
     options = parser.parse_args()
     commands[options.command](options)
     return options.failed

@@ -46,9 +46,10 @@ class Phone:
 class Game:
     """One install of the game. `watcher(game, name)` is called for every screen that a chapter points out."""
 
-    def __init__(self, program, phone, watcher):
+    def __init__(self, program, phone, watcher, as_window=False):
         self.phone = phone
         self._program = program
+        self._as_window = as_window
         self._watcher = watcher
         self._folder = tempfile.TemporaryDirectory(prefix="tour-")
         self._process = None
@@ -75,7 +76,8 @@ class Game:
     def launch(self, time=FRIDAY_NOON, **config):
         self._quit()
         command = [self._program, "--data-dir", self._folder.name, "--size", self.phone.size, "--seed", "7",
-                   "--time", str(time), "--config", self.write("tour.json", QUIET | config)]
+                   "--time", str(time), "--config", self.write("tour.json", QUIET | config),
+                   *(["--as-window"] if self._as_window else [])]
         environment = os.environ | {"LC_ALL": LOCALES[self.phone.language] + ".UTF-8", "TZ": "UTC"}
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=subprocess.DEVNULL, env=environment, text=True)

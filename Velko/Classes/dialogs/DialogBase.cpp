@@ -161,7 +161,7 @@ void DialogBase::transit2NewSceneIfAny(Scene* scene) {
 void DialogBase::onEnter() {
     LayerColor::onEnter();
     // Built: what it shows is decoded while its enter animation begins, and the frames do not wait for it.
-    engine::decodeAhead(*this);
+    engine::decodeAhead(*this, engine::Reach::kAnyMoment);
     EventDispatcher::get().interruptTouches();
     registerTouchEvents(this)->swallowsTouches = true;
     registerKeyboardEvents(this);

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -58,6 +59,18 @@ bool FlatButton::init(const std::string& icon) {
     setCascadeOpacityEnabled(true);
     setTouchEnabled(true);
     return true;
+}
+
+void FlatButton::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (renderer.isSurveying() && isDrawnBy(renderer)) {
+        for (const Scale9Sprite* face : {_bgClick, _bgDisabled}) {
+            if (face) renderer.mayDraw(face->getTexture());
+        }
+        const auto pressedIcon =
+            _iconClickImage.empty() ? nullptr : SpriteFrameCache::get().getFrameOrFile(_iconClickImage);
+        if (pressedIcon) renderer.mayDraw(pressedIcon->getTexture());
+    }
+    Widget::visit(renderer, parentToWorld);
 }
 
 void FlatButton::setCallBack(std::function<void()> callback) {

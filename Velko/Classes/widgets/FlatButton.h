@@ -35,6 +35,9 @@ public:
 
     bool init(const std::string& icon = {});
 
+    /// In a survey of what it may draw, also the faces and the icon that it shows when pressed or disabled.
+    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override;
+
     /// A click plays the click sound and calls this; further clicks are then ignored for half a second.
     void setCallBack(std::function<void()> callback);
 

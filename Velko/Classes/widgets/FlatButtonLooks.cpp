@@ -5,6 +5,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/Frame.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -32,6 +33,19 @@ void addCopy(Node* stencil, Sprite* copy, const Sprite* original) {
     copy->setScale(original->getScaleX(), original->getScaleY());
     copy->setPosition(original->getPosition());
     stencil->addChild(copy);
+}
+
+/// A face whose picture has yet to reach the GPU gives way to the normal one for now, and is asked for.
+bool isReadyToShow(Scale9Sprite& face) {
+    if (arePicturesReady(face, Reach::kAnyMoment)) return true;
+    decodeAhead(face, Reach::kAnyMoment);
+    return false;
+}
+
+bool isReadyToShow(const SpriteFrame& picture) {
+    if (isPictureReady(picture.getTexture())) return true;
+    decodeAhead(picture.getTexture());
+    return false;
 }
 
 }  // namespace
@@ -70,7 +84,7 @@ void FlatButton::showLook(bool pressed) {
 
     if (_icon && !_iconClickImage.empty()) {
         const auto picture = SpriteFrameCache::get().getFrameOrFile(pressed ? _iconClickImage : _iconImage);
-        if (picture) _icon->setSpriteFrame(picture.get());
+        if (picture && isReadyToShow(*picture)) _icon->setSpriteFrame(picture.get());
     }
     if (_label) {
         if (const std::string& text = pressed ? _clickText : _text; !text.empty()) _label->setString(text);
@@ -92,9 +106,8 @@ void FlatButton::shiftContent() {
 }
 
 void FlatButton::showBackground() {
-    const Scale9Sprite* shown = _bgDisabled && !isBright()  ? _bgDisabled
-                                : _bgClick && _looksPressed ? _bgClick
-                                                            : _bgNormal;
+    Scale9Sprite* wanted = _bgDisabled && !isBright() ? _bgDisabled : _bgClick && _looksPressed ? _bgClick : _bgNormal;
+    const Scale9Sprite* shown = wanted == _bgNormal || isReadyToShow(*wanted) ? wanted : _bgNormal;
     for (Scale9Sprite* background : {_bgNormal, _bgClick, _bgDisabled}) {
         if (background) background->setVisible(background == shown);
     }

@@ -2,6 +2,7 @@
 
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/TableViewRow.h"
@@ -29,6 +30,21 @@ orrin::TableViewRow* makeRow() {
 }
 
 }  // namespace
+
+void CityListDialog::askForPictures() {
+    std::vector<std::string> pictures{"layout/build/city_list_dialog.xml",
+                                      "city/img_city_click.png",
+                                      "city/img_city_frame.png",
+                                      "city/img_lock_bg.png",
+                                      "city/icon_lock_city.png",
+                                      "city/img_continue_bg.png",
+                                      "city/img_coming_bg.png",
+                                      "city/icon_coming_soon.png"};
+    for (const CityInfo& city : BuildingManager::shared()->getCitiesInfo()) {
+        if (std::string picture = city.getPath("img_city.png"); !picture.empty()) pictures.push_back(picture);
+    }
+    orrin::askForPictures(pictures);
+}
 
 void CityListDialog::makeContent() {
     _content = orrin::makeNodeWithXml(nullptr, "layout/build/city_list_dialog.xml");

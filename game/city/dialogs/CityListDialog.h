@@ -9,6 +9,9 @@
 /// All cities as cards in rows of three. Choosing an open one travels there.
 class CityListDialog : public orrin::DialogBase, public orrin::TableViewDataSource {
 public:
+    /// Asks for what the list shows, each city's picture among it, so that it comes whole when it is opened.
+    static void askForPictures();
+
     int numOfSections() override { return 1; }
     int numOfCellsInSection(int section) override;
     float heightOfCell(int /*section*/, int /*row*/) override { return 389; }

@@ -14,6 +14,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "game/events/EventDisplay.h"
 #include "game/events/travel/TravelCollectDialog.h"
+#include "game/events/travel/TravelDiaryDialog.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Effects.h"
 #include "game/player/Settings.h"
@@ -31,6 +32,8 @@ constexpr const char* kNewIconName = "icon_new";
 constexpr int kPrefetchLevels = 10;
 /// Between the stars of two entries.
 constexpr float kStarGapSeconds = 0.3f;
+/// After the level has come, so that its own pictures go first.
+constexpr float kSecondsBeforeAskingForDiary = 1;
 
 }  // namespace
 
@@ -57,6 +60,12 @@ bool TravelEntry::init() {
     makeContent();
     orrin::enableCascadeOpacityRecursively(this);
     return _bar != nullptr;
+}
+
+void TravelEntry::onEnterTransitionDidFinish() {
+    FlatButton::onEnterTransitionDidFinish();
+    // Once the level's own pictures are in, the diary that this opens asks for its own.
+    scheduleOnce([] { TravelDiaryDialog::askForPictures(); }, kSecondsBeforeAskingForDiary, "askForDiary");
 }
 
 void TravelEntry::makeContent() {

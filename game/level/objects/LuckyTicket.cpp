@@ -5,6 +5,7 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/widgets/ShallowTouches.h"
 #include "Velko/Classes/widgets/SpineAnimation.h"
 #include "engine/actions/Actions.h"
@@ -37,6 +38,7 @@ bool LuckyTicket::init(Bowl* bowl, std::function<void()> done) {
     _bowl = bowl;
     orrin::make<orrin::ShallowTouches>(this);
     makeTicket();
+    orrin::askForPictures({"particle/new_light.plist"});  // Its burst, when the ticket has faded in.
     runAction(sequence(delay(0.3f), fadeTo(0.3f, 128), delay(1.7f), fadeOut(0.4f), delay(0.2f), call(std::move(done)),
                        removeSelf()));
     return true;

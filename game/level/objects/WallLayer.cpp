@@ -11,7 +11,7 @@ bool WallLayer::init() {
 }
 
 void WallLayer::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (!isVisible()) return;
+    if (!isDrawnBy(renderer)) return;
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     for (const auto stripOf : {&BezierDraw::getBackStrip, &BezierDraw::getStrip}) {
         const auto forEachStrip = [&](const auto& paint) {

@@ -1,5 +1,6 @@
 #include "game/level/scene/GameScene.h"
 
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -114,6 +115,11 @@ void GameScene::onEnterTransitionDidFinish() {
     StatefulScene::onEnterTransitionDidFinish();
     LoadingLayer::disappear();
     TextureCache::get().removeIdleTextures();
+    // Bursts that come at a touch or a contact cannot wait for their pictures.
+    orrin::askForPictures({"particle/color.plist", "particle/box_smoke.plist", "particle/fireworks_s.plist",
+                           "particle/fireworks_s_2.plist", "particle/car_smoke.plist", "particle/car_smoke_2.plist",
+                           "particle/done_flower.plist", "particle/fireworks0.plist", "particle/fireworks1.plist",
+                           "particle/star_tail.plist", "spine/smoke.json"});
     if (_level->puzzle) {
         _level->startUp.run();
     } else {

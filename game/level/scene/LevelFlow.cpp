@@ -44,6 +44,8 @@ constexpr float kFireworksAt = 0.5f;
 constexpr float kCollectAt = 0.8f;
 constexpr float kTakeOffAt = 1.2f;
 constexpr float kMarkFadesAt = 1.5f;
+/// Between the busy frames of the fireworks and of the take-off, and some seconds before the result.
+constexpr float kAskForResultAt = 0.3f;
 
 constexpr float kStageFadeSeconds = 0.5f;
 
@@ -66,6 +68,9 @@ void LevelFlow::endPlay(PlayState state) {
 void LevelFlow::gameWin() {
     if (!_level.isPlaying() || _level.bombInBowl) return;
     endPlay(PlayState::kWinning);
+    // The truck takes a few seconds to drive away, which is time enough to decode the result that follows; it is
+    // asked for after the win's own first frames.
+    if (!_level.hasFurtherStage()) _level.scene.runAction(after(kAskForResultAt, [] { DoneDialog::askForPictures(); }));
     BowlStand& stand = _level.field->getStand();
     stand.removeBowlWall(0.5f);
     showFullMark();

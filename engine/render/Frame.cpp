@@ -6,6 +6,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stopwatch.h"
 #include "engine/scene/Director.h"
@@ -87,7 +88,12 @@ void prepareFrame() {
     Director::get().draw(renderer);
     std::map<Texture*, std::jthread> decoders;
     for (const Batch& batch : renderer.getDrawList().batches) {
-        if (Texture* texture = batch.texture) decoders.try_emplace(texture, &Texture::decode, texture);
+        if (Texture* texture = batch.texture) {
+            decoders.try_emplace(texture, [texture] {
+                texture->decode();
+                endDecodingThread();
+            });
+        }
     }
 }
 

@@ -68,6 +68,10 @@ bool Image::initWithImageData(std::string_view encoded) {
     return true;
 }
 
+void endDecodingThread() {
+    SDL_TLSCleanup();
+}
+
 bool Image::saveToFile(const std::string& path) const {
     const std::string extension = files::extension(path);
     const std::string encoded = extension == ".jpg" || extension == ".jpeg" ? encodeJpeg() : encodePng();

@@ -58,4 +58,8 @@ private:
     std::vector<uint8_t> _pixels;
 };
 
+/// The picture library keeps the text of a failed decode for each thread, and frees it only for the threads that it
+/// started itself: a thread of ours that decodes calls this as it ends.
+void endDecodingThread();
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/Image.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/render/PixelOps.h"
@@ -53,7 +54,7 @@ private:
     void run() {
         for (std::unique_lock lock(_mutex);;) {
             _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_stopping) return;
+            if (_stopping) return endDecodingThread();
             const std::function<void()> job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();

@@ -20,6 +20,10 @@ namespace {
 /// seldom a commit waits: once in some hundreds.
 constexpr int kPagesBeforeCheckpoint = 1000;
 
+/// How long a commit may wait for a checkpoint that empties the log, in milliseconds: far longer than a slow disk
+/// takes.
+constexpr int kMostMillisecondsHeldBack = 5000;
+
 /// Checkpoints have a queue of their own, so that a slow disk holds up no picture or other file being read.
 TaskQueue& checkpoints() {
     static Immortal<TaskQueue> queue;
@@ -66,6 +70,9 @@ std::string journalMode(sqlite3* db, const char* sql) {
 std::shared_ptr<Checkpointer> Checkpointer::attach(sqlite3* db, const std::string& path) {
     if (journalMode(db, "PRAGMA journal_mode = WAL") != "wal") return nullptr;
     configureLog(db);
+    // A checkpoint that empties the log holds back commits while it writes, and the game's commit waits for it rather
+    // than fail: that is only after the background or at the end, and only while the disk is writing.
+    sqlite3_busy_timeout(db, kMostMillisecondsHeldBack);
     auto checkpointer = std::make_shared<Checkpointer>(path);
     // This replaces SQLite's own checkpoints, which the committing thread would make, and wait for.
     const auto onCommit = [](void* self, sqlite3*, const char*, int pages) {

@@ -61,6 +61,7 @@ void SignOfferDialog::onExit() {
 
 void SignOfferDialog::onAccountChanged() {
     const bool signedIn = !AccountStore::shared()->isGuest();
+    if (_outcome && _outcomeSignedIn == signedIn) return;
     DialogBase* outcome = nullptr;
     if (signedIn) {
         outcome = orrin::show<SignSuccessDialog>();
@@ -68,6 +69,8 @@ void SignOfferDialog::onAccountChanged() {
         outcome = orrin::show<SignErrorDialog>();
     }
     if (!outcome) return;
+    _outcome = outcome;
+    _outcomeSignedIn = signedIn;
     outcome->setCallback(guarded(this, [this, signedIn](int /*result*/) {
         notifyCallback(signedIn ? kSignedIn : kFailed);
         if (signedIn) dismiss();

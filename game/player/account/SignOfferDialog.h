@@ -24,4 +24,9 @@ protected:
 
     SignOfferDialog();
     void makeOffer(const Offer& offer);
+
+private:
+    /// The outcome on screen, and whether it says signed in: attempts that fail while it is open need no second one.
+    engine::WeakPtr<orrin::DialogBase> _outcome;
+    bool _outcomeSignedIn = false;
 };

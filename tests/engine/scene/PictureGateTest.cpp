@@ -91,7 +91,7 @@ TEST_F(PictureGateTest, NothingWaitsWhereNothingIsDecodedAheadAndNothingWaitsFor
     test::runSeconds(PictureGate::kMostSeconds + 0.1f);
     EXPECT_FALSE(held->isHeld());
 
-    Node* removed = makePicture({"G"});
+    const RefPtr<Node> removed = makePicture({"G"});  // Kept, to be asked after it has left.
     scene->addChild(removed);
     removed->removeFromParent(false);
     test::runFrames();

@@ -5,7 +5,6 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/NodeUtils.h"
-#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/util/TextUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
@@ -50,12 +49,6 @@ bool TravelCard::init() {
     setContentSize(kSize);
     setTouchEnabled(true);
     return true;
-}
-
-void TravelCard::askForPicture(const EventAchievement& postcard) {
-    if (const std::string path = picturePath(postcard.eventIndex); !postcard.assetMissing && files::exists(path)) {
-        orrin::askForPictures({path});
-    }
 }
 
 void TravelCard::bindCard(EventAchievement* postcard) {

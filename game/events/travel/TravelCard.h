@@ -14,9 +14,6 @@ public:
 
     bool init();
 
-    /// Asks for the postcard's picture, if its files are there, so that a card shows it at once.
-    static void askForPicture(const EventAchievement& postcard);
-
     /// Shows the postcard, or a spinner while its files are fetched. Null leaves the card as it looks.
     void bindCard(EventAchievement* postcard);
     EventAchievement* getPostcard() const { return _postcard; }

@@ -2,7 +2,6 @@
 
 #include "Velko/Classes/layout/Layout.h"
 #include "Velko/Classes/util/Align.h"
-#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/TableViewRow.h"
@@ -25,14 +24,6 @@ constexpr float kHeaderHeight = 172;
 constexpr Color4B kPageColor{242, 246, 248, 255};
 
 }  // namespace
-
-void TravelDiaryDialog::askForPictures() {
-    orrin::askForPictures(
-        {"layout/travel/travel_diary_dialog.xml", "res/travel/img_diary_page.png", "travel/img_postcard_bg.png"});
-    for (const EventAchievement& postcard : TravelEventManager::shared()->getAchievements()) {
-        TravelCard::askForPicture(postcard);
-    }
-}
 
 void TravelDiaryDialog::makeContent() {
     _bgOpacity = 127;

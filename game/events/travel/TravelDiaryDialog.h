@@ -11,9 +11,6 @@ struct EventAchievement;
 /// All postcards, newest first and two to a row. It reports 0 as it closes.
 class TravelDiaryDialog : public orrin::DialogBase, public orrin::TableViewDataSource, public EventAchievementListener {
 public:
-    /// Asks for what the diary shows, its postcards among it, so that it comes whole when it is opened.
-    static void askForPictures();
-
     static std::vector<engine::Node*> makePieces(engine::Node* node, int total, int count, bool wide) {
         return piece_overlay::fill(node, total, count, wide);
     }

@@ -14,7 +14,6 @@
 #include "engine/render/Scale9Sprite.h"
 #include "game/events/EventDisplay.h"
 #include "game/events/travel/TravelCollectDialog.h"
-#include "game/events/travel/TravelDiaryDialog.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/objects/Effects.h"
 #include "game/player/Settings.h"
@@ -32,8 +31,6 @@ constexpr const char* kNewIconName = "icon_new";
 constexpr int kPrefetchLevels = 10;
 /// Between the stars of two entries.
 constexpr float kStarGapSeconds = 0.3f;
-/// After the level has come, so that its own pictures go first.
-constexpr float kSecondsBeforeAskingForDiary = 1;
 
 }  // namespace
 
@@ -60,12 +57,6 @@ bool TravelEntry::init() {
     makeContent();
     orrin::enableCascadeOpacityRecursively(this);
     return _bar != nullptr;
-}
-
-void TravelEntry::onEnterTransitionDidFinish() {
-    FlatButton::onEnterTransitionDidFinish();
-    // Once the level's own pictures are in, the diary that this opens asks for its own.
-    scheduleOnce([] { TravelDiaryDialog::askForPictures(); }, kSecondsBeforeAskingForDiary, "askForDiary");
 }
 
 void TravelEntry::makeContent() {

@@ -30,8 +30,6 @@ public:
     /// go on playing above the dialog. A finished postcard takes the entry out of the level.
     void checkToCollectReward(engine::Node* particles, std::function<void()> next);
 
-    void onEnterTransitionDidFinish() override;
-
 private:
     void makeContent();
     void onStarLanded();

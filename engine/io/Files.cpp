@@ -7,15 +7,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "engine/io/TaskQueue.h"
 
 namespace engine::files {
 namespace {
@@ -74,50 +78,9 @@ std::string locate(const std::string& name, fs::file_type type) {
     return {};
 }
 
-/// What `writeState` could not write, by path: the newest bytes of each, with the access that they were meant to have.
-/// The mutex is held across every write of a state file, so that a retry of older bytes and a newer write of the same
-/// path cannot cross, and across `remove` and `rename`, so that a retry never brings back a file that was moved away.
-struct UnwrittenStates {
-    struct Kept {
-        Bytes bytes;
-        Access access;
-    };
-    std::mutex mutex;
-    std::map<std::string, Kept, std::less<>> kept;
-};
-
-UnwrittenStates& unwrittenStates() {
-    static Immortal<UnwrittenStates> instance;
-    return *instance;
-}
-
-/// 0 once the file is in place, otherwise the `errno` of the step that failed; logs nothing.
-int writeQuietly(const std::string& path, ByteView bytes, Access access) {
-    FileWriter file(path, access);
-    file.append(bytes);
-    return file.commitQuietly();
-}
-
-/// Tries each kept state once more, except `skipped`, whose newer bytes are about to be written. The mutex is held.
-void retryKept(UnwrittenStates& states, std::string_view skipped = {}) {
-    for (auto entry = states.kept.begin(); entry != states.kept.end();) {
-        const auto& [path, kept] = *entry;
-        if (path != skipped && writeQuietly(path, kept.bytes, kept.access) == 0) {
-            log::info("Wrote %s, which a failed write had kept", path.c_str());
-            entry = states.kept.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
-}
-
+/// What a real path holds; empty when it cannot be read whole.
 template <class Buffer>
-Buffer readWhole(const std::string& name) {
-    const std::string path = fullPath(name);
-    if (path.empty()) {
-        if (!name.empty() && !isAbsolute(name)) reportMissing(name);
-        return {};
-    }
+Buffer readFile(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     struct stat status = {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0) return {};
@@ -130,6 +93,167 @@ Buffer readWhole(const std::string& name) {
         done += static_cast<std::size_t>(count);
     }
     return buffer;
+}
+
+/// A state file is written on a thread of its own, for its write waits until the disk has it: up to some hundreds of
+/// milliseconds while the disk is busy. Until the file has its newest state, memory holds that, which reads of the
+/// file answer, and so does a copy beside the file (`kNewest`), which is safe from a kill as soon as it is there. A
+/// later launch reads that copy if the file never got it. A crash of the whole system may cut the copy short, and its
+/// trailer tells: the bytes' count and their checksum. The file itself is only ever replaced whole.
+constexpr std::string_view kNewest = ".newest";
+constexpr std::size_t kTrailerSize = 16;
+
+struct States {
+    struct Unwritten {
+        std::shared_ptr<const Bytes> bytes;
+        Access access = Access::kDefault;
+        std::uint64_t generation = 0;  ///< Which write of any state this is, so that a slower one cannot erase it.
+        bool told = false;             ///< Whether a log line has told that the file could not be written.
+    };
+    /// Held while an entry changes, while a newest copy is put beside its file and while a file that the disk has
+    /// taken is put in place, none of which waits for the disk; so a file that was removed or moved meanwhile never
+    /// comes back, and no older state replaces a newer one.
+    std::mutex mutex;
+    std::map<std::string, Unwritten, std::less<>> unwritten;
+    std::uint64_t generation = 0;
+    std::atomic<bool> flushQueued = false;
+};
+
+States& states() {
+    static Immortal<States> instance;
+    return *instance;
+}
+
+TaskQueue& stateWrites() {
+    static Immortal<TaskQueue> queue;
+    // Each program that ends by returning from main or by exit() puts every state in place first.
+    [[maybe_unused]] static const int writesAtExit = std::atexit([] { writeUnwrittenStates(); });
+    return *queue;
+}
+
+std::string newestCopy(std::string_view path) {
+    return std::string(path) + std::string(kNewest);
+}
+
+/// FNV-1a, 64 bits: enough to tell a copy that a crash cut short or left with other blocks in it.
+std::uint64_t checksum(ByteView bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+void appendLittleEndian(Bytes& bytes, std::uint64_t value) {
+    for (int shift = 0; shift < 64; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+std::uint64_t readLittleEndian(ByteView bytes) {
+    std::uint64_t value = 0;
+    for (int index = 7; index >= 0; --index) value = value << 8 | bytes[static_cast<std::size_t>(index)];
+    return value;
+}
+
+/// The bytes of a newest copy, without its trailer; nothing when the copy is not whole.
+std::optional<Bytes> unwrap(ByteView copy) {
+    if (copy.size() < kTrailerSize) return std::nullopt;
+    const ByteView bytes = copy.first(copy.size() - kTrailerSize);
+    const ByteView trailer = copy.last(kTrailerSize);
+    if (readLittleEndian(trailer.first(8)) != bytes.size() || readLittleEndian(trailer.last(8)) != checksum(bytes)) {
+        return std::nullopt;
+    }
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+/// 0 once the file is in place, otherwise the `errno` of the step that failed; logs nothing.
+int writeQuietly(const std::string& path, ByteView bytes, Access access, bool synced = true) {
+    FileWriter file(path, access);
+    file.append(bytes);
+    return file.commitQuietly(synced);
+}
+
+/// Puts the newest copy of a state beside its file. Held: `mutex`.
+int writeNewestCopy(const std::string& path, ByteView bytes, Access access) {
+    Bytes copy(bytes.begin(), bytes.end());
+    copy.reserve(bytes.size() + kTrailerSize);
+    appendLittleEndian(copy, bytes.size());
+    appendLittleEndian(copy, checksum(bytes));
+    return writeQuietly(newestCopy(path), copy, access, false);
+}
+
+void tellKept(States::Unwritten& entry, const std::string& path, int error) {
+    if (std::exchange(entry.told, true)) return;
+    log::error("Cannot write %s: %s; it is kept and written again with a later state write", path.c_str(),
+               std::strerror(error));
+}
+
+/// Writes every state that its file lacks, oldest first. On the state writes' thread.
+void putStatesInPlace() {
+    States& all = states();
+    std::vector<std::pair<std::string, States::Unwritten>> batch;
+    {
+        const std::lock_guard lock(all.mutex);
+        batch.assign(all.unwritten.begin(), all.unwritten.end());
+    }
+    std::ranges::sort(batch, {}, [](const auto& entry) { return entry.second.generation; });
+    for (const auto& [path, written] : batch) {
+        FileWriter file(path, written.access);
+        file.append(*written.bytes);
+        int error = file.waitForTheDisk();
+        const std::lock_guard lock(all.mutex);
+        const auto entry = all.unwritten.find(path);
+        // Removed, moved or newer meanwhile: the writer leaves nothing behind, and a newer state has a turn of its own.
+        if (entry == all.unwritten.end() || entry->second.generation != written.generation) continue;
+        if (error == 0) error = file.commitQuietly(false);
+        if (error != 0) {
+            tellKept(entry->second, path, error);
+            continue;
+        }
+        if (entry->second.told) log::info("Wrote %s, which a failed write had kept", path.c_str());
+        ::unlink(newestCopy(path).c_str());
+        all.unwritten.erase(entry);
+    }
+}
+
+void queueStateWrites() {
+    if (states().flushQueued.exchange(true)) return;
+    stateWrites().post([] {
+        // Cleared first, so that a state written meanwhile queues the next round.
+        states().flushQueued = false;
+        putStatesInPlace();
+    });
+}
+
+/// The newest state of a file that `writeState` has not put in place yet: what memory holds, or else the whole copy
+/// that an earlier launch left beside it, which is then put in place. Nothing for any other file.
+std::optional<Bytes> newestState(const std::string& path) {
+    if (!isAbsolute(path)) return std::nullopt;
+    States& all = states();
+    const std::lock_guard lock(all.mutex);
+    if (const auto entry = all.unwritten.find(path); entry != all.unwritten.end()) return *entry->second.bytes;
+
+    const std::string copyPath = newestCopy(path);
+    struct stat status = {};
+    if (::stat(copyPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::optional<Bytes> bytes = unwrap(readFile<Bytes>(copyPath));
+    if (!bytes) {
+        log::error("%s was cut short, and %s keeps the state before it", copyPath.c_str(), path.c_str());
+        ::unlink(copyPath.c_str());
+        return std::nullopt;
+    }
+    const Access access = (status.st_mode & 0077) == 0 ? Access::kOwnerOnly : Access::kDefault;
+    all.unwritten[path] = {std::make_shared<const Bytes>(*bytes), access, ++all.generation};
+    queueStateWrites();
+    return bytes;
+}
+
+template <class Buffer>
+Buffer readWhole(const std::string& name) {
+    if (std::optional<Bytes> newest = newestState(name)) return Buffer(newest->begin(), newest->end());
+    const std::string path = fullPath(name);
+    if (path.empty()) {
+        if (!name.empty() && !isAbsolute(name)) reportMissing(name);
+        return {};
+    }
+    return readFile<Buffer>(path);
 }
 
 }  // namespace
@@ -186,7 +310,7 @@ std::string fullPath(const std::string& name) {
 }
 
 bool exists(const std::string& name) {
-    return !fullPath(name).empty();
+    return newestState(name) || !fullPath(name).empty();
 }
 
 bool isDirectory(const std::string& name) {
@@ -194,6 +318,7 @@ bool isDirectory(const std::string& name) {
 }
 
 std::int64_t size(const std::string& name) {
+    if (const std::optional<Bytes> newest = newestState(name)) return static_cast<std::int64_t>(newest->size());
     std::error_code error;
     const auto bytes = fs::file_size(fullPath(name), error);
     return error ? -1 : static_cast<std::int64_t>(bytes);
@@ -212,13 +337,26 @@ std::vector<std::string> list(const std::string& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(locate(folder, fs::file_type::directory), error), end; !error && entry != end;
          entry.increment(error)) {
-        names.push_back(entry->path().filename().string());
+        std::string name = entry->path().filename().string();
+        // A state's newest copy belongs to its file, and is listed as that file where the file is not there yet.
+        if (name.ends_with(kNewest)) {
+            name.erase(name.size() - kNewest.size());
+            std::error_code missing;
+            if (fs::exists(entry->path().parent_path() / name, missing)) continue;
+        }
+        names.push_back(std::move(name));
     }
     std::ranges::sort(names);
     return names;
 }
 
 bool write(const std::string& path, ByteView bytes, Access access) {
+    {
+        // These bytes are newer than any state that `writeState` has not put in place yet.
+        States& all = states();
+        const std::lock_guard lock(all.mutex);
+        if (all.unwritten.erase(path) > 0) ::unlink(newestCopy(path).c_str());
+    }
     FileWriter file(path, access);
     file.append(bytes);
     return file.commit();
@@ -229,23 +367,17 @@ bool write(const std::string& path, std::string_view text, Access access) {
 }
 
 bool writeState(const std::string& path, ByteView bytes, Access access) {
-    UnwrittenStates& states = unwrittenStates();
-    const std::lock_guard lock(states.mutex);
-    retryKept(states, path);
-    const int error = writeQuietly(path, bytes, access);
-    const auto kept = states.kept.find(path);
-    if (error == 0) {
-        if (kept != states.kept.end()) states.kept.erase(kept);
-        return true;
+    States& all = states();
+    int error = 0;
+    {
+        const std::lock_guard lock(all.mutex);
+        States::Unwritten& entry = all.unwritten[path];
+        entry = {std::make_shared<const Bytes>(bytes.begin(), bytes.end()), access, ++all.generation, entry.told};
+        error = writeNewestCopy(path, bytes, access);
+        if (error != 0) tellKept(entry, path, error);
     }
-    if (kept == states.kept.end()) {
-        log::error("Cannot write %s: %s; it is kept and written again with a later state write", path.c_str(),
-                   std::strerror(error));
-        states.kept.emplace(path, UnwrittenStates::Kept{Bytes(bytes.begin(), bytes.end()), access});
-    } else {
-        kept->second = {Bytes(bytes.begin(), bytes.end()), access};
-    }
-    return false;
+    queueStateWrites();
+    return error == 0;
 }
 
 bool writeState(const std::string& path, std::string_view text, Access access) {
@@ -253,10 +385,12 @@ bool writeState(const std::string& path, std::string_view text, Access access) {
 }
 
 bool writeUnwrittenStates() {
-    UnwrittenStates& states = unwrittenStates();
-    const std::lock_guard lock(states.mutex);
-    retryKept(states);
-    return states.kept.empty();
+    // A round of its own, after any that is queued, and waited for.
+    stateWrites().post(putStatesInPlace);
+    stateWrites().drain();
+    States& all = states();
+    const std::lock_guard lock(all.mutex);
+    return all.unwritten.empty();
 }
 
 FileWriter::FileWriter(const std::string& path, Access access) : _path(path) {
@@ -292,14 +426,19 @@ bool FileWriter::append(ByteView bytes) {
 }
 
 bool FileWriter::commit() {
-    const int error = commitQuietly();
+    const int error = commitQuietly(true);
     if (error != 0) log::error("Cannot write %s: %s", _path.c_str(), std::strerror(error));
     return error == 0;
 }
 
-int FileWriter::commitQuietly() {
-    // The system's rename, not ours: ours waits for the state writes, and a state write is one of our callers.
-    if (_error == 0 && ::fdatasync(_fd) == 0 && ::close(std::exchange(_fd, -1)) == 0 &&
+int FileWriter::waitForTheDisk() {
+    if (_error == 0 && ::fdatasync(_fd) != 0) fail();
+    return _error;
+}
+
+int FileWriter::commitQuietly(bool synced) {
+    // The system's rename, not ours: ours takes the lock of the states, which a state write holds as it calls this.
+    if (_error == 0 && (!synced || ::fdatasync(_fd) == 0) && ::close(std::exchange(_fd, -1)) == 0 &&
         ::rename(_temporary.c_str(), _path.c_str()) == 0) {
         _temporary.clear();
         return 0;
@@ -320,20 +459,25 @@ void FileWriter::discard() {
 }
 
 bool remove(const std::string& path) {
-    UnwrittenStates& states = unwrittenStates();
-    const std::lock_guard lock(states.mutex);
-    states.kept.erase(path);
-    return ::unlink(path.c_str()) == 0;
+    States& all = states();
+    const std::lock_guard lock(all.mutex);
+    const bool kept = all.unwritten.erase(path) > 0;
+    const bool copied = ::unlink(newestCopy(path).c_str()) == 0;
+    return ::unlink(path.c_str()) == 0 || kept || copied;
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    UnwrittenStates& states = unwrittenStates();
-    const std::lock_guard lock(states.mutex);
-    if (::rename(from.c_str(), to.c_str()) != 0) return false;
-    states.kept.erase(to);
-    if (auto kept = states.kept.extract(from)) {
+    States& all = states();
+    const std::lock_guard lock(all.mutex);
+    auto kept = all.unwritten.extract(from);
+    // A state may not have reached its file yet, and then moves all the same.
+    if (::rename(from.c_str(), to.c_str()) != 0 && !kept) return false;
+    all.unwritten.erase(to);
+    if (::rename(newestCopy(from).c_str(), newestCopy(to).c_str()) != 0) ::unlink(newestCopy(to).c_str());
+    if (kept) {
         kept.key() = to;
-        states.kept.insert(std::move(kept));
+        all.unwritten.insert(std::move(kept));
+        queueStateWrites();
     }
     return true;
 }
@@ -345,10 +489,10 @@ bool createDirectories(const std::string& folder) {
 }
 
 bool removeDirectory(const std::string& folder) {
-    UnwrittenStates& states = unwrittenStates();
-    const std::lock_guard lock(states.mutex);
+    States& all = states();
+    const std::lock_guard lock(all.mutex);
     const std::string inside = withSlash(folder);
-    std::erase_if(states.kept, [&inside](const auto& entry) { return entry.first.starts_with(inside); });
+    std::erase_if(all.unwritten, [&inside](const auto& entry) { return entry.first.starts_with(inside); });
     std::error_code error;
     fs::remove_all(folder, error);
     return !error;

@@ -48,18 +48,21 @@ std::vector<std::string> list(const std::string& folder);
 
 enum class Access { kDefault, kOwnerOnly };
 
-/// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created.
+/// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created. A state
+/// that `writeState` has not put in place yet is older, and dropped.
 bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
 
-/// Writes a store's state file as `write` does, and keeps a change that a full disk refused: the bytes that failed
-/// (the newest per path) stay in memory, and every later call, for any path, first writes them again. A successful
-/// write of a path drops what was kept for it, so an older copy never replaces a newer one. One log line tells of a
-/// path that is kept, however often it is tried again. False when this path's own bytes were not written.
+/// Replaces a store's state file as `write` does, on a thread of its own, so that the caller never waits for the disk.
+/// Until the file has them, the bytes are what `read`, `exists` and `size` answer for it, and a copy of them beside
+/// the file is safe from a kill on return, which a later launch reads instead. A change that a full disk refused stays
+/// in memory, the newest per path, and every later call, for any path, writes it again; an older state never replaces
+/// a newer one. One log line tells of a path that is kept, however often it is tried again. False when not even the
+/// copy could be written, so that only memory holds the bytes.
 bool writeState(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool writeState(const std::string& path, std::string_view text, Access access = Access::kDefault);
-/// Writes again whatever `writeState` still keeps; the host calls it when the app goes to the background and as it
-/// ends. True when nothing is kept afterwards.
+/// Waits until every state so far is in its file, or has failed again; the host calls it when the app goes to the
+/// background and as it ends, and so does the end of any program. True when nothing is kept afterwards.
 bool writeUnwrittenStates();
 
 /// Writes a file piece by piece, for content too large to hold whole. The pieces go to a temporary name beside the
@@ -77,7 +80,11 @@ public:
     /// Puts the file in place; false, with a log line, when any step failed.
     bool commit();
     /// As `commit`, with no log line: 0 once the file is in place, otherwise the `errno` of the step that failed.
-    int commitQuietly();
+    /// Unsynced, it does not wait for the disk to have the bytes first: the file is then safe from a kill, but a crash
+    /// of the whole system may leave it short.
+    int commitQuietly(bool synced = true);
+    /// Waits until the disk has what was appended; 0, or the `errno` of the step that failed.
+    int waitForTheDisk();
 
 private:
     void fail();
@@ -88,8 +95,8 @@ private:
     int _fd = -1;
     int _error = 0;  ///< The `errno` of the first step that failed; 0 while none has.
 };
-/// False when the file was not there or could not be removed. A state that `writeState` kept for it is dropped, so
-/// a file that its store removed does not come back.
+/// False when there was no such file nor state of it, or it could not be removed. A state that `writeState` has not
+/// put in place yet is dropped, so a file that its store removed does not come back.
 bool remove(const std::string& path);
 /// Replaces a file at `to`, if there is one. A state kept for `from` moves with it and is written at `to`.
 bool rename(const std::string& from, const std::string& to);

@@ -1,7 +1,9 @@
 #include "Velko/Classes/data/Checkpointer.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -17,7 +19,7 @@ namespace {
 
 /// How long the log grows, in pages of 4 kB, before it is written into the file: as long as SQLite's own default.
 /// The first commit after each checkpoint starts the log afresh and waits for the disk once, so this is also how
-/// seldom a commit waits: once in some hundreds.
+/// seldom a commit waits: once in some hundreds. The log that the last session emptied is started as the file opens.
 constexpr int kPagesBeforeCheckpoint = 1000;
 
 /// How long a commit may wait for a checkpoint that empties the log, in milliseconds: far longer than a slow disk
@@ -55,6 +57,21 @@ void configureLog(sqlite3* db) {
     sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
 }
 
+/// Starts an empty log, which waits until the disk has its header, so that the first of the game's own commits need
+/// not: the commit writes the file's first page as it is.
+void startLog(sqlite3* db, const std::string& path) {
+    struct stat status = {};
+    if (::stat((path + "-wal").c_str(), &status) == 0 && status.st_size > 0) return;
+    int id = 0;
+    const auto onRow = [](void* out, int, char** row, char**) {
+        *static_cast<int*>(out) = row[0] ? std::atoi(row[0]) : 0;
+        return 0;
+    };
+    if (sqlite3_exec(db, "PRAGMA application_id", onRow, &id, nullptr) != SQLITE_OK) return;
+    const std::string rewrite = "PRAGMA application_id = " + std::to_string(id);
+    sqlite3_exec(db, rewrite.c_str(), nullptr, nullptr, nullptr);
+}
+
 std::string journalMode(sqlite3* db, const char* sql) {
     std::string mode;
     const auto onRow = [](void* out, int, char** row, char**) {
@@ -80,6 +97,7 @@ std::shared_ptr<Checkpointer> Checkpointer::attach(sqlite3* db, const std::strin
         return SQLITE_OK;
     };
     sqlite3_wal_hook(db, onCommit, checkpointer.get());
+    startLog(db, path);
 
     OpenLogs& open = openLogs();
     const std::lock_guard lock(open.mutex);

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/MainThread.h"
 #include "engine/core/Missing.h"
 #include "engine/io/Digest.h"
@@ -21,6 +24,12 @@ namespace {
 
 std::string stored(const std::string& name) {
     return files::getWritablePath() + name;
+}
+
+/// What the disk holds, whatever memory holds of it.
+std::string onDisk(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(Files, AssetsAreFoundAlongTheSearchPathsAndMissingOnesRecorded) {
@@ -51,18 +60,24 @@ TEST(Files, WriteLeavesNoTemporaryAndCanKeepOthersOut) {
 
 TEST(Files, AStateThatAFullDiskRefusedIsKeptAndWrittenWithTheNextStateWriteOfAnyFile) {
     ASSERT_TRUE(files::writeState(stored("skins"), "old"));
+    ASSERT_TRUE(files::writeUnwrittenStates());
     test::LogLines log;
     {
         const test::FullDisk full;
         EXPECT_FALSE(files::writeState(stored("skins"), "new"));
         EXPECT_FALSE(files::writeState(stored("skins"), "newer"));
         EXPECT_FALSE(files::writeState(stored("coins"), "10"));
-        EXPECT_EQ(files::readText(stored("skins")), "old") << "the file stays whole";
+        EXPECT_FALSE(files::writeUnwrittenStates());
+        EXPECT_EQ(onDisk(stored("skins")), "old") << "the file stays whole";
+        EXPECT_EQ(files::readText(stored("skins")), "newer") << "and memory answers for it";
+        EXPECT_TRUE(files::exists(stored("coins")));
         EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("skins")) << "and no temporary stays";
     }
     EXPECT_TRUE(files::writeState(stored("settings"), "{}"));
-    EXPECT_EQ(files::readText(stored("skins")), "newer");
-    EXPECT_EQ(files::readText(stored("coins")), "10");
+    EXPECT_TRUE(files::writeUnwrittenStates());
+    EXPECT_EQ(onDisk(stored("skins")), "newer");
+    EXPECT_EQ(onDisk(stored("coins")), "10");
+    EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("coins", "settings", "skins"));
 
     const auto linesOn = [&log](const char* name) {
         return std::ranges::count_if(log.lines,
@@ -105,7 +120,38 @@ TEST(Files, WhatIsKeptIsWrittenOnRequestWithItsAccessAndFollowsItsFile) {
     EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("account", "batch"));
 }
 
+TEST(Files, AStateIsSafeFromAKillOnReturnAndACopyThatACrashCutShortIsDropped) {
+    ASSERT_TRUE(files::writeState(stored("cut"), "whole"));
+    // A folder in the file's place keeps the child's state from reaching it, as a kill before its write would; the
+    // lock of the states must not be held as the child is made.
+    ASSERT_TRUE(files::createDirectories(stored("killed")));
+    ASSERT_TRUE(files::writeUnwrittenStates());
+    const pid_t child = fork();
+    if (child == 0) _exit(files::writeState(stored("killed"), "newest") ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(files::removeDirectory(stored("killed")));
+    const std::string copy = onDisk(stored("killed.newest"));
+    ASSERT_FALSE(copy.empty());
+    {
+        std::ofstream cutShort(stored("cut.newest"), std::ios::binary);
+        cutShort << copy.substr(0, copy.size() - 1);
+    }
+
+    test::LogLines log;
+    EXPECT_TRUE(files::exists(stored("killed")));
+    EXPECT_EQ(files::readText(stored("killed")), "newest");
+    EXPECT_EQ(files::readText(stored("cut")), "whole");
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("cut.newest was cut short")));
+    EXPECT_TRUE(files::writeUnwrittenStates());
+    EXPECT_EQ(onDisk(stored("killed")), "newest") << "the later launch puts it in place";
+    EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("cut", "killed"));
+}
+
 TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
+    // The child must not be made while the lock of the states is held.
+    ASSERT_TRUE(files::writeUnwrittenStates());
     int progress[2];
     ASSERT_EQ(pipe(progress), 0);
     const pid_t child = fork();

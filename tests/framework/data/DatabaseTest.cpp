@@ -132,6 +132,17 @@ TEST_F(DatabaseTest, ALongLogOfCommitsIsWrittenIntoTheFileBesideThePlay) {
     sqlite3_close(file);
 }
 
+TEST_F(DatabaseTest, ALogThatTheLastSessionEmptiedIsStartedAsTheFileOpens) {
+    NotesDB().execSql("INSERT INTO notes (id) VALUES (1)");
+    ASSERT_EQ(files::size(stored("notes.db-wal")), 0) << "the log is emptied as the file closes";
+
+    // The log's start waits for the disk, so it is made here rather than by the first commit of the play.
+    NotesDB notes;
+    EXPECT_GT(files::size(stored("notes.db-wal")), 0);
+    EXPECT_TRUE(notes.execSql("INSERT INTO notes (id) VALUES (2)"));
+    EXPECT_EQ(notes.queryInt("SELECT COUNT(*) FROM notes"), 2);
+}
+
 TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {
     {
         UserProperty properties;

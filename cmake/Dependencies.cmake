@@ -5,11 +5,11 @@ find_package(CLI11 REQUIRED)
 find_library(CHIPMUNK chipmunk REQUIRED)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 harfbuzz fontconfig libunibreak
+    sdl2 glesv2 libunibreak
     minizip zlib pugixml liburiparser)
 # Opened by the engine when first needed instead of linked: with the many libraries that they bring, they would hold
 # up the first frame. Only their headers are used at build time.
-pkg_check_modules(LOADED_LIBS REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libcurl)
+pkg_check_modules(LOADED_LIBS REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer libcurl freetype2 harfbuzz fontconfig)
 # Opened when first needed as well. Its header is the engine's and the local server's; tests that make keys link it.
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

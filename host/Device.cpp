@@ -20,6 +20,7 @@
 #include "engine/render/ImageLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontLibrary.h"
 #include "game/app/Startup.h"
 #include "game/dialogs/FeedbackHelper.h"
 #include "game/player/UserDataDB.h"
@@ -116,6 +117,7 @@ Device::Setup Device::Setup::from(Program program, const Options& options) {
 
 void Device::Setup::openLibraries() const {
     ImageLibrary::get();
+    FontLibrary::openLibraries();
     CryptoLibrary::get();
     if (startsServer(options)) server::LocalServer::openHttpModule();
 }

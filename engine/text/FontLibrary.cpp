@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/SystemFonts.h"
+#include "engine/text/TextLibraries.h"
 #include "engine/text/VectorFont.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ bool isNamedBold(const std::string& file) {
 }
 
 }  // namespace
+
+void FontLibrary::openLibraries() {
+    TextLibraries::get();
+}
 
 FontLibrary& FontLibrary::get() {
     static Immortal<FontLibrary> instance;

@@ -14,6 +14,9 @@ class VectorFont;
 class FontLibrary {
 public:
     static FontLibrary& get();
+    /// Opens the libraries that shape and draw text, for a thread that can do it while no other loads libraries; the
+    /// first text opens them anyway.
+    static void openLibraries();
 
     FontLibrary();
     ~FontLibrary();

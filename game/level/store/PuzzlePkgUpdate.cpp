@@ -18,6 +18,9 @@ using namespace engine;
 namespace {
 
 constexpr float kRetrySeconds = 10;
+/// How long after the launch the stored levels are checked: not before the first frame, as reading them all would slow
+/// the graphics driver's loading, which that frame waits for; and long before the first level, which the splash holds.
+constexpr float kSecondsBeforeCheckingStoredLevels = 0.5f;
 
 }  // namespace
 
@@ -62,12 +65,15 @@ void PuzzlePkg::checkStoredLevels() {
             if (!finding->reason.empty()) return void(finding->md5 = chunk.md5);
         }
     };
-    TaskQueue::io().post(std::move(check), guarded(this, [this, finding] {
-                             // Unless a newer build has replaced it meanwhile.
-                             const bool isStored =
-                                 std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
-                             if (!finding->reason.empty() && isStored) refuseStoredBuild(finding->reason);
-                         }));
+    const auto checkOnTheSide = [this, finding, check = std::move(check)] {
+        TaskQueue::io().post(check, guarded(this, [this, finding] {
+                                 // Unless a newer build has replaced it meanwhile.
+                                 const bool isStored =
+                                     std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
+                                 if (!finding->reason.empty() && isStored) refuseStoredBuild(finding->reason);
+                             }));
+    };
+    Scheduler::get().scheduleOnce(checkOnTheSide, this, kSecondsBeforeCheckingStoredLevels, "checkStoredLevels");
 }
 
 void PuzzlePkg::refuseStoredBuild(const std::string& reason) {

@@ -209,7 +209,7 @@ TEST_F(PuzzlePkgTest, AStoredBuildWithALevelOutOfBoundsGivesWayToTheBuiltInLevel
     writePackage(remote, 999, {{7, 8}, {9, 10}, {11}});
     const auto package = launch();
     EXPECT_EQ(idsOf(*package), (Ids{7, 8, 0, 10, 11})) << "a level out of bounds is never played";
-    test::runFrames();
+    test::runSeconds(1);  // The stored levels are checked once the launch has shown its first frames.
     EXPECT_EQ(idsOf(*package), range(1, 5));
     EXPECT_EQ(idsOf(*launch()), range(1, 5));
     EXPECT_EQ(files::list(remote), std::vector<std::string>{"data.meta"});

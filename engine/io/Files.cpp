@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/core/Immortal.h"
@@ -76,6 +77,32 @@ std::string locate(const std::string& name, fs::file_type type) {
         if (std::string path = folder + name; matches(path)) return path;
     }
     return {};
+}
+
+/// The temporaries of the writes in flight, as normal paths. They are no files yet, and `list` leaves them out, so that
+/// nobody who tidies a folder removes one under its writer, which writes on a thread of its own.
+struct Temporaries {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> paths;
+};
+
+Temporaries& temporaries() {
+    static Immortal<Temporaries> instance;
+    return *instance;
+}
+
+std::string normalPath(const fs::path& path) {
+    return path.lexically_normal().string();
+}
+
+void setWriting(const std::string& temporary, bool writing) {
+    Temporaries& all = temporaries();
+    const std::lock_guard lock(all.mutex);
+    if (writing) {
+        all.paths.insert(normalPath(temporary));
+    } else {
+        all.paths.erase(normalPath(temporary));
+    }
 }
 
 /// What a real path holds; empty when it cannot be read whole.
@@ -335,8 +362,10 @@ std::string readText(const std::string& name) {
 std::vector<std::string> list(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
+    Temporaries& writing = temporaries();
     for (fs::directory_iterator entry(locate(folder, fs::file_type::directory), error), end; !error && entry != end;
          entry.increment(error)) {
+        if (const std::lock_guard lock(writing.mutex); writing.paths.contains(normalPath(entry->path()))) continue;
         std::string name = entry->path().filename().string();
         // A state's newest copy belongs to its file, and is listed as that file where the file is not there yet.
         if (name.ends_with(kNewest)) {
@@ -399,6 +428,7 @@ FileWriter::FileWriter(const std::string& path, Access access) : _path(path) {
     thread_local const std::string suffix = ".tmp" + std::to_string(writers++);
 
     _temporary = path + suffix;
+    setWriting(_temporary, true);
     if (const std::string folder = directory(path); !folder.empty()) createDirectories(folder);
     ::unlink(_temporary.c_str());  // A leftover of a crash would pass its permissions on.
     _fd =
@@ -440,7 +470,7 @@ int FileWriter::commitQuietly(bool synced) {
     // The system's rename, not ours: ours takes the lock of the states, which a state write holds as it calls this.
     if (_error == 0 && (!synced || ::fdatasync(_fd) == 0) && ::close(std::exchange(_fd, -1)) == 0 &&
         ::rename(_temporary.c_str(), _path.c_str()) == 0) {
-        _temporary.clear();
+        setWriting(std::exchange(_temporary, {}), false);
         return 0;
     }
     fail();
@@ -455,7 +485,9 @@ void FileWriter::fail() {
 void FileWriter::discard() {
     if (_fd >= 0) ::close(std::exchange(_fd, -1));
     // Once committed, the name may already belong to this thread's next writer.
-    if (!_temporary.empty()) ::unlink(std::exchange(_temporary, {}).c_str());
+    if (_temporary.empty()) return;
+    ::unlink(_temporary.c_str());
+    setWriting(std::exchange(_temporary, {}), false);
 }
 
 bool remove(const std::string& path) {

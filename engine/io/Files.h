@@ -41,7 +41,8 @@ std::int64_t size(const std::string& name);
 /// The whole file; empty when it cannot be read. An asset that is not found is recorded with `reportMissing`.
 Bytes read(const std::string& name);
 std::string readText(const std::string& name);
-/// The names of the files and folders directly inside a folder, sorted.
+/// The names of the files and folders directly inside a folder, sorted. The temporary of a `FileWriter` that has not
+/// finished is not one of them.
 std::vector<std::string> list(const std::string& folder);
 
 // Writing. These take real paths, not asset names.

@@ -56,6 +56,13 @@ TEST(Files, WriteLeavesNoTemporaryAndCanKeepOthersOut) {
     files::createDirectories(stored("d/taken"));
     EXPECT_FALSE(files::write(stored("d/taken"), "x"));
     EXPECT_THAT(files::list(stored("d")), ElementsAre("secret", "taken"));
+
+    // A store that tidies its folder must not remove what another thread is writing.
+    files::FileWriter piecewise(stored("d/pieces"));
+    piecewise.append(asBytes("half"));
+    EXPECT_THAT(files::list(stored("d")), ElementsAre("secret", "taken"));
+    EXPECT_TRUE(piecewise.commit());
+    EXPECT_THAT(files::list(stored("d")), ElementsAre("pieces", "secret", "taken"));
 }
 
 TEST(Files, AStateThatAFullDiskRefusedIsKeptAndWrittenWithTheNextStateWriteOfAnyFile) {

@@ -45,6 +45,7 @@ bool ParticleSystem::init(const std::string& file) {
     if (!config) return false;
     _config = std::move(*config);
     _texture = TextureCache::get().addImage(_config.texture);
+    if (_texture) _texture->keepEveryLevel();  // Bones and particles are often drawn larger than their pictures.
     return _texture != nullptr;
 }
 

@@ -41,6 +41,7 @@ bool SkeletonNode::init(const std::string& skeletonFile, const std::string& atla
     if (!_data) return false;
     for (const SkeletonPose::Slot& slot : _data->restPose.slots) _attachments.push_back(slot.attachment);
     _texture = TextureCache::get().addImage(_data->picture);
+    if (_texture) _texture->keepEveryLevel();  // Bones and particles are often drawn larger than their pictures.
     return _texture != nullptr;
 }
 

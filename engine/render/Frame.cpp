@@ -42,6 +42,7 @@ std::vector<Texture*> findTextures(Node& node, const View& view, Reach reach) {
 FrameStats draw(GlDevice& device, const View& view, Texture* target, double uploadMs) {
     static Immortal<Renderer> renderer;
     const Stopwatch whole;
+    Texture::setScreenScale(view.getScale());
     renderer->begin(view.getDesignSize(), toPixels(view.getViewport()));
     Director::get().draw(*renderer);
     const DrawList& list = renderer->getDrawList();

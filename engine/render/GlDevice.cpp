@@ -350,30 +350,40 @@ void GlDevice::bind(Texture& texture) {
 void GlDevice::upload(Texture& texture) {
     if (texture.isUploaded()) return;
     const bool isPicture = texture._kind == Texture::Kind::kPicture;
+    const bool mipmapped = isPicture && _canMipmap;
     std::vector<Image> levels;
     if (isPicture) {
         const std::lock_guard lock(texture._pixels->mutex);
         if (texture._pixels->state != Texture::Pixels::State::kDecoded) return;
         levels = std::move(texture._pixels->levels);
+        // Decoded before the screen was known, it still has levels that this screen never samples.
+        const int wanted = texture._keepsEveryLevel ? 0 : Texture::levelsToLeaveOut(texture._density);
+        const int more = wanted - texture._pixels->leftOut;
+        if (more > 0) levels.erase(levels.begin(), levels.begin() + std::min(more, int(levels.size()) - 1));
+        levels.resize(mipmapped ? std::min(levels.size(), size_t(kMipLevels) + 1) : 1);
     }
     texture._pixels.reset();
     texture._device = weak_from_this();
     texture._wrapChanged = true;
-    if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture.getByteSize();
+    texture._bytesOnGpu = 0;
+    for (const Image& level : levels) texture._bytesOnGpu += level.getData().size();
+    if (texture._kind == Texture::Kind::kMask) texture._bytesOnGpu = size_t(texture._width) * texture._height * 2;
+    if (texture._kind == Texture::Kind::kTarget) {
+        texture._bytesOnGpu = size_t(texture._width) * texture._height * Image::kBytesPerPixel;
+    }
+    if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture._bytesOnGpu;
 
-    const bool mipmapped = isPicture && _canMipmap;
     glGenTextures(1, &texture._name);
     glBindTexture(GL_TEXTURE_2D, texture._name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // Also for the patches of masks, whose rows are two bytes a pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, kMipLevels);
+    if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, GLint(levels.size()) - 1);
 
     if (!isPicture) {
         const GLenum format = texture._kind == Texture::Kind::kMask ? GL_LUMINANCE_ALPHA : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, format, texture._width, texture._height, 0, format, GL_UNSIGNED_BYTE, nullptr);
         return;
     }
-    if (!mipmapped) levels.resize(1);
     texture._uploading = std::move(levels);
     texture._uploadLevel = 0;
     texture._uploadRow = kNoStorage;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <thread>
@@ -70,7 +71,28 @@ private:
     std::vector<std::thread> _threads;
 };
 
+/// None until the first frame has been drawn.
+std::atomic<float> gScreenScale = 0;
+/// However small the screen, a picture keeps some detail for what is drawn large on it.
+constexpr int kMostLevelsLeftOut = 3;
+
 }  // namespace
+
+void Texture::setScreenScale(float pixelsPerDesignPixel) {
+    gScreenScale.store(pixelsPerDesignPixel, std::memory_order_relaxed);
+}
+
+int Texture::levelsToLeaveOut(float density) {
+    const float scale = gScreenScale.load(std::memory_order_relaxed);
+    // A hair of tolerance, so that a screen of exactly the design's size counts as one.
+    constexpr float kTolerance = 1.001f;
+    int leftOut = 0;
+    while (scale > 0 && leftOut < kMostLevelsLeftOut && density / 2 * kTolerance >= scale) {
+        density /= 2;
+        ++leftOut;
+    }
+    return leftOut;
+}
 
 std::vector<WeakPtr<Texture>>& Texture::decodedAhead() {
     static Immortal<std::vector<WeakPtr<Texture>>> textures;
@@ -90,6 +112,7 @@ RefPtr<Texture> Texture::fromImage(Image image) {
     if (image.isEmpty()) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, image.getWidth(), image.getHeight(), image.getDensity());
     texture->_pixels = std::make_shared<Pixels>();
+    texture->_pixels->density = texture->_density;
     texture->_pixels->image = std::move(image);
     return texture;
 }
@@ -99,6 +122,7 @@ RefPtr<Texture> Texture::fromEncoded(std::string encoded) {
     if (!header) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, header->width, header->height, header->density);
     texture->_pixels = std::make_shared<Pixels>();
+    texture->_pixels->density = texture->_density;
     texture->_pixels->encoded = std::move(encoded);
     return texture;
 }
@@ -122,10 +146,13 @@ Rect Texture::toUv(const Rect& rect) const {
 }
 
 size_t Texture::getByteSize() const {
+    if (isUploaded()) return _bytesOnGpu;
     const size_t texels = size_t(_width) * _height;
     if (_kind == Kind::kMask) return texels * 2;
-    size_t bytes = texels * Image::kBytesPerPixel;
-    for (int level = 1; _kind == Kind::kPicture && level <= GlDevice::kMipLevels; ++level) {
+    if (_kind == Kind::kTarget) return texels * Image::kBytesPerPixel;
+    size_t bytes = 0;
+    const int finest = _keepsEveryLevel ? 0 : levelsToLeaveOut(_density);
+    for (int level = finest; level <= finest + GlDevice::kMipLevels; ++level) {
         bytes += (texels >> 2 * level) * Image::kBytesPerPixel;
     }
     return bytes;
@@ -146,6 +173,13 @@ void Texture::setCoverage(const PixelRect& area, const uint8_t* coverage) {
 
 void Texture::decode() {
     if (_pixels) _pixels->decode(_width, _height);
+}
+
+void Texture::keepEveryLevel() {
+    _keepsEveryLevel = true;
+    if (!_pixels) return;
+    const std::lock_guard lock(_pixels->mutex);
+    _pixels->keepsEveryLevel = true;
 }
 
 void Texture::decodeAhead() {
@@ -182,6 +216,7 @@ void Texture::Pixels::decode(int width, int height) {
     std::vector<Image> made;
     Image& full = made.emplace_back(std::exchange(image, {}));
     const std::string bytes = std::exchange(encoded, {});
+    const int toLeaveOut = keepsEveryLevel ? 0 : levelsToLeaveOut(density);
     lock.unlock();
 
     if (full.isEmpty() && !full.initWithImageData(bytes)) {
@@ -190,11 +225,22 @@ void Texture::Pixels::decode(int width, int height) {
         full = Image(1, 1);
     }
     premultiplyAlpha(full);
+    // At least one level more than the GPU takes, so that an upload for a screen that was not known yet can still
+    // leave out the finest. Each one left out goes as soon as the next exists.
+    const int halvings = GlDevice::kMipLevels + std::max(toLeaveOut, 1);
     const auto isSinglePixel = [](const Image& each) { return each.getData().size() == Image::kBytesPerPixel; };
-    for (int i = 0; i < GlDevice::kMipLevels && !isSinglePixel(made.back()); ++i) made.push_back(halve(made.back()));
+    int dropped = 0;
+    for (int i = 0; i < halvings && !isSinglePixel(made.back()); ++i) {
+        made.push_back(halve(made.back()));
+        if (dropped < toLeaveOut) {
+            made.erase(made.begin());
+            ++dropped;
+        }
+    }
 
     lock.lock();
     levels = std::move(made);
+    leftOut = dropped;
     state = State::kDecoded;
     lock.unlock();
     decoded.notify_all();

@@ -64,6 +64,18 @@ public:
     /// Masks only: one byte a pixel, rows from the top, `area.width` bytes each.
     void setCoverage(const PixelRect& area, const uint8_t* coverage);
 
+    /// Surface pixels per design pixel of the screen that is drawn, set with each frame; any thread. A picture is
+    /// decoded and uploaded without its finer levels where the next one still gives that screen a texel for each pixel
+    /// of the picture at its own size (a picture of density 2 on a screen of scale 1 keeps half its width and height):
+    /// they would be sampled only where it is drawn at more than 1.4 times that, and would take three quarters of its
+    /// memory. What was uploaded for a smaller scale stays as it is. Until a frame is drawn, every level is kept.
+    static void setScreenScale(float pixelsPerDesignPixel);
+    /// How many of the finest levels a picture of that density leaves out on that screen.
+    static int levelsToLeaveOut(float density);
+    /// For a picture that is drawn larger than its own size, as bones and particles often are: it keeps all of its
+    /// levels, whatever the screen. Called before it is first decoded.
+    void keepEveryLevel();
+
 private:
     friend class GlDevice;
 
@@ -77,6 +89,7 @@ private:
     int _width = 0;
     int _height = 0;
     float _density = 1;
+    bool _keepsEveryLevel = false;
     TextureWrap _wrapU = TextureWrap::kClamp;
     TextureWrap _wrapV = TextureWrap::kClamp;
     bool _wrapChanged = true;
@@ -95,6 +108,9 @@ private:
         std::string encoded;
         Image image;
         std::vector<Image> levels;  ///< Once decoded: premultiplied pixels, at full size and then at each half.
+        int leftOut = 0;            ///< Of the finest levels, how many `levels` lacks.
+        float density = 1;
+        bool keepsEveryLevel = false;
     };
 
     struct Patch {
@@ -112,6 +128,7 @@ private:
 
     std::weak_ptr<GlDevice> _device;
     unsigned _name = 0;
+    size_t _bytesOnGpu = 0;
 };
 
 }  // namespace engine

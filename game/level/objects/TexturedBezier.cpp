@@ -42,7 +42,9 @@ bool TexturedBezier::init(const std::vector<Vec2>& points, int samples, const st
 
 void TexturedBezier::setTexture(Texture* texture) {
     _texture = texture;
-    if (texture) texture->setWrap(TextureWrap::kRepeat, TextureWrap::kClamp);
+    if (!texture) return;
+    texture->setWrap(TextureWrap::kRepeat, TextureWrap::kClamp);
+    texture->keepEveryLevel();  // Stretched across the width of the tube.
 }
 
 std::vector<Vec2> TexturedBezier::getInterpolatedPoints(const BezierCurve& curve, int samples) {

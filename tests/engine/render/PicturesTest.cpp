@@ -229,6 +229,44 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kLarge), (Art{"R"})) << "a frame that waits";
 }
 
+TEST(Uploads, APictureKeepsNoFinerLevelThanItsScreenSamples) {
+    // 32 x 32 texels at a density of 4: 8 x 8 design pixels, drawn at their size into as many pixels.
+    const Art art{"RG", "BW"};
+    constexpr int kCell = 16, kDensity = 4, kDrawnCell = kCell / kDensity;
+    struct Case {
+        const char* what;
+        float scale;
+        bool keepsEveryLevel;
+        bool decodedBeforeTheScreenWasKnown;
+        int side;  ///< Of the finest level on the GPU, in texels.
+    };
+    const Case cases[] = {
+        {"before any frame", 0, false, false, 32},
+        {"a screen of scale 1", 1, false, false, 8},
+        {"a screen of scale 2", 2, false, false, 16},
+        {"a screen a little larger than the design", 1.1f, false, false, 16},
+        {"drawn larger than itself", 1, true, false, 32},
+        {"decoded before the first frame", 1, false, true, 8},
+    };
+    for (const Case& each : cases) {
+        Texture::setScreenScale(each.decodedBeforeTheScreenWasKnown ? 0 : each.scale);
+        const RefPtr<Texture> texture = Texture::fromImage(test::toImage(art, kCell, kDensity));
+        if (each.keepsEveryLevel) texture->keepEveryLevel();
+        texture->decode();
+        Texture::setScreenScale(each.scale);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({});
+        Frames frames(sprite->getContentSize());
+        EXPECT_EQ(test::toArt(frames.play(*sprite, GlDevice::kUploadAll), kDrawnCell), art) << each.what;
+
+        // Its levels below the finest take a third of that again, or less.
+        const size_t finest = size_t(each.side) * each.side;
+        const size_t texels = texture->getByteSize() / Image::kBytesPerPixel;
+        EXPECT_TRUE(texels >= finest && texels * 3 <= finest * 4) << each.what << ": " << texels << " texels";
+    }
+    Texture::setScreenScale(0);
+}
+
 TEST(SpriteFrameCache, RestoresTrimmedFramesAndTheirMesh) {
     writeAsset("sheets/toys.png", pngOfDensityTwo({"KKK", "KRG"}));
     writeAsset("ball.png", test::toImage({"W"}).encodePng());

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/io/Files.h"
@@ -22,6 +24,13 @@ protected:
     }
     static std::string run(const char* method) { return velko::callStatic<std::string>(kApp, method); }
     static std::string stored(const char* name) { return files::getWritablePath() + name; }
+    /// The file as it stands on the disk. This program's own file functions would take a state that the library has
+    /// not put in place yet for one that an earlier run left behind, and put it in place themselves, over the
+    /// library's newer one.
+    static std::string onDisk(const char* name) {
+        std::ifstream file(stored(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
 };
 
 TEST_F(EntryPoints, AreAllThatTheLibraryExports) {
@@ -70,7 +79,7 @@ TEST_F(EntryPoints, TakeEventsFromASecondThread) {
 
     Json events;
     test::pumpUntil([&] {
-        events = optArray(tryParseMsgPack(files::read(stored("stats.dat"))).value_or(Json()), "events");
+        events = optArray(tryParseMsgPack(asBytes(onDisk("stats.dat"))).value_or(Json()), "events");
         return events.size() >= 2;
     });
     EXPECT_EQ(events[0]["eventType"], "Notification_open");

@@ -357,21 +357,17 @@ void GlDevice::upload(Texture& texture) {
         if (texture._pixels->state != Texture::Pixels::State::kDecoded) return;
         levels = std::move(texture._pixels->levels);
         // Decoded before the screen was known, it still has levels that this screen never samples.
-        const int wanted = texture._keepsEveryLevel ? 0 : Texture::levelsToLeaveOut(texture._density);
-        const int more = wanted - texture._pixels->leftOut;
+        const int more = texture.levelsLeftOut() - texture._pixels->leftOut;
         if (more > 0) levels.erase(levels.begin(), levels.begin() + std::min(more, int(levels.size()) - 1));
         levels.resize(mipmapped ? std::min(levels.size(), size_t(kMipLevels) + 1) : 1);
     }
+    // What a picture's levels hold; a mask or a target takes what its size says.
+    texture._bytesOnGpu = isPicture ? 0 : texture.getByteSize();
+    for (const Image& level : levels) texture._bytesOnGpu += level.getData().size();
+    if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture._bytesOnGpu;
     texture._pixels.reset();
     texture._device = weak_from_this();
     texture._wrapChanged = true;
-    texture._bytesOnGpu = 0;
-    for (const Image& level : levels) texture._bytesOnGpu += level.getData().size();
-    if (texture._kind == Texture::Kind::kMask) texture._bytesOnGpu = size_t(texture._width) * texture._height * 2;
-    if (texture._kind == Texture::Kind::kTarget) {
-        texture._bytesOnGpu = size_t(texture._width) * texture._height * Image::kBytesPerPixel;
-    }
-    if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture._bytesOnGpu;
 
     glGenTextures(1, &texture._name);
     glBindTexture(GL_TEXTURE_2D, texture._name);

@@ -151,7 +151,7 @@ size_t Texture::getByteSize() const {
     if (_kind == Kind::kMask) return texels * 2;
     if (_kind == Kind::kTarget) return texels * Image::kBytesPerPixel;
     size_t bytes = 0;
-    const int finest = _keepsEveryLevel ? 0 : levelsToLeaveOut(_density);
+    const int finest = levelsLeftOut();
     for (int level = finest; level <= finest + GlDevice::kMipLevels; ++level) {
         bytes += (texels >> 2 * level) * Image::kBytesPerPixel;
     }

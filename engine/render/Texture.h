@@ -82,6 +82,8 @@ private:
     enum class Kind { kPicture, kMask, kTarget };
 
     static RefPtr<Texture> make(Kind kind, int width, int height, float density);
+    /// Of this picture's finest levels, how many the screen does without.
+    int levelsLeftOut() const { return _keepsEveryLevel ? 0 : levelsToLeaveOut(_density); }
     /// Those that `decodeAhead` was called for, for the device to upload before they are drawn. Main thread.
     static std::vector<WeakPtr<Texture>>& decodedAhead();
 

@@ -27,6 +27,7 @@
 #include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/coins/CoinAnimation.h"
+#include "game/player/redeem/RedeemStore.h"
 #include "game/results/AttRewardDialog.h"
 #include "platform/bridge/Velko.h"
 
@@ -63,6 +64,8 @@ FlatButton* makeLink(Node* parent, const std::string& textKey, float offset, con
 /// May well run after the splash has gone.
 void onSignedIn(bool ok) {
     if (ok) {
+        // Codes used while the server could not be told, or before a kill let it hear of them.
+        RedeemStore::shared()->tellServer();
         UpdateChecker::startCheck();
         PuzzleStore::shared()->checkUpdate();
         EventAssetManager::shared()->checkUpdate();

@@ -38,6 +38,10 @@ constexpr const char* kOfferedBlockRewards = "blockOffered.";
 constexpr const char* kSkinPurchases = "skinBought.";
 /// After a receipt's key, for the row of its scope.
 constexpr const char* kReceiptScope = ".scope";
+/// "code.TOKEN" -> kCodeToTell or kCodeTold, for each reward code used on this device.
+constexpr const char* kRedeemedCodes = "code.";
+constexpr int kCodeToTell = 1;
+constexpr int kCodeTold = 2;
 
 /// What the rows that the game counts on may hold; a file can hold anything.
 constexpr UserDataDB::RowBounds kRowBounds[] = {
@@ -123,7 +127,7 @@ void UserData::clearData() {
     _buildings.clear();
     _challenges.clear();
     _db->transaction([this] {
-        _db->clearData();
+        _db->clearData(kRedeemedCodes);
         updateCoins(kStartingCoins);
     });
 }
@@ -364,6 +368,37 @@ std::map<std::string, int> UserData::getOwedCoins() const {
     std::map<std::string, int> owed = _db->querySettingsAfter(kOwedCoins);
     std::erase_if(owed, [](const auto& entry) { return entry.second < 1; });
     return owed;
+}
+
+// Reward codes
+
+bool UserData::redeemCode(const std::string& code, const std::function<bool()>& grant) {
+    bool granted = false;
+    _db->transaction([&] {
+        granted = grant();
+        if (granted) _db->updateSetting(kRedeemedCodes + code, kCodeToTell);
+    });
+    return granted;
+}
+
+void UserData::recordRedeemedCode(const std::string& code) {
+    if (!isCodeRedeemed(code)) _db->updateSetting(kRedeemedCodes + code, kCodeToTell);
+}
+
+bool UserData::isCodeRedeemed(const std::string& code) const {
+    return _db->querySetting(kRedeemedCodes + code) != 0;
+}
+
+std::vector<std::string> UserData::getCodesToTell() const {
+    std::vector<std::string> codes;
+    for (const auto& [code, mark] : _db->querySettingsAfter(kRedeemedCodes)) {
+        if (mark == kCodeToTell) codes.push_back(code);
+    }
+    return codes;
+}
+
+void UserData::markCodeTold(const std::string& code) {
+    if (isCodeRedeemed(code)) _db->updateSetting(kRedeemedCodes + code, kCodeTold);
 }
 
 void UserData::addCoinListener(CoinChangedListener* listener) {

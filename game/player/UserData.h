@@ -129,6 +129,17 @@ public:
     void creditOwedCoins(int amount, const std::string& way);
     /// Way -> amount.
     std::map<std::string, int> getOwedCoins() const;
+
+    /// Uses a reward code: runs `grant`, which hands out what the code gives (owes its coins, say) and answers whether
+    /// it did, and only then marks the code used and its use still to be told to the server, all in one write. So a
+    /// kill leaves the code either unused and unpaid or used and paid. False, with the code unused, when `grant` is.
+    bool redeemCode(const std::string& code, const std::function<bool()>& grant);
+    /// Marks a code used that an older version of the game recorded elsewhere, its use still to be told.
+    void recordRedeemedCode(const std::string& code);
+    bool isCodeRedeemed(const std::string& code) const;
+    /// The used codes that the server has not yet confirmed hearing of.
+    std::vector<std::string> getCodesToTell() const;
+    void markCodeTold(const std::string& code);
     /// Listeners are not owned: remove one before it dies.
     void addCoinListener(CoinChangedListener* listener);
     void removeCoinListener(CoinChangedListener* listener);
@@ -170,7 +181,7 @@ public:
     /// Keeps what `work` writes to the file only as a whole. May be nested.
     bool transaction(const std::function<void()>& work);
 
-    /// Back to a fresh install.
+    /// Back to a fresh install, but for the reward codes used: a code pays a device once.
     void clearData();
 
 private:

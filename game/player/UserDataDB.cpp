@@ -124,17 +124,23 @@ std::map<std::string, int> UserDataDB::querySettingsAfter(const std::string& pre
     return rows;
 }
 
-void UserDataDB::clearData() {
+void UserDataDB::clearData(const std::string& keptPrefix) {
+    const std::map<std::string, int> kept =
+        keptPrefix.empty() ? std::map<std::string, int>{} : querySettingsAfter(keptPrefix);
     _settings.clear();
     // The clearing takes the place of every row that was still to be written.
     _unwritten.clear();
-    store(kClearing, [this] {
+    store(kClearing, [this, keptPrefix] {
         // Each one, even after a failure, so that what is left to write again is as little as can be.
-        const bool settings = execSql("DELETE FROM settings;");
+        const bool settings = keptPrefix.empty() ? execSql("DELETE FROM settings;")
+                                                 : execSql("DELETE FROM settings WHERE substr(k, 1, ?)<>?;",
+                                                           static_cast<int>(keptPrefix.size()), keptPrefix);
         const bool buildings = execSql("DELETE FROM building;");
         const bool challenges = execSql("DELETE FROM challenge;");
         return settings && buildings && challenges;
     });
+    // Stored again after the clearing, so that one of them that had not reached the file yet still does.
+    for (const auto& [rest, value] : kept) updateSetting(keptPrefix + rest, value);
 }
 
 void UserDataDB::store(const std::string& row, const std::function<bool()>& write) {

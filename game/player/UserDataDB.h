@@ -40,8 +40,8 @@ public:
     /// The rows whose key begins with `prefix`, by the rest of their key, as memory holds them.
     std::map<std::string, int> querySettingsAfter(const std::string& prefix);
 
-    /// Empties all three tables.
-    void clearData();
+    /// Empties all three tables, but for the settings rows whose key begins with `keptPrefix` (none when empty).
+    void clearData(const std::string& keptPrefix = {});
 
     /// Writes the row named `row` with `write`, which reads what to store when it runs and answers whether it got
     /// there. Until it has, it is run again after every write that succeeds; a newer write of the row replaces it.

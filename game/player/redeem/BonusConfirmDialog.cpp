@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Json.h"
 #include "engine/text/Label.h"
+#include "game/player/coins/CoinAmounts.h"
 #include "game/player/coins/CoinAnimation.h"
 #include "game/player/coins/CoinHud.h"
 
@@ -39,8 +40,13 @@ void BonusConfirmDialog::makeContent() {
 void BonusConfirmDialog::payCoins() {
     addChild(engine::create<orrin::ShallowTouches>(), orrin::ShallowTouches::kZOrder);
     const auto pay = [this] {
-        // A credit that cannot be made leaves the code unused.
-        if (CoinAnimation::show(_coins, {0, 100}, "other") && _onPaid) _onPaid();
+        constexpr const char* kWay = "other";
+        if (!_owe) {
+            CoinAnimation::show(_coins, {0, 100}, kWay);
+        } else if (coins::isGain(_coins, kWay) && _owe(_coins, kWay)) {
+            // A credit that cannot be made leaves the code unused.
+            CoinAnimation::showOwed(_coins, {0, 100}, kWay);
+        }
     };
     runAction(sequence(delay(0.2f), call(pay), delay(1.8f), call([this] { answer(0); })));
 }

@@ -13,8 +13,10 @@ public:
     BonusConfirmDialog();
     bool init(kRewardType type, const std::string& text, int coins = 0);
 
-    /// Runs as the coins take off, from when on they are certain to be credited; the dialog closes later.
-    void setOnPaid(std::function<void()> callback) { _onPaid = std::move(callback); }
+    /// Owes the coins (UserData::oweCoins()) as they take off, together with whatever marks them given, and answers
+    /// whether it did; only then do they fly. Without it, they are owed alone. The dialog closes later.
+    using OweCoins = std::function<bool(int coins, const std::string& way)>;
+    void setOweCoins(OweCoins owe) { _owe = std::move(owe); }
 
 protected:
     void makeContent() override;
@@ -25,5 +27,5 @@ private:
     kRewardType _type = kRewardType::kCoins;
     int _coins = 0;
     std::string _text;
-    std::function<void()> _onPaid;
+    OweCoins _owe;
 };

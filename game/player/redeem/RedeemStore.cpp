@@ -15,6 +15,7 @@
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
 #include "game/level/store/PuzzleStore.h"
+#include "game/player/UserData.h"
 #include "game/player/coins/CoinAmounts.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kPleaseUpgrade = "Please upgrade to the latest version.";
 
+/// Where versions before this one kept the codes used.
 std::string consumedPath() {
     return files::getWritablePath() + "redeem";
 }
@@ -65,7 +67,7 @@ struct Jump {
     const char* type;
     /// A string key with one "%d".
     const char* prompt;
-    /// False leaves the code unconsumed.
+    /// False leaves the code unconsumed. Runs inside the write that marks the code used.
     bool (*apply)(int count);
 };
 
@@ -138,20 +140,22 @@ public:
 private:
     void offerCoins(int coins) {
         BonusConfirmDialog* dialog = showDialog(RewardType::kCoins, "", coins);
-        if (dialog) dialog->setOnPaid([self = shared_from_this()] { self->consume(); });
+        if (!dialog) return;
+        // The coins are owed in the same write that uses the code: a kill during the flight leaves them to the next
+        // launch, and the same link then finds the code used.
+        dialog->setOweCoins([self = shared_from_this()](int amount, const std::string& way) {
+            return self->_store.consumeToken(self->_token, [&] { return UserData::shared()->oweCoins(amount, way); });
+        });
     }
 
     void offerJump(const Jump& jump, int count) {
         BonusConfirmDialog* dialog = showMessage(L_FMT(jump.prompt, count));
         if (!dialog) return;
         dialog->setCallback([self = shared_from_this(), apply = jump.apply, count](int /*result*/) {
-            if (!apply(count)) return;
-            self->consume();
+            if (!self->_store.consumeToken(self->_token, [&] { return apply(count); })) return;
             if (GameScene* level = GameScene::getCurrent()) level->restartGame(false);
         });
     }
-
-    void consume() { _store.consumeToken(_token); }
 
     RedeemStore& _store;
     const std::string _token;
@@ -163,7 +167,7 @@ RedeemStore* RedeemStore::shared() {
 }
 
 RedeemStore::RedeemStore() {
-    loadConsumedTokens();
+    adoptConsumedTokens();
 }
 
 void RedeemStore::redeemToken(const std::string& token) {
@@ -184,22 +188,38 @@ void RedeemStore::redeemToken(const std::string& token) {
 }
 
 bool RedeemStore::isTokenConsumed(const std::string& token) {
-    if (_consumed.empty()) loadConsumedTokens();
-    return _consumed.contains(token);
+    return UserData::shared()->isCodeRedeemed(token);
 }
 
-void RedeemStore::consumeToken(const std::string& token) {
-    _consumed.insert(token);
-    saveConsumedToken();
-    orrin::NetworkUtils::POST(requestPath(token), std::string(),
-                              [](bool /*ok*/, const std::string& body) { log::info("consume rsp: %s", body.c_str()); });
+bool RedeemStore::consumeToken(const std::string& token, const std::function<bool()>& grant) {
+    if (!UserData::shared()->redeemCode(token, grant)) return false;
+    tellServer();
+    return true;
 }
 
-void RedeemStore::loadConsumedTokens() {
-    const auto tokens = opt<std::vector<std::string>>(orrin::parseMsgPackFile(consumedPath()), "tokens");
-    _consumed.insert(tokens.begin(), tokens.end());
+void RedeemStore::tellServer() {
+    for (const std::string& token : UserData::shared()->getCodesToTell()) {
+        if (!_telling.insert(token).second) continue;
+        // The store lives as long as the process, so the answer may reach it whenever it comes.
+        orrin::NetworkUtils::POST(requestPath(token), std::string(), [this, token](bool ok, const std::string& body) {
+            _telling.erase(token);
+            log::info("consume rsp: %s", body.c_str());
+            // Any answer is the server's word: it knows of the code now, or never will (an unknown or expired one).
+            if (ok) UserData::shared()->markCodeTold(token);
+        });
+    }
 }
 
-void RedeemStore::saveConsumedToken() const {
-    files::writeState(consumedPath(), toMsgPack({{"tokens", _consumed}}));
+void RedeemStore::adoptConsumedTokens() {
+    const std::string path = consumedPath();
+    if (!files::exists(path)) return;
+    const auto tokens = opt<std::vector<std::string>>(orrin::parseMsgPackFile(path), "tokens");
+    const bool adopted = UserData::shared()->transaction([&] {
+        for (const std::string& token : tokens) UserData::shared()->recordRedeemedCode(token);
+    });
+    // Only once the database holds them: until then the next launch takes them over again.
+    if (!adopted)
+        return log::warn("Reward codes: the %zu codes of \"redeem\" wait for room to be taken over", tokens.size());
+    log::info("Reward codes: took over the %zu codes of \"redeem\"", tokens.size());
+    files::remove(path);
 }

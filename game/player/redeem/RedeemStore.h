@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "engine/core/Immortal.h"
 
 /// Reward codes, which arrive in deep links. Asks the server what a code is worth, shows and gives it, and remembers
-/// in the file "redeem" which codes this device has had.
+/// in "game.db" which codes this device has had, in the same write as what the code gave. The server is told of each
+/// use from there, again at each launch until it has answered.
 class RedeemStore {
 public:
     static RedeemStore* shared();
@@ -15,8 +17,12 @@ public:
     void redeemToken(const std::string& token);
 
     bool isTokenConsumed(const std::string& token);
-    /// Writes the file first, and then tells the server.
-    void consumeToken(const std::string& token);
+    /// Runs `grant` and marks the code used, as one write (UserData::redeemCode()), and then tells the server. False,
+    /// with the code unused, when `grant` is.
+    bool consumeToken(
+        const std::string& token, const std::function<bool()>& grant = [] { return true; });
+    /// Tells the server of each used code that it has not yet heard of; a code already on its way is not sent again.
+    void tellServer();
 
 private:
     friend class engine::Immortal<RedeemStore>;
@@ -24,9 +30,10 @@ private:
 
     RedeemStore();
 
-    void loadConsumedTokens();
-    void saveConsumedToken() const;
+    /// Takes over the codes that earlier versions kept in the file "redeem", and then removes the file.
+    void adoptConsumedTokens();
 
-    std::set<std::string> _consumed;
     std::set<std::string> _redeeming;
+    /// Codes whose use is on its way to the server.
+    std::set<std::string> _telling;
 };

@@ -50,8 +50,11 @@ TEST_F(RewardCodes, ACoinCodePaysOnceHoweverOftenItsLinkIsOpened) {
     EXPECT_EQ(find<Label>("coin_num")->getString(), "250");
 
     press("btn_ok");
-    EXPECT_EQ(tryParseMsgPack(files::read(dataPath("redeem"))), (Json{{"tokens", Json::array({"WELCOME"})}}))
-        << "quitting from here on pays the coins";
+    {
+        const UserData nextLaunch;
+        EXPECT_TRUE(nextLaunch.isCodeRedeemed("WELCOME")) << "quitting from here on pays the coins, once";
+        EXPECT_EQ(nextLaunch.getOwedCoins(), (std::map<std::string, int>{{"other", 250}}));
+    }
     press("btn_ok");
     runSeconds(2);
     redeem("WELCOME");
@@ -59,6 +62,40 @@ TEST_F(RewardCodes, ACoinCodePaysOnceHoweverOftenItsLinkIsOpened) {
     EXPECT_EQ(user().getCoins(), 300);
     EXPECT_THAT(server.requests("bonus/"), SizeIs(2));
     EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), SizeIs(1));
+}
+
+TEST_F(RewardCodes, TheServerHearsOfACodeUsedWhileItCouldNotAnswerOnceItCan) {
+    redeem("WELCOME");
+    server.answer("bonus/", 500);
+    press("btn_ok");
+    runSeconds(2);
+    EXPECT_EQ(user().getCodesToTell(), std::vector<std::string>{"WELCOME"});
+    EXPECT_EQ(UserData().getCodesToTell(), std::vector<std::string>{"WELCOME"}) << "a kill now still tells it later";
+    EXPECT_EQ(user().getCoins(), 300);
+
+    server.answerNormally("bonus/");
+    RedeemStore::shared()->tellServer();
+    RedeemStore::shared()->tellServer();  // Not twice while the first is on its way.
+    runSeconds(1);
+    EXPECT_THAT(user().getCodesToTell(), testing::IsEmpty());
+    EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), SizeIs(1));
+    EXPECT_THAT(server.requests("bonus/"), SizeIs(3));
+}
+
+TEST_F(RewardCodes, CodesThatAnEarlierVersionKeptInItsFileStayUsedThroughAClearing) {
+    files::writeState(dataPath("redeem"), toMsgPack({{"tokens", Json::array({"WELCOME", "OLD"})}}));
+    redeem("WELCOME");
+    EXPECT_THAT(readMessages(), ElementsAre("You have already claimed the reward."));
+    EXPECT_FALSE(files::exists(dataPath("redeem")));
+    RedeemStore::shared()->tellServer();
+    runSeconds(1);
+    EXPECT_THAT(server.requests("bonus/"), SizeIs(2)) << "the two uses, told";
+
+    user().clearData();
+    redeem("OLD");
+    EXPECT_THAT(readMessages(), ElementsAre("You have already claimed the reward."));
+    EXPECT_TRUE(UserData().isCodeRedeemed("WELCOME"));
+    EXPECT_EQ(user().getCoins(), UserData::kStartingCoins);
 }
 
 TEST_F(RewardCodes, ACodeWhoseDialogWasLostCanBeOpenedAgain) {

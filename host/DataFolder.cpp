@@ -1,7 +1,9 @@
 #include "host/DataFolder.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,19 +29,45 @@ bool takesFiles(const std::string& folder) {
     return true;
 }
 
-/// SQLite opens a file that it may not write for reading alone, without a word, and the game would play on and save
-/// nothing. Opening it here writes nothing to it. Sets `errno`.
-bool canChangeInPlace(const std::string& path) {
-    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    // A file that isn't there yet will be made; so will a folder that isn't, whose owner says whether it can be.
-    if (file < 0) return errno == ENOENT || errno == ENOTDIR;
-    close(file);
-    return true;
-}
-
 /// SQLite's journals beside a database are changed in place as well, and one that can't be written leaves the
 /// database unreadable.
 constexpr const char* kCompanions[] = {"", "-journal", "-wal", "-shm"};
+
+/// Why SQLite could not change the file in place, or nothing. SQLite opens a file that it may not write for reading
+/// alone, without a word, and the game would play on and save nothing. Looking here writes nothing to it.
+std::string faultInPlace(const std::string& path, bool isCompanion) {
+    struct stat seen {};
+    // A file that isn't there yet will be made; so will a folder that isn't, whose owner says whether it can be.
+    if (lstat(path.c_str(), &seen) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : std::strerror(errno);
+    }
+    // SQLite finds a journal by its name beside the database, and writes through a link to wherever it points: into
+    // somebody else's file, or, when it points nowhere, nowhere, failing every statement of the launch.
+    if (S_ISLNK(seen.st_mode) && (isCompanion || stat(path.c_str(), &seen) != 0)) {
+        return "it is a link, and the game keeps its save only in files of its own";
+    }
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) return std::strerror(errno);
+    const bool regular = fstat(file, &seen) == 0 && S_ISREG(seen.st_mode);
+    close(file);
+    return regular ? std::string() : "it is not a file";
+}
+
+/// Why SQLite could not use the database at `path` for the game's save, or nothing: it begins a write and takes it
+/// back, which reads the header and opens the journals. A file that is damaged inside passes: the game keeps it aside
+/// and saves what it can read of it in a new one.
+std::string faultInUse(const std::string& path) {
+    if (access(path.c_str(), F_OK) != 0) return {};
+    sqlite3* db = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(db, "BEGIN IMMEDIATE; SELECT count(*) FROM sqlite_master; ROLLBACK", nullptr, nullptr,
+                              nullptr);
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    const std::string fault = result == SQLITE_OK || damaged ? std::string() : sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    return fault;
+}
 
 }  // namespace
 
@@ -62,14 +90,16 @@ DataFolder::DataFolder(const std::string& path, const std::vector<std::string>& 
         close(_descriptor);
         failToWrite(path, reason);
     }
+    const auto refuse = [&](const std::string& file, const std::string& reason) {
+        close(_descriptor);
+        failToWrite(file, reason);
+    };
     for (const std::string& name : filesChangedInPlace) {
         for (const char* companion : kCompanions) {
             const std::string file = _path + name + companion;
-            if (canChangeInPlace(file)) continue;
-            const std::string reason = std::strerror(errno);
-            close(_descriptor);
-            failToWrite(file, reason);
+            if (const std::string fault = faultInPlace(file, *companion != 0); !fault.empty()) refuse(file, fault);
         }
+        if (const std::string fault = faultInUse(_path + name); !fault.empty()) refuse(_path + name, fault);
     }
 }
 

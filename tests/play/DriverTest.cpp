@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -138,6 +140,70 @@ TEST(Startup, RefusesADatabaseThatItCannotWriteAndChangesNothing) {
         EXPECT_EQ(files::list(folder),
                   std::vector<std::string>{std::string(name).substr(0, std::string(name).find('/'))});
     }
+}
+
+/// SQLite finds a database's journals by their names beside it and writes through a link to wherever it points: a
+/// link that points nowhere fails every statement, and the game would play on from level 1, saving nothing.
+TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {
+    namespace fs = std::filesystem;
+    const std::string folder = Drive::dataFolder();
+    {
+        Drive game;
+        game.run("link zozeduvid://b/WELCOME");
+        game.run("wait 4");
+        game.press("btn_ok");
+        game.run("wait 4");
+    }
+    const std::string db = folder + "game.db";
+    const Bytes save = files::read(db);
+    files::write(folder + "elsewhere", "somebody else's");
+
+    const auto launchSays = [&] {
+        const std::string said = folder + "../said";
+        const std::string shell = "'" + files::getInstallPath() + "bin/trundle-drive' --data-dir '" + folder +
+                                  "' </dev/null >'" + said + "' 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(shell.c_str())), 1);
+        return files::readText(said);
+    };
+    const std::string isALink = "it is a link, and the game keeps its save only in files of its own\n";
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        std::string complaint;
+    } cases[] = {
+        {"game.db-wal", [](const std::string& path) { fs::create_symlink("/nonexistent/x", path); }, isALink},
+        {"game.db-shm", [&](const std::string& path) { fs::create_symlink(folder + "elsewhere", path); }, isALink},
+        {"game.db-journal", [](const std::string& path) { fs::create_directory(path); }, "Is a directory\n"},
+    };
+    for (const auto& [name, spoil, complaint] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + name;
+        const bool existed = fs::exists(path);
+        if (existed) fs::rename(path, path + ".kept");
+        spoil(path);
+        EXPECT_EQ(launchSays(), "trundle-drive: cannot save in " + path + ": " + complaint);
+        fs::remove(path);
+        if (existed) fs::rename(path + ".kept", path);
+        EXPECT_TRUE(files::read(db) == save);
+        EXPECT_EQ(files::readText(folder + "elsewhere"), "somebody else's");
+    }
+
+    // A link that points nowhere in the database's own place.
+    fs::rename(db, db + ".kept");
+    fs::create_symlink("/nonexistent/x", db);
+    EXPECT_EQ(launchSays(), "trundle-drive: cannot save in " + db + ": " + isALink);
+    fs::remove(db);
+    fs::rename(db + ".kept", db);
+
+    // Held by another program, whose lock would refuse every write.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(launchSays(), "trundle-drive: cannot save in " + db + ": database is locked\n");
+    sqlite3_close_v2(other);
+
+    Drive game;
+    EXPECT_EQ(game.state()["coins"], 300);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/text/RichText.h"
+#include "game/app/DiskRoomNotice.h"
 #include "game/app/Sounds.h"
 #include "game/app/SplashScene.h"
 #include "game/app/TrundleDelegate.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     describePlayerToAnalytics();
     AdManager::shared()->onLaunch();
     RichText::setDefaultLinkHandler(velko::openLink);
+    DiskRoomNotice::watch();
 
     Sounds::preloadEffects();
     Sounds::playBackgroundMusic();

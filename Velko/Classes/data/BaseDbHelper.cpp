@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Room.h"
 
 using namespace engine;
 
@@ -31,6 +32,7 @@ BaseDbHelper::~BaseDbHelper() {
 void BaseDbHelper::open(const std::string& name) {
     const std::string path = files::getWritablePath() + name;
     const std::string wreck = path + ".damaged";
+    _path = path;
     if (!connect(path)) return;
 
     // A damaged file would refuse every write from now on, so a new one takes its place.
@@ -104,13 +106,17 @@ bool BaseDbHelper::execSqlWithValues(const std::string& sql, const Values& value
 bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const unsigned failuresBefore = _failures;
     const bool outermost = !_db || sqlite3_get_autocommit(_db);
+    const sqlite3_int64 changesBefore = _db ? sqlite3_total_changes64(_db) : 0;
     const bool begun = execSql("SAVEPOINT work");
     work();
     if (!begun) return false;
     // Commits wait in memory until the outermost one ends; what an inner one kept is written out now, uncommitted, so
     // that a disk without room for it refuses it here, before the caller goes on to what depends on it.
     if (!outermost && _failures == failuresBefore) writeOutPages();
-    if (_failures == failuresBefore && execSql("RELEASE work")) return true;
+    if (_failures == failuresBefore && execSql("RELEASE work")) {
+        if (outermost && sqlite3_total_changes64(_db) != changesBefore) engine::room::written(_path);
+        return true;
+    }
     // Unchecked, because some failures have rolled everything back already.
     sqlite3_exec(_db, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
     return false;
@@ -119,7 +125,15 @@ bool BaseDbHelper::transaction(const std::function<void()>& work) {
 void BaseDbHelper::writeOutPages() {
     if (sqlite3_db_cacheflush(_db) == SQLITE_OK) return;
     log::error("[DB] cannot write out: %s", sqlite3_errmsg(_db));
+    noteRefusal();
     reportError("exeSql", sqlite3_errmsg(_db));
+}
+
+void BaseDbHelper::noteRefusal() {
+    const int error = sqlite3_extended_errcode(_db);
+    const bool noRoom = error == SQLITE_FULL ||
+                        ((error & 0xff) == SQLITE_IOERR && engine::room::meansNoRoom(sqlite3_system_errno(_db)));
+    if (noRoom) engine::room::refused(_path);
 }
 
 void BaseDbHelper::reportError(const std::string& type, const std::string& error) {
@@ -139,10 +153,16 @@ Cursor BaseDbHelper::prepare(const std::string& sql) {
 
 bool BaseDbHelper::run(Cursor cursor) {
     if (!cursor.isValid()) return false;
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(_db);
     cursor.next();
     // Resetting commits a statement that still has rows to give, and repeats the error of one that failed.
-    if (sqlite3_reset(cursor._statement.get()) == SQLITE_OK) return true;
+    if (sqlite3_reset(cursor._statement.get()) == SQLITE_OK) {
+        // A change outside a transaction is committed as it runs; one inside waits for the transaction's end.
+        if (sqlite3_get_autocommit(_db) && sqlite3_total_changes64(_db) != changesBefore) engine::room::written(_path);
+        return true;
+    }
     log::error("[DB] exeSql failed: %s", sqlite3_errmsg(_db));
+    noteRefusal();
     reportError("exeSql", sqlite3_errmsg(_db));
     return false;
 }

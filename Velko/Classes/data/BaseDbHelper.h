@@ -77,6 +77,8 @@ private:
     bool connect(const std::string& path);
     void salvage(const std::string& path);
     void writeOutPages();
+    /// After a failure: tells engine::room when the disk refused the write for lack of room.
+    void noteRefusal();
 
     Cursor prepare(const std::string& sql);
     bool run(Cursor cursor);
@@ -88,6 +90,7 @@ private:
     bool checkBind(int result, int position, const char* type);
 
     const int _version;
+    std::string _path;  ///< Empty until `open`.
     sqlite3* _db = nullptr;
     std::shared_ptr<Checkpointer> _checkpointer;  ///< Null where the file keeps no log of its commits.
     unsigned _failures = 0;

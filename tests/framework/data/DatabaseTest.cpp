@@ -3,6 +3,8 @@
 #include "Velko/Classes/data/BaseDbHelper.h"
 #include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/data/UserProperty.h"
+#include "engine/io/Files.h"
+#include "engine/io/Room.h"
 #include "tests/framework/ServicesFixture.h"
 
 using namespace engine;
@@ -79,6 +81,25 @@ TEST_F(DatabaseTest, FailuresAreReportedAndChangeNothing) {
     EXPECT_FALSE(db.execSql("INSERT INTO notes (id) VALUES (2), (2)"));
     EXPECT_EQ(db.queryInt("SELECT COUNT(*) FROM notes"), 0);
     EXPECT_THAT(errorTypes(), ElementsAre("prepare", "bindText", "exeSql"));
+}
+
+TEST_F(DatabaseTest, AWriteThatTheDiskHasNoRoomForIsToldUntilOneIsTakenAgain) {
+    NotesDB db;
+    const Bytes page(8192, 7);
+    // The file may grow no further: SQLite then refuses as it does on a full disk.
+    db.execSql("PRAGMA max_page_count = " + std::to_string(db.queryInt("PRAGMA page_count")));
+    EXPECT_FALSE(db.execSql("INSERT INTO notes (data) VALUES (?)", page));
+    EXPECT_FALSE(db.transaction([&] { db.execSql("INSERT INTO notes (data) VALUES (?)", page); }));
+    EXPECT_TRUE(room::isOut());
+    EXPECT_EQ(room::where(), files::getWritablePath());
+    EXPECT_FALSE(db.execSql("MISSPELT"));
+    EXPECT_TRUE(db.transaction([&] { db.queryInt("SELECT COUNT(*) FROM notes"); }));
+    EXPECT_TRUE(room::isOut()) << "only a write that reaches the file tells of room";
+
+    db.execSql("PRAGMA max_page_count = 100000");
+    EXPECT_TRUE(db.transaction([&] { db.execSql("INSERT INTO notes (data) VALUES (?)", page); }));
+    EXPECT_FALSE(room::isOut());
+    EXPECT_EQ(room::changes(), 2U);
 }
 
 TEST_F(DatabaseTest, AFileThatCannotBeUsedOnlyGivesZeros) {

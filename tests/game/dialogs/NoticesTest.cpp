@@ -1,6 +1,9 @@
 #include "Velko/Classes/net/PageUrls.h"
 #include "Velko/Classes/text/Fonts.h"
+#include "Velko/Classes/voui/ConfirmDialog.h"
+#include "engine/io/Room.h"
 #include "engine/text/RichText.h"
+#include "game/app/DiskRoomNotice.h"
 #include "game/dialogs/AboutDialog.h"
 #include "game/dialogs/AdminConfirmDialog.h"
 #include "game/dialogs/ComingSoonDialog.h"
@@ -123,6 +126,45 @@ TEST_F(Notices, TheDevelopersQuestionReportsItsAnswer) {
     }
     EXPECT_THAT(results, ElementsAre(AdminConfirmDialog::kCancelled, AdminConfirmDialog::kConfirmed));
     EXPECT_THAT(open<AdminConfirmDialog>(), IsEmpty());
+}
+
+TEST_F(Notices, AFullDiskIsToldOnceWithItsFolderAndSoIsTheSaveThatFollows) {
+    DiskRoomNotice::watch();
+    DiskRoomNotice::watch();
+    const std::string folder = files::getWritablePath();
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (const voui::ConfirmDialog* dialog : open<voui::ConfirmDialog>()) {
+            if (dialog->isDismissed()) continue;
+            for (const Node* child : dialog->getContent()->getChildren()) {
+                if (const auto* label = dynamic_cast<const Label*>(child)) texts.push_back(label->getString());
+            }
+        }
+        return texts;
+    };
+
+    room::refused(folder + "game.db");
+    test::runSeconds(0.5f);
+    room::refused(folder + "UserDefaults.json");
+    room::written(folder + "game.db");
+    test::runSeconds(0.5f);
+    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre(
+                                  "Progress not saved", "There is no room left to save your progress in:\n" + folder +
+                                                            "\nFree up some space to keep saving."));
+    EXPECT_EQ(toast(), "");
+
+    room::written(folder + "UserDefaults.json");
+    test::runSeconds(0.5f);
+    EXPECT_THAT(shownTexts(), IsEmpty()) << "the warning goes as the progress is saved";
+    EXPECT_EQ(toast(), "Your progress is saved again.");
+    test::runSeconds(2);
+
+    // Out and back between two looks: nothing to tell.
+    room::refused(folder + "game.db");
+    room::written(folder + "game.db");
+    test::runSeconds(0.5f);
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    EXPECT_EQ(toast(), "");
 }
 
 }  // namespace

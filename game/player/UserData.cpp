@@ -329,10 +329,7 @@ bool UserData::isSkinPurchaseUnwritten(int kind, int id) const {
 
 bool UserData::oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt) {
     if (amount < 1) return true;
-    if (receipt) {
-        const int scope = _db->querySetting(receipt->key + kReceiptScope);
-        if (scope == receipt->scope && _db->querySetting(receipt->key) >= receipt->number) return false;
-    }
+    if (receipt && isReceiptUsed(*receipt)) return false;
     if (!canCredit(amount, way)) return false;
     _db->transaction([&] {
         _db->updateSetting(kOwedCoins + way, saturatingSum(_db->querySetting(kOwedCoins + way), amount));
@@ -341,6 +338,11 @@ bool UserData::oweCoins(int amount, const std::string& way, const std::optional<
         _db->updateSetting(receipt->key, receipt->number);
     });
     return true;
+}
+
+bool UserData::isReceiptUsed(const CoinReceipt& receipt) const {
+    return _db->querySetting(receipt.key + kReceiptScope) == receipt.scope &&
+           _db->querySetting(receipt.key) >= receipt.number;
 }
 
 void UserData::forgetReceipt(const std::string& key) {

@@ -123,6 +123,8 @@ public:
     /// pays them. Amounts below 1 are not recorded. False, with nothing written, when the receipt has been used or the
     /// balance could not take them (canCredit()).
     bool oweCoins(int amount, const std::string& way, const std::optional<CoinReceipt>& receipt = std::nullopt);
+    /// Whether a payout with this receipt, or a later one of its scope, has been owed.
+    bool isReceiptUsed(const CoinReceipt& receipt) const;
     /// For payouts that can be earned again once their kind has been reset.
     void forgetReceipt(const std::string& key);
     /// Adds what is owed for `way` to the balance, as one write. Amounts below 1 are ignored.

@@ -116,7 +116,9 @@ void ChampionDialog::claimRewards(Node* gift, int amount, int row) {
         prize->getLight()->runAction(fadeIn(0.1f));
     };
     const auto pay = [this, amount] {
-        CoinAnimation::show(amount, kPrizeOffset, "other");
+        // The race's end is written after the coins are owed, and in another file: the receipt keeps a kill between
+        // the two from paying the prize again.
+        CoinAnimation::show(amount, kPrizeOffset, "other", ChampionManager::shared()->getPrizeReceipt());
         if (onPaid) onPaid();
     };
     prize->runAction(

@@ -1,6 +1,7 @@
 #include "game/events/champion/ChampionManagerBase.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include "Velko/Classes/analytics/Stats.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kRobotCount = 4;
 constexpr int kDaysPerWeek = 7;
 constexpr const char* kPlayersKey = "pl";
+/// The receipt of the prize of the race that ended last.
+constexpr const char* kPrizeReceipt = "championPrize";
 
 std::string drawCharacters(int count) {
     constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz1234567890";
@@ -191,7 +194,13 @@ bool ChampionManagerBase::havePlayerCompleted() const {
 }
 
 bool ChampionManagerBase::haveUnclaimedReward() const {
-    return getState() >= kEnded && getFinishCount() > 0 && getRewardAt(getCurrentRank() - 1) > 0;
+    return getState() >= kEnded && getFinishCount() > 0 && getRewardAt(getCurrentRank() - 1) > 0 &&
+           !UserData::shared()->isReceiptUsed(getPrizeReceipt());
+}
+
+CoinReceipt ChampionManagerBase::getPrizeReceipt() const {
+    // A race is known by the end of its window, in whole seconds; the low 31 bits tell any two races apart.
+    return {.key = kPrizeReceipt, .scope = static_cast<int>(getEndTime() & INT_MAX), .number = 1};
 }
 
 void ChampionManagerBase::reportStanding(const std::string& event) const {
@@ -216,4 +225,5 @@ void ChampionManagerBase::clearData() {
     _record.clear();
     _players.clear();
     saveData();
+    UserData::shared()->forgetReceipt(kPrizeReceipt);
 }

@@ -8,6 +8,7 @@
 #include "game/events/EventConfig.h"
 #include "game/events/EventRecord.h"
 #include "game/events/champion/ChampionPlayer.h"
+#include "game/player/UserData.h"
 
 /// The weekly race against four robots: the first to finish a number of levels wins, and the places earn coins. It
 /// runs wholly on the device and has no timer: robots advance, and windows open and close, in `updateEventState`.
@@ -54,8 +55,11 @@ public:
     /// From 1.
     int getCurrentRank() const;
     bool havePlayerCompleted() const;
-    /// A player who finished no level gets nothing, whatever the place.
+    /// A player who finished no level gets nothing, whatever the place. A prize that has been paid is not
+    /// unclaimed, even while the race's record has yet to say that it ended.
     bool haveUnclaimedReward() const;
+    /// Marks this race's prize paid in the player's data, with its coins (CoinAnimation::show()).
+    CoinReceipt getPrizeReceipt() const;
     /// Sends an analytics event with the player's count, place and time left.
     void reportStanding(const std::string& event) const;
 

@@ -93,6 +93,10 @@ bool MiniEvent::removeEventIfExpired() {
 
 // Stages
 
+CoinReceipt MiniEvent::getStageReceipt() const {
+    return {.key = kStageReceipt, .scope = getId(), .number = getEventStage() + 1};
+}
+
 int MiniEvent::getEventStage() const {
     return getStore()->getEventIntValue(this, kStageKey);
 }

@@ -4,6 +4,7 @@
 
 #include "Velko/Classes/events/BaseGameEvent.h"
 #include "engine/core/Color.h"
+#include "game/player/UserData.h"
 
 /// One stage of a mini event.
 struct StageReward {
@@ -36,8 +37,14 @@ public:
     /// Unloads the art and deletes the bundle. False, with nothing done, before the end.
     bool removeEventIfExpired();
 
+    /// The key of the receipts of the stages' coins.
+    static constexpr const char* kStageReceipt = "miniStage";
+
     /// From 0, and so also the number of stages finished.
     int getEventStage() const;
+    /// Marks the current stage's coins paid in the player's data, with the coins; the stage's end follows in the
+    /// event's own state.
+    CoinReceipt getStageReceipt() const;
     void setEventStage(int stage);
     void addEventStage() { setEventStage(getEventStage() + 1); }
     int getTotalStage() const { return static_cast<int>(_stages.size()); }

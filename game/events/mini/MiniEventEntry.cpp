@@ -150,12 +150,16 @@ void MiniEventEntry::checkToShowDialogs(Next next) {
     if (!event || event->isCompleted()) return next();
     const int surplus = event->getFinishCount() - event->getCurrentStageBallCount();
     if (surplus < 0) return next();
-    if (event->getCurrentStageReward() < 1) return finishStage(event, surplus, next);
+    // Paid already, by a launch that was killed before it could save the stage's end.
+    if (event->getCurrentStageReward() < 1 || UserData::shared()->isReceiptUsed(event->getStageReceipt())) {
+        return finishStage(event, surplus, next);
+    }
 
     const bool special = event->isCurrentStageSpecialReward();
     auto* reward = orrin::show<MiniEventRewardDialog>(
         event->getCurrentStageReward(), special, special ? event->getSpecialRewardIndex() : 0, getWorldPosition(), 0.f);
     if (!reward) return next();
+    reward->setReceipt(event->getStageReceipt());
     setLocalZOrder(kAboveDialogsZ);
     // The coins have been paid by then, so the stage has to end even if the entry has left the scene.
     reward->setCallback([self = RefPtr(this), event, surplus, next](int) { self->finishStage(event, surplus, next); });

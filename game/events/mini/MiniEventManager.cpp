@@ -1,12 +1,18 @@
 #include "game/events/mini/MiniEventManager.h"
 
 #include "engine/core/Immortal.h"
+#include "game/player/UserData.h"
 
 using namespace engine;
 
 MiniEventManager* MiniEventManager::shared() {
     static Immortal<MiniEventManager> instance;
     return instance.get();
+}
+
+void MiniEventManager::clearData() {
+    clearStates();
+    UserData::shared()->forgetReceipt(MiniEvent::kStageReceipt);
 }
 
 RefPtr<orrin::BaseGameEvent> MiniEventManager::makeEvent(orrin::EventAsset* asset) {

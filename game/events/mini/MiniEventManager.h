@@ -19,7 +19,8 @@ public:
 
     /// Removes an event whose time is up, and with it the progress of all.
     void checkActiveEventTimeUp();
-    void clearData() { clearStates(); }
+    /// The stages' receipts go too, so that the stages can be earned again.
+    void clearData();
 
 private:
     engine::RefPtr<orrin::BaseGameEvent> makeEvent(orrin::EventAsset* asset) override;

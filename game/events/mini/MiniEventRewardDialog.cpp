@@ -142,7 +142,11 @@ void MiniEventRewardDialog::hideButtons() {
 void MiniEventRewardDialog::collectCoins(int amount) {
     if (std::exchange(_collected, true)) return;
     hideButtons();
-    CoinAnimation::show(amount, results::kCoinsFrom, "other");
+    if (_receipt) {
+        CoinAnimation::show(amount, results::kCoinsFrom, "other", *_receipt);
+    } else {
+        CoinAnimation::show(amount, results::kCoinsFrom, "other");
+    }
     runAction(sequence(delay(results::kPayoutSeconds), call([this] { answer(0); })));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "game/events/EventDialog.h"
 #include "game/events/RewardChoice.h"
+#include "game/player/UserData.h"
 #include "game/results/ListensToAds.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ public:
     bool init(int reward, bool special, int specialIndex, engine::Vec2 start, float delay);
 
     void enableButtons(bool enabled) { _choice.setEnabled(enabled); }
+    /// Written with the coins, so that a kill before the stage's end is saved cannot pay them again.
+    void setReceipt(const CoinReceipt& receipt) { _receipt = receipt; }
 
     void onRewardReceived(int placementId) override;
     void onRewardFailed(int placementId) override;
@@ -47,4 +52,5 @@ private:
     orrin::SpineAnimation* _box = nullptr;
     engine::Sprite* _coin = nullptr;
     RewardChoice _choice{0};
+    std::optional<CoinReceipt> _receipt;
 };

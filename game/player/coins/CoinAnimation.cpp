@@ -67,6 +67,13 @@ bool CoinAnimation::show(int amount, Vec2 from, const std::string& way, bool inR
     return showOwed(amount, from, way, inRow);
 }
 
+bool CoinAnimation::show(int amount, Vec2 from, const std::string& way, const CoinReceipt& receipt) {
+    if (!coins::isGain(amount, way)) return false;
+    Scene* scene = Director::get().getRunningScene();
+    if (!scene || !UserData::shared()->oweCoins(amount, way, receipt)) return false;
+    return showOwed(amount, from, way);
+}
+
 void CoinAnimation::creditAtOnce(int amount, const std::string& way) {
     if (!coins::isGain(amount, way) || !UserData::shared()->canCredit(amount, way)) return;
     reportGain(amount, way);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "game/player/UserData.h"
 
 /// A swarm of coins that flies to the coin counter: the one road by which rewards reach the balance.
 class CoinAnimation : public engine::Node {
@@ -16,6 +17,10 @@ public:
     /// nothing owed, when there is no scene, or when the amount is no gain or would not fit in the balance: what the
     /// reward was for (a code, say) is then not used up.
     static bool show(int amount, engine::Vec2 from, const std::string& way, bool inRow = false);
+    /// As `show`, for a payout whose own record of being paid is written after the coins are owed (an event's state,
+    /// say): the receipt is written with them, so that a kill before that record cannot pay it again. False, with
+    /// nothing owed, also when the receipt has been used.
+    static bool show(int amount, engine::Vec2 from, const std::string& way, const CoinReceipt& receipt);
     /// Pays with nothing to see.
     static void creditAtOnce(int amount, const std::string& way);
 

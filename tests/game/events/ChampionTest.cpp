@@ -279,6 +279,20 @@ TEST_F(Champion, AClaimThatIsCutShortWhileItsCoinsFlyIsPaidAndNotOfferedAgain) {
     EXPECT_EQ(user().getCoins(), 350);
 }
 
+TEST_F(Champion, APrizePaidBeforeAKillThatCameAheadOfTheRacesEndIsNotOfferedAgain) {
+    setClock("2027-01-06 12:00");
+    storePastRace(9, {1, 1, 1, 1});
+    openLevel();
+    const Json unended = stored("champion");
+    press("btn_ok");
+    ASSERT_TRUE(appears<CoinAnimation>());
+    stored("champion");
+    store("champion", unended);  // As the race's file stands when the kill comes before its write.
+
+    EXPECT_FALSE(ChampionManager().haveUnclaimedReward());
+    EXPECT_EQ(UserData().getOwedCoins(), (std::map<std::string, int>{{"other", 300}}));
+}
+
 TEST_F(Champion, ARaceLostInTheMeantimeEndsWithoutAWord) {
     storePastRace(1, {9, 8, 5, 2});
     openLevel();

@@ -152,6 +152,30 @@ TEST_F(MiniEvents, EachFullStagePaysOnceAndCarriesItsSurplusOver) {
     EXPECT_THAT(takeMissing(), IsEmpty());
 }
 
+TEST_F(MiniEvents, AStagePaidBeforeAKillThatCameAheadOfItsEndIsNotPaidAgain) {
+    MiniEvent* event = makeEvent();
+    event->setState(MiniEvent::State::kRunning);
+    MiniEventEntry* entry = placeEntry();
+    int continued = 0;
+    manager().addFinishCount(10);
+    entry->checkToShowDialogs([&] { ++continued; });
+    ASSERT_TRUE(runUntil([&] { return user().isReceiptUsed(event->getStageReceipt()); }));
+    // The launch ends before the stage's end: the dialog goes without a word.
+    onScreen<MiniEventRewardDialog>()->dismiss();
+    runSeconds(3);
+    EXPECT_EQ(event->getEventStage(), 0);
+
+    entry->checkToShowDialogs([&] { ++continued; });
+    runSeconds(3);
+    EXPECT_FALSE(onScreen<MiniEventRewardDialog>());
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(event->getEventStage(), 1);
+    EXPECT_EQ(user().getCoins(), 50 + 20);
+
+    manager().clearData();
+    EXPECT_FALSE(user().isReceiptUsed(event->getStageReceipt())) << "a reset event pays its stages again";
+}
+
 TEST_F(MiniEvents, AnEntryMadeBeforeTheStartPaysWithoutABar) {
     MiniEvent* event = makeEvent({{"rewards", {{{"count", 0}, {"reward", 5}}}}});
     bool continued = false;

@@ -216,7 +216,11 @@ Json makeSnapshot() {
 }
 
 MergeResult merge(const Json& snapshot) {
-    return Merge(snapshot).run();
+    // A level taken from the server takes its balance with it; a kill between the two would leave this device's
+    // balance beside the server's level, and undo what was spent there.
+    MergeResult result;
+    UserData::shared()->transaction([&] { result = Merge(snapshot).run(); });
+    return result;
 }
 
 bool mergeBuildingRecord(BuildingRecords& local, const BuildingRecords& server) {

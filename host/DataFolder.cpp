@@ -60,9 +60,12 @@ std::string faultInUse(const std::string& path) {
     if (access(path.c_str(), F_OK) != 0) return {};
     sqlite3* db = nullptr;
     int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK) {
+        // The game's own connection writes the log of commits into the file; this look leaves both as they are.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         result = sqlite3_exec(db, "BEGIN IMMEDIATE; SELECT count(*) FROM sqlite_master; ROLLBACK", nullptr, nullptr,
                               nullptr);
+    }
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
     const std::string fault = result == SQLITE_OK || damaged ? std::string() : sqlite3_errmsg(db);
     sqlite3_close_v2(db);

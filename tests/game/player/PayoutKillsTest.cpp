@@ -12,6 +12,7 @@
 #include "engine/io/Json.h"
 #include "host/drive/Driver.h"
 #include "tests/stress/monkey/BadDisk.h"
+#include "tests/support/Drive.h"
 
 using namespace engine;
 
@@ -55,7 +56,7 @@ void require(host::Driver& game, const std::string& command) {
 std::unique_ptr<host::Driver> launch(const std::string& folder) {
     host::Options options;
     options.dataDir = folder;
-    options.time = 1'799'236'800;
+    options.time = test::kUsualStartTime;
     auto game = std::make_unique<host::Driver>(options);
     require(*game, "until Pin 30");
     return game;

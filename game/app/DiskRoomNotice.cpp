@@ -35,11 +35,10 @@ Watcher& watcher() {
 void tellOut(Watcher& self) {
     const std::string where = room::where();
     log::warn("The disk has no room left in %s: the player's progress is not saved until there is", where.c_str());
-    self.shown = voui::ConfirmDialog::Builder(orrin::L_FMT("There is no room left to save your progress in:\n%s\n"
-                                                           "Free up some space to keep saving.",
-                                                           where.c_str()))
-                     .setTitle(orrin::L_STR("Progress not saved"))
-                     .show();
+    // The texts put the folder on a line of its own.
+    const std::string message = orrin::L_FMT(
+        "There is no room left to save your progress in %s. Free up some space to keep saving.", where.c_str());
+    self.shown = voui::ConfirmDialog::Builder(message).setTitle(orrin::L_STR("Progress not saved")).show();
 }
 
 void tellSavedAgain(Watcher& self) {

@@ -238,18 +238,21 @@ TEST_F(Travel, DeletingThePlayersDataDropsAMergeUnderWayAndStartsOver) {
 }
 
 TEST_F(Travel, RewardCodesJumpToAnEventAndToAStage) {
+    // A piece here has two stages.
     server.writeOverride("codes.json", {{"E", {{"type", "EVENTINDEX"}, {"count", 3}}},
                                         {"S", {{"type", "EVENTPROGRESS"}, {"count", 2}}},
-                                        {"FAR", {{"type", "EVENTPROGRESS"}, {"count", 3}}}});
+                                        {"FAR", {{"type", "EVENTPROGRESS"}, {"count", 3}}},
+                                        {"FARTHEST", {{"type", "EVENTPROGRESS"}, {"count", 2147483647}}},
+                                        {"BACK", {{"type", "EVENTPROGRESS"}, {"count", -1}}}});
     signIn();
-    for (const char* code : {"E", "S", "FAR"}) {
+    for (const char* code : {"E", "S", "FAR", "FARTHEST", "BACK"}) {
         RedeemStore::shared()->redeemToken(code);
         download();
         press("btn_ok");
     }
     EXPECT_EQ(activeIndex(), 3);
     EXPECT_EQ(travel().getCurEventStage(), 2);
-    EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("FAR"));
+    for (const char* code : {"FAR", "FARTHEST", "BACK"}) EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed(code));
 }
 
 }  // namespace

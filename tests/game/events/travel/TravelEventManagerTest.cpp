@@ -211,7 +211,8 @@ TEST_F(Travel, TheMergeSendsFinishedPostcardsAndAddsOnlyWhatIsNew) {
 
     collect(2);
     answerMergesWith(R"([{"t": "other", "l": [{"id": 8}]},
-                         {"t": "event", "l": [{"id": 0}, {"id": 2, "date": "x"}, {"id": 5, "type": 77}]}])");
+                         {"t": "event", "l": [{"id": 0}, {"id": 2, "date": "x"}, {"id": 5, "type": 77},
+                                              {"id": 10000}, {"id": 2147483647}, {"id": 3.5}]}])");
     for (int round = 0; round < 2; ++round) {
         travel().syncAchievement();
         download();
@@ -235,6 +236,11 @@ TEST_F(Travel, DeletingThePlayersDataDropsAMergeUnderWayAndStartsOver) {
     EXPECT_EQ(activeIndex(), 1);
     collect(1);
     EXPECT_TRUE(travel().isEventOnGoing());
+}
+
+TEST_F(Travel, APieceOfMoreLevelsThanAnyoneWouldWinAsksForTheUsualFifteen) {
+    java.setConfig("Travel_reward_level", std::string("101,30"));
+    EXPECT_EQ(travel().getPieceTotalStage(), 15);
 }
 
 TEST_F(Travel, RewardCodesJumpToAnEventAndToAStage) {

@@ -28,8 +28,9 @@ constexpr WholeRule kEventIndex{.source = kSource, .least = 0, .most = TravelEve
 constexpr WholeRule kBalance{.source = kSource, .least = 0, .most = UserData::kMostCoins};
 /// A hundred years of days, which a day more each launch never takes near the largest int.
 constexpr WholeRule kTravelDay{.source = kSource, .least = 0, .most = 36'525};
-/// Skin ids and packed challenges; whether the game has them is asked afterwards.
 constexpr WholeRule kId{.source = kSource, .least = 0};
+/// Skin ids and packed challenges in a list: whether the game has them is asked afterwards.
+constexpr WholeRule kListed{.source = kSource};
 constexpr WholeRule kBuildingLevel{.source = kSource, .least = UserData::kBuildingUnbuilt};
 /// Far more entries than a list of this game's skins or challenges has, or than the cities have buildings.
 constexpr std::size_t kMostEntries = 10'000;
@@ -201,7 +202,7 @@ private:
                 trackActiveSkin(keys.kind, *worn);
                 _result = {.restart = true, .upload = true};
             }
-            if (auto owned = readWholeList(_snapshot, keys.owned, kId, kMostEntries)) {
+            if (auto owned = readWholeList(_snapshot, keys.owned, kListed, kMostEntries)) {
                 const auto unknown = std::erase_if(*owned, [&](int id) { return !type.getSkinById(id); });
                 if (unknown > 0)
                     log::warn("%s: %zu ids of \"%s\" name no skin, and are dropped", kSource, unknown, keys.owned);
@@ -229,11 +230,11 @@ private:
     }
 
     void mergeChallenges() {
-        auto packed = readWholeList(_snapshot, "challenge", kId, kMostEntries);
+        auto packed = readWholeList(_snapshot, "challenge", kListed, kMostEntries);
         if (!packed) return;
         const int levels = PuzzleStore::shared()->getChallengePuzzleCount();
         const auto unknown = std::erase_if(*packed, [levels](int entry) {
-            return entry / UserData::kChallengeStates >= levels ||
+            return entry < 0 || entry / UserData::kChallengeStates >= levels ||
                    entry % UserData::kChallengeStates > UserData::kChallengeWon;
         });
         if (unknown > 0) log::warn("%s: %zu challenges that the game does not have are dropped", kSource, unknown);

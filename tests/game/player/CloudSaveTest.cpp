@@ -205,7 +205,7 @@ TEST_F(HostileCloudSave, OnlySkinsChallengesAndBuildingsThatTheGameHasAreKeptAnd
         {"unlockBall", invented},
         {"unlockCar", tooMany},
         // Of the 24 challenge levels, the last is number 23.
-        {"challenge", {1202, 2302, 2402, 99902, 1205}},
+        {"challenge", {1202, 2302, 2402, 99902, 1205, -5}},
         // City 0 has no block 99, and there is no city 7; building 0 of block 0 is at most at level 2.
         {"building", {{"data", "[[0,[[0,[[0,3],[1,2]]],[99,[[0,1]]]]],[7,[[0,[[0,1]]]]]]"}}},
     });

@@ -124,6 +124,18 @@ std::string BuildingManager::getCityMap(const std::string& name) const {
     return (city == _cities.end() ? _cities.front() : *city).getPath("map.tmx");
 }
 
+BuildingRecords BuildingManager::getTopLevels() const {
+    BuildingRecords levels;
+    for (const CityInfo& city : _cities) {
+        const Json map = orrin::parseJsonFile(city.getPath("map.json"));
+        for (const Json& entry : optArray(map, "buildings")) {
+            levels[opt<int>(entry, "cityId")][opt<int>(entry, "blockId")][opt<int>(entry, "buildingId")] =
+                getBuildingMaxLevel(opt<BuildingType>(entry, "type"));
+        }
+    }
+    return levels;
+}
+
 void BuildingManager::loadCityReward(const std::string& path) {
     _config.Blocks.clear();
     from_json(orrin::parseJsonFile(path), _config);

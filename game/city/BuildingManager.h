@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/city/model/CityRecords.h"
 #include "game/city/model/CityTypes.h"
+#include "game/player/UserData.h"
 
 namespace engine {
 class Action;
@@ -42,6 +43,9 @@ public:
     bool hasNewCity() const;
     /// The tile map of that city, or else of the first.
     std::string getCityMap(const std::string& name) const;
+    /// Every building of every city, by city, block and building id, with its top level. Read from the cities' files
+    /// on each call: for checking buildings that come from outside the game.
+    BuildingRecords getTopLevels() const;
 
     // Prices and rewards of the city loaded last
 

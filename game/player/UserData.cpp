@@ -52,8 +52,6 @@ constexpr UserDataDB::RowBounds kRowBounds[] = {
 
 /// A newly opened block offers this many plots.
 constexpr int kFirstPlots = 3;
-/// The cloud save packs a challenge as level * kChallengeStates + state.
-constexpr int kChallengeStates = 100;
 
 int saturatingSum(int64_t a, int64_t b) {
     return static_cast<int>(std::clamp<int64_t>(a + b, INT_MIN, INT_MAX));

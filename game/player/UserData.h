@@ -51,6 +51,8 @@ public:
     static constexpr int kBuildingLocked = -2;
     /// Level of a plot that can be bought but has not been.
     static constexpr int kBuildingUnbuilt = -1;
+    /// The cloud save packs a challenge as level * kChallengeStates + state.
+    static constexpr int kChallengeStates = 100;
     static constexpr int kChallengeOpened = 1;
     static constexpr int kChallengeWon = 2;
 

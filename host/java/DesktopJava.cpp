@@ -3,12 +3,11 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/TaskQueue.h"
+#include "engine/io/WholeNumbers.h"
 #include "engine/net/Url.h"
 #include "game/services/JavaEntries.h"
 #include "host/java/AnalyticsRecord.h"
@@ -28,12 +27,15 @@ using Text = const std::string&;
 
 // A remote value has no type of its own: whoever reads it says what they want it as.
 
-int configAsInt(const Json& value) {
+/// A whole number that fits an int, also when it is written as a text ("15"); a boolean is 0 or 1, and an unset value
+/// 0. Nothing for anything else ("abc", "1.5", "99999999999"), which `rule` says.
+std::optional<int> configAsInt(const Json& value, std::string_view key, const WholeRule& rule) {
+    if (value.is_null()) return 0;
     if (value.is_boolean()) return value.get<bool>();
-    int number = tryGet<int>(value).value_or(0);
-    if (const auto text = tryGet<std::string>(value))
-        std::from_chars(text->data(), text->data() + text->size(), number);
-    return number;
+    const auto text = tryGet<std::string>(value);
+    // As JSON, a text of digits is the number, and one of anything else no number, which the reader refuses.
+    const auto number = readWholeNumber(text ? tryParseJson(*text).value_or(value) : value, key, rule);
+    return number ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
 }
 
 std::string configAsText(const Json& value) {
@@ -49,8 +51,11 @@ DesktopJava::DesktopJava(Options options)
       _ads(std::make_unique<DesktopAds>(*_methods, options)),
       _media(std::make_unique<DesktopMedia>(*_methods, options.interactive)),
       _config(std::make_unique<Json>(Json::object())),
+      _defaults(std::make_unique<Json>(Json::object())),
       _profiles(std::make_unique<SignInProfiles>(files::getWritablePath() + "profiles")) {
-    if (const auto defaults = tryParseJson(files::readText("config/remote_config.json"))) overlayConfig(*defaults);
+    if (const auto defaults = tryParseJson(files::readText("config/remote_config.json"))) {
+        if (overlayConfig(*defaults).empty()) *_defaults = *defaults;
+    }
     addDeviceCalls(*_methods, options);
     answerConfigCalls();
     answerLinkCalls();
@@ -76,8 +81,20 @@ std::string DesktopJava::findConfigFault(const Json& values) {
 
 std::string DesktopJava::overlayConfig(const Json& values) {
     std::string fault = findConfigFault(values);
-    if (fault.empty()) _config->update(values);
+    if (!fault.empty()) return fault;
+    const std::lock_guard lock(_configMutex);
+    _config->update(values);
+    _ints.clear();
     return fault;
+}
+
+int DesktopJava::getIntConfig(const std::string& key) {
+    const std::lock_guard lock(_configMutex);
+    if (const auto known = _ints.find(key); known != _ints.end()) return known->second;
+    static constexpr WholeRule kValue{.source = "Remote configuration", .outcome = "its default is used"};
+    static constexpr WholeRule kDefault{.source = "Remote configuration's defaults", .outcome = "0 is used"};
+    const std::optional<int> value = configAsInt(member(*_config, key), key, kValue);
+    return _ints[key] = value ? *value : configAsInt(member(*_defaults, key), key, kDefault).value_or(0);
 }
 
 void DesktopJava::setAdAnswer(AdAnswer answer) {
@@ -121,8 +138,11 @@ std::optional<velko::JavaValue> DesktopJava::callStatic(const velko::JavaCall& c
 }
 
 void DesktopJava::answerConfigCalls() {
-    _methods->add("getIntConfig", [this](Text key) { return configAsInt(member(*_config, key)); });
-    _methods->add("getStringConfig", [this](Text key) { return configAsText(member(*_config, key)); });
+    _methods->add("getIntConfig", [this](Text key) { return getIntConfig(key); });
+    _methods->add("getStringConfig", [this](Text key) {
+        const std::lock_guard lock(_configMutex);
+        return configAsText(member(*_config, key));
+    });
 }
 
 void DesktopJava::answerLinkCalls() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +58,9 @@ public:
     static std::string findConfigFault(const engine::Json& values);
     /// Replaces remote-configuration values. A faulty overlay changes nothing, and its fault is the answer.
     std::string overlayConfig(const engine::Json& values);
+    /// The value as a whole number. One that is none, or does not fit an int, counts as its default, with one line;
+    /// an unset one is 0.
+    int getIntConfig(const std::string& key);
 
     /// `kPlay` until it is set.
     void setAdAnswer(AdAnswer answer);
@@ -92,7 +97,12 @@ private:
     std::unique_ptr<AnalyticsRecord> _analytics;
     std::unique_ptr<DesktopAds> _ads;
     std::unique_ptr<DesktopMedia> _media;
+    std::mutex _configMutex;
     std::unique_ptr<engine::Json> _config;
+    /// The values that the game's own file gives.
+    std::unique_ptr<engine::Json> _defaults;
+    /// Each int asked for since the last overlay, so that a faulty value is logged once.
+    std::map<std::string, int, std::less<>> _ints;
     std::unique_ptr<SignInProfiles> _profiles;
     std::optional<std::string> _signInProfile = "Player";
     std::vector<std::string> _openedLinks;

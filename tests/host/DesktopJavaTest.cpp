@@ -8,6 +8,7 @@
 #include "host/java/DesktopJava.h"
 #include "platform/bridge/Velko.h"
 #include "tests/support/Frames.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -82,6 +83,34 @@ TEST_F(DesktopJavaTest, ConfigurationIsOverlaidWhollyOrNotAtAll) {
     EXPECT_EQ(getStringConfig("rate_interval"), "5");
     EXPECT_EQ(getIntConfig("bonus_interval"), 10);
     EXPECT_EQ(getStringConfig("unknown"), "");
+}
+
+TEST_F(DesktopJavaTest, AnIntThatIsNoWholeNumberWhichFitsIsItsDefaultWithOneLine) {
+    DesktopJava java;
+    constexpr int kDefault = 21;  // The game's own value of "Travel_start_index".
+    const struct {
+        const char* text;
+        int read;
+    } cases[] = {
+        {"15", 15},
+        {"-15", -15},
+        {"12.0", 12},
+        {"2147483647", 2'147'483'647},
+        {"2147483648", kDefault},
+        {"1.5", kDefault},
+        {"abc", kDefault},
+        {"15abc", kDefault},
+        {"", kDefault},
+        {"1e300", kDefault},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        test::LogLines log;
+        ASSERT_EQ(java.overlayConfig({{"Travel_start_index", expected.text}, {"none", expected.text}}), "");
+        for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(getIntConfig("Travel_start_index"), expected.read);
+        EXPECT_EQ(getIntConfig("none"), expected.read == kDefault ? 0 : expected.read) << "a key with no default";
+        EXPECT_THAT(log.lines, testing::SizeIs(expected.read == kDefault ? 2 : 0)) << "one line for each key";
+    }
 }
 
 TEST_F(DesktopJavaTest, ThePickerHandsOverACopy) {

@@ -142,21 +142,24 @@ TEST_F(Player, LeavingTheCityTakesItsBuildingsToThePlayersOtherPhone) {
 /// The last level index that the game takes from anywhere.
 constexpr int kLastLevelIndex = 999'999;
 
-TEST_F(Player, ACloudSaveBeyondTheLastLevelIsRefusedAndTheLastLevelStaysTheLast) {
+TEST_F(Player, ACloudSaveWhoseLevelNoPlayerCanBeAtIsRefusedWithItsCoinsAndTheLastLevelStaysTheLast) {
     test::TestServer hostile;
     const auto phone = [&](const std::string& name) {
         return Drive::Options{.device = name,
                               .config = {{"login_guide_interval", "1"}},
                               .arguments = {"--server=" + hostile.getOrigin() + "/api/"}};
     };
-    const auto keepSave = [&](int64_t classicIndex) {
+    const auto keepSave = [&](const Json& classicIndex) {
         const Json save{{"classicIdx", classicIndex}, {"coins", 999}, {"client_version", "1.3.0"}};
         hostile.answer("accountData/v2", 200, Json{{"payload", save}}.dump());
     };
 
-    keepSave(int64_t{INT32_MAX});
-    {
-        Drive game(phone("hostile"));
+    // Past the last level, and numbers that are no level at all, which were once read as this phone's level 0.
+    const Json indices = {INT32_MAX, int64_t{INT32_MAX} + 1, 1e300, "12", 0.5};
+    for (size_t phoneNumber = 0; phoneNumber < indices.size(); ++phoneNumber) {
+        SCOPED_TRACE(indices[phoneNumber].dump());
+        keepSave(indices[phoneNumber]);
+        Drive game(phone("hostile" + std::to_string(phoneNumber)));
         signIn(game);
         EXPECT_EQ(std::pair(game.state()["classicIndex"], game.state()["coins"]), std::pair(Json(0), Json(50)));
         EXPECT_TRUE(game.sees("LEVEL 1"));

@@ -18,6 +18,14 @@ SERVER_FILES = {
         "JUMP": {"type": "PUZZLEINDEX", "count": 33},
         "CARD": {"type": "EVENTINDEX", "count": 3},
         "PIECE": {"type": "EVENTPROGRESS", "count": 2},
+        # Codes that no server should send: counts that are not whole, and just past a bound or far beyond it.
+        "HALF": {"type": "COIN", "count": 2.5},
+        "HEAPS": {"type": "COIN", "count": 1e300},
+        "WORDS": {"type": "PUZZLEINDEX", "count": "12"},
+        "PASTCARD": {"type": "EVENTINDEX", "count": 10000},
+        "FARCARD": {"type": "EVENTINDEX", "count": 2147483647},
+        "FARPIECE": {"type": "EVENTPROGRESS", "count": 2147483647},
+        "BACKPIECE": {"type": "EVENTPROGRESS", "count": -1},
     },
     "update.json": {
         "en": {"id": 1, "title": "News", "msg": "A new version is out.",

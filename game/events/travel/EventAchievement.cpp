@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/Json.h"
+#include "engine/io/WholeNumbers.h"
 #include "game/player/skins/SkinKind.h"
 
 using namespace engine;
@@ -42,10 +43,12 @@ Json toCloudEntry(const EventAchievement& postcard) {
 }
 
 EventAchievement fromCloudEntry(const Json& entry) {
+    // An id that is not a whole number would be cut to another event's; it leaves the postcard without an event.
+    static constexpr WholeRule kId{.source = "The account's postcard"};
     EventAchievement postcard;
-    readField(entry, "id", postcard.eventIndex);
-    readField(entry, "themeId", postcard.themeId);
-    readField(entry, "pId", postcard.puzzleId);
+    postcard.eventIndex = readWhole(entry, "id", postcard.eventIndex, kId).value_or(0);
+    postcard.themeId = readWhole(entry, "themeId", postcard.themeId, kId).value_or(postcard.themeId);
+    postcard.puzzleId = readWhole(entry, "pId", postcard.puzzleId, kId).value_or(postcard.puzzleId);
     readField(entry, "date", postcard.date);
     postcard.skinType = readSkinType(entry, "type");
     return postcard;

@@ -1,7 +1,6 @@
 #include "game/events/travel/TravelEventManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/util/TimeUtils.h"
@@ -23,6 +22,9 @@ using State = TravelEvent::State;
 namespace {
 
 constexpr int kDefaultPieceTotalStage = 15;
+/// The most won levels that a piece may ask for: a remote value above it, which no player would see through, counts as
+/// missing, so that a stage from a link or a sum of stages stays far from the largest int.
+constexpr int kMostPieceTotalStage = 100;
 constexpr const char* kAlbum = "TrundleTrip";
 /// Stored files spell it so.
 constexpr const char* kPostcardsKey = "achievents";
@@ -109,7 +111,12 @@ void TravelEventManager::checkEventBegin() {
 int TravelEventManager::getPieceTotalStage() {
     if (_pieceTotalStage == 0) {
         const std::vector<int> totals = readConfigList("Travel_reward_level");
-        _pieceTotalStage = !totals.empty() && totals.front() > 0 ? totals.front() : kDefaultPieceTotalStage;
+        const bool usable = !totals.empty() && totals.front() > 0 && totals.front() <= kMostPieceTotalStage;
+        if (!totals.empty() && !usable) {
+            log::warn("\"Travel_reward_level\" asks for %d levels a piece, not 1 to %d, and %d are asked instead",
+                      totals.front(), kMostPieceTotalStage, kDefaultPieceTotalStage);
+        }
+        _pieceTotalStage = usable ? totals.front() : kDefaultPieceTotalStage;
     }
     return _pieceTotalStage;
 }
@@ -165,12 +172,12 @@ void TravelEventManager::awardSkin(EventAchievement& postcard) const {
 // The place in the chain
 
 int TravelEventManager::getFinishEventIndex() {
-    // The index comes from links and cloud saves too, and one more than it must still be a number.
-    return std::min(Settings::getInt(Settings::kEventFinishIndex, 0), INT_MAX - 1);
+    // Earlier versions took any index from links and cloud saves, and may have stored one past the last.
+    return std::min(Settings::getInt(Settings::kEventFinishIndex, 0), kLastEventIndex);
 }
 
 void TravelEventManager::setFinishEventIndex(int index) {
-    if (index >= 0) Settings::set(Settings::kEventFinishIndex, index);
+    if (isEventIndex(index)) Settings::set(Settings::kEventFinishIndex, index);
 }
 
 void TravelEventManager::updateFinishEventIndex(int index) {

@@ -18,6 +18,13 @@ class TravelEventManager {
 public:
     using Callback = TravelEvent::Callback;
 
+    /// The last event index that the game takes, from its own play or from outside. A postcard's skin has the id of its
+    /// kind's base plus the event's index, and the bases lie 10,000 apart: past this one, the skins of one kind would
+    /// take the ids of the next. It is also far beyond the events that anyone could finish.
+    static constexpr int kLastEventIndex = 9'999;
+    /// Whether `index`, from a server, a link or a file, names an event that the game can be at.
+    static bool isEventIndex(int64_t index) { return index >= 0 && index <= kLastEventIndex; }
+
     /// The skin manager calls this while it is being made, so the constructor must not use that.
     static TravelEventManager* shared();
 
@@ -44,7 +51,7 @@ public:
     /// Tells the coins for a postcard from those for any other, until clearData() starts the chain again.
     static CoinReceipt getPostcardReceipt(const EventAchievement& postcard);
 
-    // The place in the chain. Setters ignore a negative number.
+    // The place in the chain. Setters ignore a negative number, and one past kLastEventIndex.
 
     static void setCurEventStage(int stage);
     static int getFinishEventIndex();

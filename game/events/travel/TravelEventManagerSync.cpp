@@ -4,6 +4,7 @@
 #include "Velko/Classes/net/NetworkUtils.h"
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/player/Settings.h"
@@ -235,6 +236,11 @@ bool TravelEventManager::mergeAchievements(const Json& reply) {
 
 void TravelEventManager::adopt(EventAchievement postcard) {
     if (postcard.eventIndex <= 0 || findAchievement(postcard.eventIndex)) return;
+    if (!isEventIndex(postcard.eventIndex)) {
+        log::warn("The account's postcard of event %d is past the last event, %d, and is dropped", postcard.eventIndex,
+                  kLastEventIndex);
+        return;
+    }
 
     postcard.assetMissing = !isEventAssetExist(postcard.eventIndex);
     if (!postcard.assetMissing) {

@@ -7,6 +7,8 @@
 #include "Velko/Classes/util/TextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/io/WholeNumbers.h"
+#include "game/city/BuildingManager.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/store/PuzzleStore.h"
 #include "game/player/Settings.h"
@@ -18,6 +20,20 @@ namespace cloud_save {
 namespace {
 
 using Version = std::array<int, 3>;
+
+/// The numbers of a save are whole and within these, or are refused with a line; see WholeNumbers.h.
+constexpr const char* kSource = "Cloud save";
+constexpr WholeRule kLevelIndex{.source = kSource, .least = 0, .most = UserData::kLastLevelIndex};
+constexpr WholeRule kEventIndex{.source = kSource, .least = 0, .most = TravelEventManager::kLastEventIndex};
+constexpr WholeRule kBalance{.source = kSource, .least = 0, .most = UserData::kMostCoins};
+/// A hundred years of days, which a day more each launch never takes near the largest int.
+constexpr WholeRule kTravelDay{.source = kSource, .least = 0, .most = 36'525};
+constexpr WholeRule kId{.source = kSource, .least = 0};
+/// Skin ids and packed challenges in a list: whether the game has them is asked afterwards.
+constexpr WholeRule kListed{.source = kSource};
+constexpr WholeRule kBuildingLevel{.source = kSource, .least = UserData::kBuildingUnbuilt};
+/// Far more entries than a list of this game's skins or challenges has, or than the cities have buildings.
+constexpr std::size_t kMostEntries = 10'000;
 
 /// Before this version a snapshot had one "level" in place of the classic and the bonus index.
 constexpr Version kFirstVersionWithTwoIndices{1, 2, 6};
@@ -44,20 +60,50 @@ constexpr SkinKeys kSkinKeys[] = {
     {kSkinType::kPin, "activePin", "unlockPin"},     {kSkinType::kWall, "activeWall", "unlockWall"},
 };
 
-// A map with integer keys is written as an array of [key, value] pairs.
+// A map with integer keys is written as an array of [key, value] pairs. A number that is not whole, or a list that is
+// longer than any that the game writes, fails the whole map.
 
 bool readPairs(const Json& json, int& level) {
-    const auto number = tryGet<int>(json);
-    if (number) level = *number;
+    const auto number = readWholeNumber(json, "building", kBuildingLevel);
+    if (number) level = static_cast<int>(*number);
     return number.has_value();
 }
 
 template <class Value>
 bool readPairs(const Json& json, std::map<int, Value>& map) {
-    return json.is_array() && std::ranges::all_of(json, [&](const Json& pair) {
-               const auto key = tryGet<int>(element(pair, 0));
-               return key && readPairs(element(pair, 1), map[*key]);
+    return json.is_array() && json.size() <= kMostEntries && std::ranges::all_of(json, [&](const Json& pair) {
+               const auto key = readWholeNumber(element(pair, 0), "building", kId);
+               return key && readPairs(element(pair, 1), map[static_cast<int>(*key)]);
            });
+}
+
+/// The value at `key`, or null.
+template <class Map>
+const typename Map::mapped_type* find(const Map* map, int key) {
+    if (!map) return nullptr;
+    const auto found = map->find(key);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+/// Leaves out the buildings that no city of the game has, and levels above a building's top.
+BuildingRecords keepKnownBuildings(const BuildingRecords& records) {
+    const BuildingRecords tops = BuildingManager::shared()->getTopLevels();
+    BuildingRecords known;
+    int dropped = 0;
+    for (const auto& [city, blocks] : records) {
+        for (const auto& [block, buildings] : blocks) {
+            for (const auto& [building, level] : buildings) {
+                const int* top = find(find(find(&tops, city), block), building);
+                if (top && level <= *top) {
+                    known[city][block][building] = level;
+                } else {
+                    ++dropped;
+                }
+            }
+        }
+    }
+    if (dropped > 0) log::warn("%s: %d buildings that the cities do not have are dropped", kSource, dropped);
+    return known;
 }
 
 bool keepHigher(int& local, int server) {
@@ -103,70 +149,65 @@ public:
         mergeSkins();
         // Do not answer a save that cannot be read by writing over it.
         if (!mergeBuildings()) return {.restart = _result.restart};
-        _result.upload |= _user.updateChallengeData(opt<std::vector<int>>(_snapshot, "challenge"));
+        mergeChallenges();
         return _result;
     }
 
 private:
     /// The side that is further on also decides the coins, so that spending them is not undone. On the same level the
-    /// larger balance wins.
+    /// larger balance wins. An index that is refused is neither taken nor answered by an upload, and takes its coins
+    /// with it; coins that are refused leave this device's balance.
     void mergeLevel(const char* key, int local, const std::function<void(int)>& advanceTo) {
-        const int server = opt<int>(_snapshot, key);
-        const int serverCoins = opt(_snapshot, "coins", _user.getCoins());
-        if (!isLevelIndex(key, server)) return;
-        if (server < local) {
+        const std::optional<int> server = readWhole(_snapshot, key, 0, kLevelIndex);
+        if (!server) return;
+        const std::optional<int> serverCoins = readWhole(_snapshot, "coins", _user.getCoins(), kBalance);
+        if (*server < local) {
             _result.upload = true;
-        } else if (server > local) {
-            advanceTo(server);
-            takeBalance(serverCoins);
+        } else if (*server > local) {
+            advanceTo(*server);
+            if (serverCoins) _user.updateCoins(*serverCoins);
             _result.restart = true;
-        } else if (serverCoins > _user.getCoins()) {
-            takeBalance(serverCoins);
+        } else if (serverCoins && *serverCoins > _user.getCoins()) {
+            _user.updateCoins(*serverCoins);
             _result.upload = true;
         }
     }
 
     void mergeBossIndex() {
-        const int server = opt<int>(_snapshot, "bossIdx");
-        if (!isLevelIndex("bossIdx", server)) return;
-        if (server < _user.getBossIndex()) {
+        const std::optional<int> server = readWhole(_snapshot, "bossIdx", 0, kLevelIndex);
+        if (!server) return;
+        if (*server < _user.getBossIndex()) {
             _result.upload = true;
-        } else if (server > _user.getBossIndex()) {
-            _user.setBossIndex(server);
+        } else if (*server > _user.getBossIndex()) {
+            _user.setBossIndex(*server);
             _result.restart |= PuzzleStore::shared()->isNextGameBossLevel();
         }
     }
 
-    /// A server's value that no player can have reached is refused, and neither taken nor answered by an upload.
-    static bool isLevelIndex(const char* key, int index) {
-        if (UserData::isLevelIndex(index)) return true;
-        log::warn("Cloud save: \"%s\" of %d is outside the levels 0 to %d, and is refused", key, index,
-                  UserData::kLastLevelIndex);
-        return false;
-    }
-
-    void takeBalance(int coins) {
-        if (coins >= 0) return _user.updateCoins(coins);
-        log::warn("Cloud save: a balance of %d coins is refused, and this device's is kept", coins);
-    }
-
     void mergeTravel() {
-        const int finished = opt<int>(_snapshot, "eventIdx");
-        if (finished > _travel.getFinishEventIndex()) _travel.updateFinishEventIndex(finished);
-        raiseSetting(Settings::kEventTravelDay, opt<int>(_snapshot, "eventDay"));
+        const std::optional<int> finished = readWhole(_snapshot, "eventIdx", 0, kEventIndex);
+        if (finished && *finished > _travel.getFinishEventIndex()) _travel.updateFinishEventIndex(*finished);
+        if (const auto day = readWhole(_snapshot, "eventDay", 0, kTravelDay)) {
+            raiseSetting(Settings::kEventTravelDay, *day);
+        }
         _travel.syncAchievement();
     }
 
     void mergeSkins() {
         for (const SkinKeys& keys : kSkinKeys) {
             SkinType& type = *SkinManager::getSkinType(keys.kind);
-            const int worn = opt<int>(_snapshot, keys.worn);
-            if (worn > 0 && worn != type.getActiveSkin()->getId() && type.canActiveSkin(worn)) {
-                type.setActiveSkin(worn);
-                trackActiveSkin(keys.kind, worn);
+            const std::optional<int> worn = readWhole(_snapshot, keys.worn, 0, kId);
+            if (worn && *worn > 0 && *worn != type.getActiveSkin()->getId() && type.canActiveSkin(*worn)) {
+                type.setActiveSkin(*worn);
+                trackActiveSkin(keys.kind, *worn);
                 _result = {.restart = true, .upload = true};
             }
-            _result.upload |= type.setUnlockedSkinIds(opt<std::vector<int>>(_snapshot, keys.owned));
+            if (auto owned = readWholeList(_snapshot, keys.owned, kListed, kMostEntries)) {
+                const auto unknown = std::erase_if(*owned, [&](int id) { return !type.getSkinById(id); });
+                if (unknown > 0)
+                    log::warn("%s: %zu ids of \"%s\" name no skin, and are dropped", kSource, unknown, keys.owned);
+                _result.upload |= type.setUnlockedSkinIds(*owned);
+            }
         }
     }
 
@@ -180,11 +221,24 @@ private:
             log::error("The cloud save's buildings cannot be read");
             return false;
         }
-        if (BuildingRecords local = _user.getBuildingRecords(); mergeBuildingRecord(local, server)) {
+        if (BuildingRecords local = _user.getBuildingRecords();
+            mergeBuildingRecord(local, keepKnownBuildings(server))) {
             _user.setBuildingRecords(local);
             _result.upload = true;
         }
         return true;
+    }
+
+    void mergeChallenges() {
+        auto packed = readWholeList(_snapshot, "challenge", kListed, kMostEntries);
+        if (!packed) return;
+        const int levels = PuzzleStore::shared()->getChallengePuzzleCount();
+        const auto unknown = std::erase_if(*packed, [levels](int entry) {
+            return entry < 0 || entry / UserData::kChallengeStates >= levels ||
+                   entry % UserData::kChallengeStates > UserData::kChallengeWon;
+        });
+        if (unknown > 0) log::warn("%s: %zu challenges that the game does not have are dropped", kSource, unknown);
+        _result.upload |= _user.updateChallengeData(*packed);
     }
 
     const Json& _snapshot;

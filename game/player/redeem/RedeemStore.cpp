@@ -11,6 +11,7 @@
 #include "Velko/Classes/util/Make.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/WholeNumbers.h"
 #include "engine/net/Url.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
@@ -81,14 +82,26 @@ bool jumpToLevel(int level) {
     return false;
 }
 
+/// Only to an event that the game can be at, as with levels.
 bool jumpToEvent(int index) {
+    if (index > TravelEventManager::kLastEventIndex) {
+        log::warn("Reward code: event %d is past the last, %d, and is refused", index,
+                  TravelEventManager::kLastEventIndex);
+        showNotice(L_STR(kPleaseUpgrade));
+        return false;
+    }
     if (index > 0) TravelEventManager::shared()->updateFinishEventIndex(index - 1);
     return true;
 }
 
 bool jumpToEventStage(int stage) {
     TravelEventManager* travel = TravelEventManager::shared();
-    if (!travel->getActiveEvent() || stage > travel->getPieceTotalStage()) return false;
+    if (!travel->getActiveEvent()) return false;
+    if (stage < 0 || stage > travel->getPieceTotalStage()) {
+        log::warn("Reward code: stage %d is not one of the 0 to %d of a piece, and is refused", stage,
+                  travel->getPieceTotalStage());
+        return false;
+    }
     travel->setCurEventStage(stage);
     return true;
 }
@@ -123,7 +136,8 @@ public:
 
         const Json& content = member(reply, "content");
         const std::string type = opt(content, "type", "");
-        const std::optional<int> count = tryGet<int>(content, "count");
+        // A count of 2.5 would be cut to 2, and one of 1e300 or "12" read as nothing: neither is what the server meant.
+        const std::optional<int> count = readWhole(content, "count", {.source = "Reward code"});
         if (!count) return report(_token, "unknow");
         if (type == "COIN") {
             // A count below one coin would take coins away: it is no reward that this game knows.

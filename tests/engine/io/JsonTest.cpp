@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <map>
 
 #include "engine/io/Json.h"
 #include "engine/io/Plist.h"
+#include "engine/io/WholeNumbers.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 
@@ -24,6 +26,73 @@ TEST(Json, ReadersFallBackOnAnythingThatDoesNotFit) {
     EXPECT_TRUE((opt<std::map<std::string, int>>(json, "s").empty()));
     EXPECT_TRUE(element(member(member(json, "s"), "deeper"), 3).is_null());
     EXPECT_TRUE(optArray(json, "map").empty());
+}
+
+TEST(Json, ANumberFromOutsideIsTakenOnlyWholeAndInRangeAndARefusalSaysSo) {
+    const WholeRule rule{.source = "Save", .least = -5, .most = 1'000'000};
+    const struct {
+        const char* value;
+        std::optional<std::int64_t> read;
+    } cases[] = {
+        {"7", 7},
+        {"-5", -5},
+        {"1000000", 1'000'000},
+        {"12.0", 12},
+        {"1e3", 1000},
+        {"-6", {}},
+        {"1000001", {}},
+        {"2147483648", {}},
+        {"1e300", {}},
+        {"-1e300", {}},
+        {"2.5", {}},
+        {"-0.5", {}},
+        {"\"12\"", {}},
+        {"true", {}},
+        {"[1]", {}},
+        {"{}", {}},
+        {"18446744073709551615", {}},
+    };
+    for (const auto& expected : cases) {
+        test::LogLines log;
+        const Json json = {{"n", *tryParseJson(expected.value)}};
+        EXPECT_EQ(readWhole<std::int64_t>(json, "n", 3, rule), expected.read) << expected.value;
+        EXPECT_THAT(log.lines, testing::SizeIs(expected.read ? 0 : 1)) << expected.value;
+        EXPECT_THAT(log.lines, testing::Each(testing::StartsWith("Save: \"n\" is "))) << expected.value;
+    }
+
+    test::LogLines log;
+    EXPECT_EQ(readWhole(Json::object(), "n", 3, rule), 3);
+    EXPECT_EQ(readWhole(Json{{"n", nullptr}}, "n", 3, rule), 3);
+    EXPECT_TRUE(log.lines.empty()) << "missing is not refused";
+    const Json huge = {{"n", std::string(1'000'000, 'x')}};
+    EXPECT_FALSE(readWhole(huge, "n", 0, rule));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_LT(log.lines[0].size(), 200u);
+}
+
+TEST(Json, AListFromOutsideIsTakenWholeOrRefusedWithOneLine) {
+    const WholeRule rule{.source = "Save", .least = 0};
+    const struct {
+        const char* list;
+        std::optional<std::vector<int>> read;
+    } cases[] = {
+        {"[0, 2, 2147483647]", std::vector{0, 2, 2'147'483'647}},
+        {"null", std::vector<int>()},
+        {"[1, 2, 3, 4]", std::vector{1, 2, 3, 4}},
+        {"[1, 2, 3, 4, 5]", {}},
+        {"[1, 2.5]", {}},
+        {"[1, \"2\"]", {}},
+        {"[-1]", {}},
+        {"[2147483648]", {}},
+        {"3", {}},
+        {"{\"a\": 1}", {}},
+    };
+    for (const auto& expected : cases) {
+        test::LogLines log;
+        EXPECT_EQ(readWholeList({{"ids", *tryParseJson(expected.list)}}, "ids", rule, 4), expected.read)
+            << expected.list;
+        EXPECT_EQ(log.lines.size(), expected.read ? 0u : 1u) << expected.list;
+    }
 }
 
 TEST(Json, RefusesMalformedAndAbsurdlyNestedDocuments) {

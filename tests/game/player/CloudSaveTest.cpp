@@ -1,7 +1,14 @@
+#include <numeric>
+
+#include "game/events/travel/TravelEventManager.h"
+#include "game/player/account/AccountStore.h"
 #include "game/player/account/CloudSave.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TestServer.h"
 
 using engine::Json;
+using testing::ElementsAre;
 
 namespace {
 
@@ -45,7 +52,8 @@ TEST_F(CloudSave, TheSideThatIsFurtherOnDecidesLevelAndCoins) {
         {R"({"coins": 10})", 20, 1, 500, false, false},
         {R"({"bossIdx": 0})", 20, 1, 500, false, true},
         {R"({"bossIdx": 5})", 20, 5, 500, true, false},  // A bonus level is due, and now it is another one.
-        {R"({"classicIdx": "many", "coins": 900})", 20, 1, 500, false, true},
+        // A number that is not whole and in range is refused with its coins, and not answered either.
+        {R"({"classicIdx": "many", "coins": 900})", 20, 1, 500, false, false},
         {R"({"classicIdx": null, "level": null, "coins": 900})", 20, 1, 500, false, true},
         // Old snapshots are compared by their one level number.
         {R"({"client_version": null, "level": 35, "coins": 10})", 32, 3, 10, true, false},
@@ -87,14 +95,14 @@ TEST_F(CloudSave, SkinsOfBothSidesAreKeptAndOnlyAKnownOneIsWorn) {
 }
 
 TEST_F(CloudSave, EachBuildingAndTravelCounterTakesTheHigherValue) {
-    user().setBuildingRecords({{0, {{0, {{0, 5}, {1, 1}}}}}});
+    user().setBuildingRecords({{0, {{0, {{0, 2}, {1, 1}}}}}});
     Settings::set(Settings::kEventTravelDay, 9);
-    EXPECT_EQ(cloud_save::makeSnapshot()["building"]["data"], "[[0,[[0,[[0,5],[1,1]]]]]]");
+    EXPECT_EQ(cloud_save::makeSnapshot()["building"]["data"], "[[0,[[0,[[0,2],[1,1]]]]]]");
 
-    EXPECT_TRUE(mergeChanged(R"({"building": {"data": "[[0,[[0,[[0,3],[1,2]]]]],[2,[[1,[[4,0]]]]]]"},
+    EXPECT_TRUE(mergeChanged(R"({"building": {"data": "[[0,[[0,[[0,1],[1,2]]]]],[2,[[1,[[4,0]]]]]]"},
                                  "eventIdx": 3, "eventDay": 2})")
                     .upload);
-    EXPECT_EQ(UserData().getBuildingRecords(), (BuildingRecords{{0, {{0, {{0, 5}, {1, 2}}}}}, {2, {{1, {{4, 0}}}}}}));
+    EXPECT_EQ(UserData().getBuildingRecords(), (BuildingRecords{{0, {{0, {{0, 2}, {1, 2}}}}}, {2, {{1, {{4, 0}}}}}}));
     EXPECT_EQ(Settings::getInt(Settings::kCityUnlocked, 0), 2);
     EXPECT_EQ(Settings::getInt(Settings::kEventFinishIndex, 0), 3);
     EXPECT_EQ(Settings::getInt(Settings::kEventTravelDay, 0), 9);
@@ -105,6 +113,115 @@ TEST_F(CloudSave, UnreadableBuildingsEndTheMergeButANewLevelIsStillAnnounced) {
     EXPECT_TRUE(merged.restart);
     EXPECT_FALSE(merged.upload);
     EXPECT_TRUE(user().getBuildingRecords().empty());
+}
+
+/// A player who has just installed the game and signed in, with a server of our own that answers with any save.
+class HostileCloudSave : public PlayerFixture {
+protected:
+    HostileCloudSave() {
+        java.answer("getVersion", std::string("1.3.0"));
+        AccountStore::shared()->signInAnonymously(nullptr);
+        test::runFrames();
+        AccountStore::shared()->onFacebookRsp("ada", "secret", "Ada", "");
+        test::runFrames(4);
+    }
+
+    /// The server answers with this device's own snapshot, changed; a null removes a key. Answers the lines that the
+    /// merge logs of the save.
+    std::vector<std::string> sync(const Json& changes) {
+        Json snapshot = cloud_save::makeSnapshot();
+        snapshot["client_version"] = "1.3.0";
+        snapshot.merge_patch(changes);
+        server.answer("accountData/v2", 200, Json{{"payload", snapshot}}.dump());
+        test::LogLines log;
+        AccountStore::shared()->syncDataFromServer(nullptr);
+        test::runFrames(4);
+        std::erase_if(log.lines, [](const std::string& line) { return !line.starts_with("Cloud save: "); });
+        return log.lines;
+    }
+
+    /// The last save that the game sent.
+    Json uploaded() const {
+        const auto posts = server.requests("accountData/v2");
+        const auto last = std::ranges::find(posts.rbegin(), posts.rend(), "POST", &server::Request::method);
+        return last == posts.rend() ? Json() : Json::parse(last->body);
+    }
+
+    test::TestServer server;
+};
+
+TEST_F(HostileCloudSave, ANumberThatIsNotWholeAndInRangeIsRefusedWithALineAndTakesNothingWithIt) {
+    constexpr int kLast = UserData::kLastLevelIndex;
+    const struct {
+        const char* changes;
+        /// The key that the line names, or none when everything is taken.
+        const char* refused;
+        int classic, coins, event, day;
+    } cases[] = {
+        {R"({"classicIdx": 999999, "coins": 4321})", nullptr, kLast, 4321, 0, 0},
+        {R"({"classicIdx": 3.0, "coins": 4321})", nullptr, 3, 4321, 0, 0},
+        {R"({"classicIdx": 0, "coins": 2147483647})", nullptr, 0, 2'147'483'647, 0, 0},
+        {R"({"eventIdx": 9999, "eventDay": 36525})", nullptr, 0, 50, 9999, 36525},
+        // The index goes, and the coins with it.
+        {R"({"classicIdx": 1000000, "coins": 4321})", "classicIdx", 0, 50, 0, 0},
+        {R"({"classicIdx": 2147483648, "coins": 4321})", "classicIdx", 0, 50, 0, 0},
+        {R"({"classicIdx": 1e300, "coins": 4321})", "classicIdx", 0, 50, 0, 0},
+        {R"({"classicIdx": "12", "coins": 4321})", "classicIdx", 0, 50, 0, 0},
+        {R"({"classicIdx": 0.5, "coins": 4321})", "classicIdx", 0, 50, 0, 0},
+        {R"({"bossIdx": "3"})", "bossIdx", 0, 50, 0, 0},
+        // The coins go, and the level stays.
+        {R"({"classicIdx": 3, "coins": 4321.5})", "coins", 3, 50, 0, 0},
+        {R"({"classicIdx": 3, "coins": 2147483648})", "coins", 3, 50, 0, 0},
+        {R"({"eventIdx": 10000})", "eventIdx", 0, 50, 0, 0},
+        {R"({"eventIdx": 2147483647})", "eventIdx", 0, 50, 0, 0},
+        {R"({"eventIdx": 2.5})", "eventIdx", 0, 50, 0, 0},
+        {R"({"eventDay": 36526})", "eventDay", 0, 50, 0, 0},
+        {R"({"activeBall": 2.5})", "activeBall", 0, 50, 0, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.changes);
+        user().clearData();
+        TravelEventManager::setFinishEventIndex(0);
+        Settings::set(Settings::kEventTravelDay, 0);
+
+        const std::vector<std::string> lines = sync(Json::parse(expected.changes));
+        EXPECT_EQ(std::tuple(user().getClassicIndex(), user().getCoins(), TravelEventManager::getFinishEventIndex(),
+                             Settings::getInt(Settings::kEventTravelDay, 0)),
+                  std::tuple(expected.classic, expected.coins, expected.event, expected.day));
+        if (expected.refused) {
+            EXPECT_THAT(lines, ElementsAre(testing::HasSubstr('"' + std::string(expected.refused) + '"')));
+        } else {
+            EXPECT_THAT(lines, testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(HostileCloudSave, OnlySkinsChallengesAndBuildingsThatTheGameHasAreKeptAndSentBack) {
+    std::vector<int> invented(10'000);
+    std::iota(invented.begin(), invented.end(), 100'000);
+    invented.back() = kSkinForSale;
+    std::vector<int> tooMany(10'001, kSkinForSale);
+    const std::vector<std::string> lines = sync({
+        {"unlockBall", invented},
+        {"unlockCar", tooMany},
+        // Of the 24 challenge levels, the last is number 23.
+        {"challenge", {1202, 2302, 2402, 99902, 1205, -5}},
+        // City 0 has no block 99, and there is no city 7; building 0 of block 0 is at most at level 2.
+        {"building", {{"data", "[[0,[[0,[[0,3],[1,2]]],[99,[[0,1]]]]],[7,[[0,[[0,1]]]]]]"}}},
+    });
+
+    EXPECT_EQ(lines.size(), 4u) << "a line for each list";
+    EXPECT_TRUE(SkinManager::skinBall()->isUnlocked(SkinManager::skinBall()->getSkinById(kSkinForSale)));
+    EXPECT_LT(engine::files::read(dataPath("skins")).size(), 1'000u);
+    EXPECT_FALSE(SkinManager::skinCar()->isUnlocked(SkinManager::skinCar()->getSkinById(kSkinForSale)));
+    EXPECT_EQ(user().getChallengeStats(), (std::map<int, int>{{12, 2}, {23, 2}}));
+    EXPECT_EQ(user().getBuildingRecords(), (BuildingRecords{{0, {{0, {{1, 2}}}}}}));
+    EXPECT_EQ(Settings::getInt(Settings::kCityUnlocked, 0), 0);
+
+    const Json sent = uploaded();
+    EXPECT_THAT(sent["unlockBall"], testing::SizeIs(testing::Lt(10)));
+    EXPECT_EQ(sent["challenge"], Json({1202, 2302}));
+    EXPECT_EQ(sent["building"]["data"], "[[0,[[0,[[1,2]]]]]]");
 }
 
 }  // namespace

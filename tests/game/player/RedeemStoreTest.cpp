@@ -1,6 +1,7 @@
 #include "Velko/Classes/net/BaseUrl.h"
 #include "engine/net/Downloader.h"
 #include "engine/text/Label.h"
+#include "game/events/travel/TravelEventManager.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 #include "game/player/redeem/RedeemStore.h"
@@ -134,6 +135,10 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
         {200, R"({"status": 0, "content": {"type": "COIN", "count": 0}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "COIN", "count": 1000001}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "COIN", "count": 2147483647}})", "unknow", {}},
+        // A count that is not whole would be cut down, and one that does not fit read as nothing.
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": 2.5}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "COIN", "count": 1e300}})", "unknow", {}},
+        {200, R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 12.5}})", "unknow", {}},
         {200, R"({"status": 0, "content": {"type": "GEMS", "count": 9}})", "upgrade", {upgrade}},
         {200,
          R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 0}})",
@@ -148,6 +153,15 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
          R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 2147483647}})",
          "success",
          {"Go to level 2147483647.", upgrade}},
+        // Past the last event that the game takes, 9999.
+        {200,
+         R"({"status": 0, "content": {"type": "EVENTINDEX", "count": 10000}})",
+         "success",
+         {"Go to event 10000.", upgrade}},
+        {200,
+         R"({"status": 0, "content": {"type": "EVENTINDEX", "count": 2147483647}})",
+         "success",
+         {"Go to event 2147483647.", upgrade}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.body);
@@ -160,6 +174,7 @@ TEST_F(RewardCodes, AnAnswerThatGivesNothingLeavesTheCodeUnused) {
     runSeconds(2);
     EXPECT_EQ(user().getCoins(), 321);
     EXPECT_EQ(user().getClassicIndex(), 0);
+    EXPECT_EQ(TravelEventManager::getFinishEventIndex(), 0);
     EXPECT_THAT(java.events("Coin_get"), testing::IsEmpty());
 }
 

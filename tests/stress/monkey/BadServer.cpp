@@ -11,7 +11,10 @@ BadServer::BadServer(const std::string& dataFolder, Fault fault, uint32_t seed)
       _seed(seed),
       _server({.dataFolder = dataFolder, .intercept = [this](const Request& request) { return answer(request); }}) {
     // Before the game makes its first request.
-    if (fault == Fault::kHostile) _levels.emplace(dataFolder, origin(), seed);
+    if (fault == Fault::kHostile) {
+        _levels.emplace(dataFolder, origin(), seed);
+        _saves.emplace(seed);
+    }
 }
 
 std::string BadServer::origin() const {
@@ -26,6 +29,10 @@ void BadServer::setPrompt(bool prompt) {
 }
 
 Response BadServer::answer(const Request& request) {
+    if (_saves) {
+        const std::lock_guard lock(_mutex);
+        if (auto save = _saves->answer(request)) return *save;
+    }
     if (_levels) return _levels->answer(request).value_or(_server.handle(request));
     Response response = _server.handle(request);
 

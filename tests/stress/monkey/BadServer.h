@@ -7,6 +7,7 @@
 #include "server/LocalServer.h"
 #include "tests/stress/Mangler.h"
 #include "tests/stress/monkey/HostileLevels.h"
+#include "tests/stress/monkey/HostileSaves.h"
 
 namespace stress {
 
@@ -16,7 +17,8 @@ public:
     enum class Fault {
         kSlow,      ///< Answers late, in any order, and some requests not at all.
         kNonsense,  ///< Half of its answers are spoilt or are errors.
-        kHostile,   ///< Offers level packages that would bring the game down, and answers the rest well.
+        kHostile,   ///< Offers level packages that would bring the game down and saves that no player has, and answers
+                    ///< the rest well.
     };
 
     BadServer(const std::string& dataFolder, Fault fault, uint32_t seed);
@@ -39,6 +41,7 @@ private:
     bool _prompt = false;
     std::map<std::string, uint32_t> _timesAsked;
     std::optional<HostileLevels> _levels;
+    std::optional<HostileSaves> _saves;
     server::LocalServer _server;  ///< Last, so that its threads end before the rest goes.
 };
 

@@ -211,7 +211,8 @@ TEST_F(Travel, TheMergeSendsFinishedPostcardsAndAddsOnlyWhatIsNew) {
 
     collect(2);
     answerMergesWith(R"([{"t": "other", "l": [{"id": 8}]},
-                         {"t": "event", "l": [{"id": 0}, {"id": 2, "date": "x"}, {"id": 5, "type": 77}]}])");
+                         {"t": "event", "l": [{"id": 0}, {"id": 2, "date": "x"}, {"id": 5, "type": 77},
+                                              {"id": 10000}, {"id": 2147483647}, {"id": 3.5}]}])");
     for (int round = 0; round < 2; ++round) {
         travel().syncAchievement();
         download();
@@ -237,19 +238,27 @@ TEST_F(Travel, DeletingThePlayersDataDropsAMergeUnderWayAndStartsOver) {
     EXPECT_TRUE(travel().isEventOnGoing());
 }
 
+TEST_F(Travel, APieceOfMoreLevelsThanAnyoneWouldWinAsksForTheUsualFifteen) {
+    java.setConfig("Travel_reward_level", std::string("101,30"));
+    EXPECT_EQ(travel().getPieceTotalStage(), 15);
+}
+
 TEST_F(Travel, RewardCodesJumpToAnEventAndToAStage) {
+    // A piece here has two stages.
     server.writeOverride("codes.json", {{"E", {{"type", "EVENTINDEX"}, {"count", 3}}},
                                         {"S", {{"type", "EVENTPROGRESS"}, {"count", 2}}},
-                                        {"FAR", {{"type", "EVENTPROGRESS"}, {"count", 3}}}});
+                                        {"FAR", {{"type", "EVENTPROGRESS"}, {"count", 3}}},
+                                        {"FARTHEST", {{"type", "EVENTPROGRESS"}, {"count", 2147483647}}},
+                                        {"BACK", {{"type", "EVENTPROGRESS"}, {"count", -1}}}});
     signIn();
-    for (const char* code : {"E", "S", "FAR"}) {
+    for (const char* code : {"E", "S", "FAR", "FARTHEST", "BACK"}) {
         RedeemStore::shared()->redeemToken(code);
         download();
         press("btn_ok");
     }
     EXPECT_EQ(activeIndex(), 3);
     EXPECT_EQ(travel().getCurEventStage(), 2);
-    EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("FAR"));
+    for (const char* code : {"FAR", "FARTHEST", "BACK"}) EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed(code));
 }
 
 }  // namespace

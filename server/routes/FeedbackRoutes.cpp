@@ -151,8 +151,12 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
             time INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS feedback_messages (message TEXT NOT NULL, time INTEGER NOT NULL))");
     backend.db.addColumnUnlessThere("feedback_messages", "sender TEXT");
-    // The size of the stored text, so that the total is summed without reading every message.
+    // The size of the stored text, so that the counts and the total come from the index alone: a message lies on pages
+    // of its own, which a scan of the table would read through.
     backend.db.addColumnUnlessThere("feedback_messages", "bytes INTEGER");
+    backend.db.execScript(R"(
+        UPDATE feedback_messages SET bytes = LENGTH(CAST(message AS BLOB)) WHERE bytes IS NULL;
+        CREATE INDEX IF NOT EXISTS feedback_messages_by_sender ON feedback_messages (sender, bytes))");
 
     router.post("feedback", Access::kAnyone, [&](const Request& request) {
         requireSize(request.body, kMaxRatingBodyBytes);
@@ -180,9 +184,7 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
                     kMessagesPerSender);
         const std::string text = dumpJson(message);
         const std::int64_t countInAll = *backend.db.queryInt("SELECT COUNT(*) FROM feedback_messages");
-        // A message of before the sizes were kept is counted at its length.
-        const std::int64_t bytesInAll =
-            *backend.db.queryInt("SELECT IFNULL(SUM(IFNULL(bytes, LENGTH(message))), 0) FROM feedback_messages");
+        const std::int64_t bytesInAll = *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM feedback_messages");
         requireRoomInAll(countInAll < kMessagesInAll && bytesInAll + std::ssize(text) <= kMessageBytesInAll);
         backend.db.exec("INSERT INTO feedback_messages (message, time, sender, bytes) VALUES (?, ?, ?, ?)",
                         {text, backend.now(), sender, std::ssize(text)});

@@ -211,6 +211,7 @@ TEST_F(FeedbackRoutes, AFileOfBeforeKeepsWhatItHeld) {
     EXPECT_EQ(server.query("SELECT md5, sender FROM uploads ORDER BY rowid"),
               (Json{{{"md5", "old"}, {"sender", nullptr}}, {{"md5", md5Hex("new")}, {"sender", "u"}}}));
     EXPECT_EQ(countRows("feedback_messages"), 2u);
+    EXPECT_EQ(server.query("SELECT bytes FROM feedback_messages ORDER BY rowid")[0]["bytes"], 2) << "counts in all";
 }
 
 TEST_F(FeedbackRoutes, StoreAnUploadOnceUnderANameOfTheirOwn) {

@@ -20,6 +20,8 @@ public:
     /// Answers 429 when the window is full; otherwise counts this one.
     void admit(std::time_t now) {
         while (!_times.empty() && _times.front() <= now - kRateSeconds) _times.pop_front();
+        // A clock set back would otherwise keep the window full until it came round again.
+        while (!_times.empty() && _times.back() > now) _times.pop_back();
         if (std::ssize(_times) >= kAccountsPerWindow) {
             throw HttpError(kTooManyRequests, "too many new accounts; try again in a minute");
         }

@@ -78,6 +78,11 @@ TEST_F(UserRoutes, NewAccountsComeAtABoundedRate) {
     EXPECT_EQ(registerDevice(), 429);
     clock::jump(1);
     EXPECT_EQ(registerDevice(), 200);
+
+    // A clock set back a day leaves a window that it can fill again.
+    clock::jump(-24 * 60 * 60);
+    for (int account = 0; account < kAccountsPerWindow; ++account) ASSERT_EQ(registerDevice(), 200);
+    EXPECT_EQ(registerDevice(), 429);
 }
 
 TEST_F(UserRoutes, AccountsInAllAreBoundedAndADeletedOneMakesRoom) {

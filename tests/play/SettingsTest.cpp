@@ -265,23 +265,33 @@ TEST_F(SettingsInPlay, AnUpdateMessageOfAnyLengthKeepsItsButtonsOnScreenAtEveryS
 }
 
 TEST_F(SettingsInPlay, AnUpdateTitleOfAnyLengthShrinksThenEndsInAnEllipsis) {
-    const Json later{{"title", std::string(300, 'L')}, {"action", "cancel"}};
+    const std::string later(300, 'L');
+    const Json buttons = Json::array({Json{{"title", std::string(300, 'U')}, {"action", "update"}},
+                                      Json{{"title", later}, {"action", "cancel"}},
+                                      Json{{"title", std::string(300, 'S')}, {"action", "skip"}}});
     for (const int letters : {4, 40, 5000}) {
         SCOPED_TRACE(letters);
-        server.writeOverride(
-            "update.json",
-            {{"en", {{"id", 3}, {"title", std::string(letters, 'T')}, {"buttons", Json::array({later})}}}});
+        server.writeOverride("update.json",
+                             {{"en", {{"id", 3}, {"title", std::string(letters, 'T')}, {"buttons", buttons}}}});
         Drive game(phone());
         game.until("UpdateDialog");
         game.run("wait 1");
-        std::map<std::string, Json> nodes;
         const Json tree = game.run("tree");
-        for (const Json& node : tree["nodes"]) nodes.emplace(opt(node, "name", ""), node);
+        std::map<std::string, Json> nodes;
+        for (const Json& node : tree["nodes"]) {
+            nodes.emplace(opt(node, "name", ""), node);
+            // Every text, the buttons' too, stays on the screen and in sight.
+            if (node["class"] != "Label" || node["text"] == "") continue;
+            const Box label(node);
+            EXPECT_GE(label.x, 0) << node["text"];
+            EXPECT_LE(label.x + label.width, Box(tree["nodes"][0]).width) << node["text"];
+            EXPECT_GT(label.height, 10) << node["text"];
+        }
         const Box title(nodes.at("label_title"));
         EXPECT_GT(title.height, 25);
         EXPECT_LE(title.width, 611);
         EXPECT_GT(title.width, letters > 4 ? 500 : 0);
-        press(game, {std::string(300, 'L').c_str()});
+        press(game, {later.c_str()});
         EXPECT_THAT(game.state()["dialogs"], IsEmpty());
     }
 }

@@ -47,6 +47,10 @@ std::optional<std::int64_t> Accounts::findByToken(const std::string& token) cons
     return _db.queryInt("SELECT id FROM accounts WHERE token_digest = ?", {digestOf(token)});
 }
 
+std::int64_t Accounts::count() const {
+    return _db.queryInt("SELECT COUNT(*) FROM accounts").value_or(0);
+}
+
 void Accounts::remove(std::int64_t id) {
     _db.exec("DELETE FROM accounts WHERE id = ?", {id});
 }

@@ -28,6 +28,7 @@ public:
     /// `device` is what the client said about itself, as JSON text.
     Registration add(const std::string& device, std::time_t now);
     std::optional<std::int64_t> findByToken(const std::string& token) const;
+    std::int64_t count() const;
     /// The token stops working, and the id is never given out again.
     void remove(std::int64_t id);
 

@@ -18,6 +18,10 @@ void require(bool condition, const std::string& complaint) {
     if (!condition) throw HttpError(kBadRequest, complaint);
 }
 
+void requireSize(const std::string& body, std::size_t maxBytes) {
+    if (body.size() > maxBytes) throw HttpError(kTooLarge, "too large");
+}
+
 int toInt(const std::string& text) {
     int number = 0;
     const char* end = text.data() + text.size();

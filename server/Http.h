@@ -19,6 +19,7 @@ enum Status : int {
     kForbidden = 403,  ///< Only ever for a bad session token: it makes the game sign out.
     kNotFound = 404,
     kTooLarge = 413,
+    kTooManyRequests = 429,
     kServerError = 500,
 };
 
@@ -31,6 +32,9 @@ struct HttpError : std::runtime_error {
 
 /// Answers 400 with `complaint` unless `condition` holds.
 void require(bool condition, const std::string& complaint);
+
+/// Answers 413 when `body` is longer than `maxBytes`; before anything is parsed or stored.
+void requireSize(const std::string& body, std::size_t maxBytes);
 
 /// A whole decimal number; anything else answers 400.
 int toInt(const std::string& text);

@@ -3,6 +3,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 /// Shrinking goes in steps of this share, and no further than the smallest.
 constexpr float kShrinkStep = 0.04f;
 constexpr float kSmallestShrink = 0.2f;
+constexpr const char* kEllipsis = "\u2026";
 
 }  // namespace
 
@@ -95,6 +97,10 @@ void Label::setOverflow(Overflow overflow) {
     change(_overflow, overflow);
 }
 
+void Label::setEllipsisWidth(float width) {
+    change(_ellipsisWidth, width);
+}
+
 void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
     change(_hAlignment, horizontal);
     change(_vAlignment, vertical);
@@ -136,7 +142,7 @@ void Label::enableUnderline(bool underline) {
     change(_underline, underline);
 }
 
-Size Label::layOut(float scale) {
+Size Label::layOut(float scale, const std::string& text) {
     TextStyle style{_font,         _fontSize * scale,      _textColor,  _outlineSize,
                     _outlineColor, _shadowOffset.toVec2(), _shadowColor};
     if (_underline) style.underline();
@@ -144,23 +150,46 @@ Size Label::layOut(float scale) {
     const float margins = 2 * _outlineSize;
     const auto inside = [margins](float width) { return width > 0 ? std::max(width - margins, 1.0f) : 0; };
     const float wrapWidth = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
-    _block->set({{_text, style}}, {.wrapWidth = _wrap ? inside(wrapWidth) : 0,
-                                   .boxWidth = inside(_dimensions.width),
-                                   .alignment = _hAlignment,
-                                   .lineHeight = _lineHeight * scale,
-                                   .lineSpacing = _lineSpacing * scale});
+    _block->set({{text, style}}, {.wrapWidth = _wrap ? inside(wrapWidth) : 0,
+                                  .boxWidth = inside(_dimensions.width),
+                                  .alignment = _hAlignment,
+                                  .lineHeight = _lineHeight * scale,
+                                  .lineSpacing = _lineSpacing * scale});
     return _block->getLayout().size + Size(margins, margins);
+}
+
+Size Label::layOutCut(float scale, const std::function<bool(Size)>& fits) {
+    std::vector<size_t> ends;  // Where each character ends, in bytes.
+    for (size_t at = 0; at < _text.size();) {
+        decodeUtf8(_text, at);
+        ends.push_back(at);
+    }
+    const auto cut = [&](size_t characters) {
+        std::string text = _text.substr(0, characters > 0 ? ends[characters - 1] : 0);
+        text.erase(text.find_last_not_of(" \t\n") + 1);
+        return text + kEllipsis;
+    };
+    // The whole text is known not to fit; the ellipsis alone is shown whether it fits or not.
+    size_t fitting = 0, tooMany = ends.size();
+    while (tooMany - fitting > 1) {
+        const size_t middle = fitting + (tooMany - fitting) / 2;
+        (fits(layOut(scale, cut(middle))) ? fitting : tooMany) = middle;
+    }
+    return layOut(scale, cut(fitting));
 }
 
 void Label::updateLayout() {
     const auto fits = [this](Size size) {
-        return (_dimensions.width <= 0 || size.width <= _dimensions.width) &&
-               (_dimensions.height <= 0 || size.height <= _dimensions.height) && !_block->getLayout().cutsWord;
+        if (_ellipsisWidth > 0 && size.width > _ellipsisWidth) return false;
+        return _overflow != Overflow::kShrink ||
+               ((_dimensions.width <= 0 || size.width <= _dimensions.width) &&
+                (_dimensions.height <= 0 || size.height <= _dimensions.height) && !_block->getLayout().cutsWord);
     };
     float scale = 1;
-    Size taken = layOut(scale);
+    Size taken = layOut(scale, _text);
     while (_overflow == Overflow::kShrink && !fits(taken) && scale > kSmallestShrink)
-        taken = layOut(scale -= kShrinkStep);
+        taken = layOut(scale -= kShrinkStep, _text);
+    if (!fits(taken) && !_text.empty()) taken = layOutCut(scale, fits);
 
     // Whole design pixels, which keeps what is laid out around a label on whole pixels too.
     const Size own =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,8 @@ public:
     enum class Type { kTTF, kSystemFont, kBMFont };
     enum class Overflow {
         kNone,    ///< Text that is too tall sticks out.
-        kShrink,  ///< The text is set smaller until it fits the dimensions.
+        kShrink,  ///< The text is set smaller until it fits the dimensions, as far as a fifth of its size; a text that
+                  ///< still does not fit is cut, and ends in an ellipsis.
     };
 
     /// A missing file is reported once, and the system font stands in for it.
@@ -70,6 +72,10 @@ public:
     void enableWrap(bool wrap);
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return _overflow; }
+    /// A text wider than this, in design pixels before the node's scale, is cut and ends in an ellipsis, so that a
+    /// label need not shrink out of sight. 0, the default, never cuts. `getString` keeps the whole text.
+    void setEllipsisWidth(float width);
+    float getEllipsisWidth() const { return _ellipsisWidth; }
 
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical);
     void setHorizontalAlignment(TextHAlignment alignment) { setAlignment(alignment, _vAlignment); }
@@ -110,8 +116,10 @@ private:
     void change(T& field, const T& value);
     void setFont(Type type, const std::string& name);
     void updateLayout();
-    /// Sets the text at a share of its size, and answers the room that it takes.
-    Size layOut(float scale);
+    /// Sets `text` at a share of its size, and answers the room that it takes.
+    Size layOut(float scale, const std::string& text);
+    /// Sets the longest beginning of the text that `fits` with an ellipsis after it, or the ellipsis alone.
+    Size layOutCut(float scale, const std::function<bool(Size)>& fits);
 
     std::string _text;
     Type _type = Type::kSystemFont;
@@ -125,6 +133,7 @@ private:
     float _lineSpacing = 0;
     bool _wrap = true;
     Overflow _overflow = Overflow::kNone;
+    float _ellipsisWidth = 0;
     TextHAlignment _hAlignment = TextHAlignment::kLeft;
     TextVAlignment _vAlignment = TextVAlignment::kTop;
 

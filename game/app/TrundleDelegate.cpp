@@ -49,7 +49,8 @@ void TrundleDelegate::redeemToken(const std::string& code) {
 }
 
 void TrundleDelegate::showPushUpdateDialog() {
-    if (auto* dialog = orrin::show<PushUpdateDialog>()) dialog->setKeepDuringTransition();
+    // Each "openMarket" link asks for it, and one open is enough.
+    if (auto* dialog = orrin::showOneOfKind<PushUpdateDialog>("push update")) dialog->setKeepDuringTransition();
 }
 
 engine::Node* TrundleDelegate::makeCustomNode(orrin::NodeMaker& maker, const engine::Json& element) {

@@ -73,6 +73,8 @@ orrin::FlatButton* UpdateDialog::getButton(int index) {
         button->setFontSize(52);
         button->setTextColor(kWhite);
         button->setClickInnerOffset({0, -6});
+        // The link is as wide as its text, which comes from the server.
+        button->enableAutoScale(kMaxTitleWidth);
     });
     return button;
 }

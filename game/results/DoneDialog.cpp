@@ -10,6 +10,7 @@
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
+#include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/PicturesAhead.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -149,7 +150,7 @@ void DoneDialog::makeTip() {
     Label* tip = orrin::makeBoldLabel(nullptr, L_STR(key), 36, kBlack);
     tip->setName("label_tip");
     tip->setHorizontalAlignment(TextHAlignment::kCenter);
-    tip->setScale(std::min(1.0f, kMaxTipWidth / tip->getContentSize().width));
+    orrin::shrinkToWidth(tip, kMaxTipWidth);
 
     const Size text = orrin::getScaledSize(tip);
     Node* box = makePanel(_content, "done/img_tips_bg_2.png", {30, 30, 2, 2}, {text.width + 100, text.height + 40});

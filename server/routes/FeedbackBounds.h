@@ -23,4 +23,18 @@ inline constexpr std::int64_t kPictureBytesPerSender = 128 << 20;
 /// Live upload tokens; a new one makes the sender's oldest forgotten.
 inline constexpr std::int64_t kTokensPerSender = 8;
 
+// What all senders keep together, since anyone may invent a sender: a "uid" is the sender's own word, and a new
+// account costs one request. Each is far above what the game's players send, and below what a disk minds.
+
+/// Ratings of every account, and those without one.
+inline constexpr std::int64_t kRatingsInAll = 10'000;
+/// Signed messages, in count and in the bytes of their text.
+inline constexpr std::int64_t kMessagesInAll = 10'000;
+inline constexpr std::int64_t kMessageBytesInAll = 16 << 20;
+/// Pictures, in count and in bytes.
+inline constexpr std::int64_t kPicturesInAll = 2'000;
+inline constexpr std::int64_t kPictureBytesInAll = 256 << 20;
+/// Live upload tokens; a new one makes the oldest of all forgotten.
+inline constexpr std::int64_t kTokensInAll = 1'000;
+
 }  // namespace server::feedback

@@ -33,14 +33,14 @@ void checkSignature(const Json& body, const std::string& signedText) {
     if (opt(body, "signature", "") != expected) throw HttpError(kUnauthorized, "wrong signature");
 }
 
-/// Answers 413 before anything is parsed or stored.
-void checkSize(const std::string& body, std::size_t maxBytes) {
-    if (body.size() > maxBytes) throw HttpError(kTooLarge, "too large");
-}
-
 /// Answers 413 unless the sender has room for one more.
 void requireRoom(bool hasRoom) {
     if (!hasRoom) throw HttpError(kTooLarge, "this sender has sent enough");
+}
+
+/// Answers 413 unless all senders together have room for one more.
+void requireRoomInAll(bool hasRoom) {
+    if (!hasRoom) throw HttpError(kTooLarge, "the store is full");
 }
 
 /// Whom the upload token was given to; 401 for a token that is unknown or has expired.
@@ -93,6 +93,10 @@ void addFileStoreRoutes(Router& router, Backend& backend) {
             "DELETE FROM upload_tokens WHERE sender = ? AND rowid NOT IN "
             "(SELECT rowid FROM upload_tokens WHERE sender = ? ORDER BY rowid DESC LIMIT ?)",
             {sender, sender, kTokensPerSender});
+        backend.db.exec(
+            "DELETE FROM upload_tokens WHERE rowid NOT IN (SELECT rowid FROM upload_tokens ORDER BY rowid DESC LIMIT "
+            "?)",
+            {kTokensInAll});
         return Response::json({{"ret", kDone}, {"data", {{"token", token}}}});
     });
 
@@ -116,6 +120,9 @@ void addFileStoreRoutes(Router& router, Backend& backend) {
         const std::int64_t bytes =
             *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM uploads WHERE sender = ?", {sender});
         requireRoom(count < kPicturesPerSender && bytes + std::ssize(content) <= kPictureBytesPerSender);
+        const std::int64_t countInAll = *backend.db.queryInt("SELECT COUNT(*) FROM uploads");
+        const std::int64_t bytesInAll = *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM uploads");
+        requireRoomInAll(countInAll < kPicturesInAll && bytesInAll + std::ssize(content) <= kPictureBytesInAll);
 
         const std::string name = randomToken();
         backend.db.exec("INSERT INTO uploads (md5, name, sender, bytes) VALUES (?, ?, ?, ?)",
@@ -144,9 +151,15 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
             time INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS feedback_messages (message TEXT NOT NULL, time INTEGER NOT NULL))");
     backend.db.addColumnUnlessThere("feedback_messages", "sender TEXT");
+    // The size of the stored text, so that the counts and the total come from the index alone: a message lies on pages
+    // of its own, which a scan of the table would read through.
+    backend.db.addColumnUnlessThere("feedback_messages", "bytes INTEGER");
+    backend.db.execScript(R"(
+        UPDATE feedback_messages SET bytes = LENGTH(CAST(message AS BLOB)) WHERE bytes IS NULL;
+        CREATE INDEX IF NOT EXISTS feedback_messages_by_sender ON feedback_messages (sender, bytes))");
 
     router.post("feedback", Access::kAnyone, [&](const Request& request) {
-        checkSize(request.body, kMaxRatingBodyBytes);
+        requireSize(request.body, kMaxRatingBodyBytes);
         const Json body = request.json();
         const int stars = opt(body, "star", 0);
         require(stars >= 1 && stars <= 5 && member(body, "content").is_string(), "not a rating");
@@ -154,13 +167,14 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
         if (comment.size() > kMaxCommentBytes) throw HttpError(kTooLarge, "the comment is too long");
         requireRoom(*backend.db.queryInt("SELECT COUNT(*) FROM ratings WHERE account IS NULLIF(?, 0)",
                                          {request.accountId}) < kRatingsPerSender);
+        requireRoomInAll(*backend.db.queryInt("SELECT COUNT(*) FROM ratings") < kRatingsInAll);
         backend.db.exec("INSERT INTO ratings VALUES (NULLIF(?, 0), ?, ?, ?)",
                         {request.accountId, stars, comment, backend.now()});
         return Response();
     });
 
     router.post("v2/feedbackinsert", Access::kIgnoreToken, [&](const Request& request) {
-        checkSize(request.body, kMaxMessageBytes);
+        requireSize(request.body, kMaxMessageBytes);
         const Json message = request.json();
         const auto time = tryGet<std::int64_t>(message, "time");
         require(time.has_value(), "no time");
@@ -168,8 +182,12 @@ void addFeedbackRoutes(Router& router, Backend& backend) {
         const std::string sender = opt(message, "uid", "");
         requireRoom(*backend.db.queryInt("SELECT COUNT(*) FROM feedback_messages WHERE sender = ?", {sender}) <
                     kMessagesPerSender);
-        backend.db.exec("INSERT INTO feedback_messages (message, time, sender) VALUES (?, ?, ?)",
-                        {dumpJson(message), backend.now(), sender});
+        const std::string text = dumpJson(message);
+        const std::int64_t countInAll = *backend.db.queryInt("SELECT COUNT(*) FROM feedback_messages");
+        const std::int64_t bytesInAll = *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM feedback_messages");
+        requireRoomInAll(countInAll < kMessagesInAll && bytesInAll + std::ssize(text) <= kMessageBytesInAll);
+        backend.db.exec("INSERT INTO feedback_messages (message, time, sender, bytes) VALUES (?, ?, ?, ?)",
+                        {text, backend.now(), sender, std::ssize(text)});
         return Response::json({{"ret", kDone}});
     });
 

@@ -177,6 +177,28 @@ TEST_F(SettingsInPlay, AnUpdateMessageAndAnUpdateLinkEachOpenTheirDialog) {
     EXPECT_THAT(takeEvents(game), Contains("Push_popup_close"));
 }
 
+TEST_F(SettingsInPlay, ABurstOfLinksOpensOneDialogOfEachKind) {
+    server.writeOverride(
+        "codes.json", {{"GIFT1", {{"type", "COIN"}, {"count", 100}}}, {"GIFT2", {{"type", "COIN"}, {"count", 200}}}});
+    Drive game(phone());
+    game.until("Pin");
+    for (int link = 0; link < 50; ++link) game.run("link zozeduvid://trundle/openMarket");
+    for (const char* code : {"GIFT1", "GIFT2", "GIFT1", "GIFT2"}) game.run(std::string("link zozeduvid://b/") + code);
+    game.run("wait 2");
+    EXPECT_THAT(game.state()["dialogs"], ElementsAre("PushUpdateDialog", "BonusConfirmDialog"));
+
+    // One tap for each; the offer that was not shown is left for its link to bring again.
+    press(game, {"btn_ok"});
+    press(game, {"btn_close"});
+    EXPECT_THAT(game.state()["dialogs"], IsEmpty());
+    const int coins = game.state()["coins"];
+    EXPECT_TRUE(coins == 150 || coins == 250) << coins;
+    game.run("link zozeduvid://b/" + std::string(coins == 150 ? "GIFT2" : "GIFT1"));
+    game.run("wait 2");
+    press(game, {"btn_ok"});
+    EXPECT_EQ(game.state()["coins"], 350);
+}
+
 /// A node's box in design pixels: x, y, width, height.
 struct Box {
     explicit Box(const Json& node)
@@ -239,6 +261,38 @@ TEST_F(SettingsInPlay, AnUpdateMessageOfAnyLengthKeepsItsButtonsOnScreenAtEveryS
             press(game, {"Later"});
             EXPECT_THAT(game.state()["dialogs"], IsEmpty());
         }
+    }
+}
+
+TEST_F(SettingsInPlay, AnUpdateTitleOfAnyLengthShrinksThenEndsInAnEllipsis) {
+    const std::string later(300, 'L');
+    const Json buttons = Json::array({Json{{"title", std::string(300, 'U')}, {"action", "update"}},
+                                      Json{{"title", later}, {"action", "cancel"}},
+                                      Json{{"title", std::string(300, 'S')}, {"action", "skip"}}});
+    for (const int letters : {4, 40, 5000}) {
+        SCOPED_TRACE(letters);
+        server.writeOverride("update.json",
+                             {{"en", {{"id", 3}, {"title", std::string(letters, 'T')}, {"buttons", buttons}}}});
+        Drive game(phone());
+        game.until("UpdateDialog");
+        game.run("wait 1");
+        const Json tree = game.run("tree");
+        std::map<std::string, Json> nodes;
+        for (const Json& node : tree["nodes"]) {
+            nodes.emplace(opt(node, "name", ""), node);
+            // Every text, the buttons' too, stays on the screen and in sight.
+            if (node["class"] != "Label" || node["text"] == "") continue;
+            const Box label(node);
+            EXPECT_GE(label.x, 0) << node["text"];
+            EXPECT_LE(label.x + label.width, Box(tree["nodes"][0]).width) << node["text"];
+            EXPECT_GT(label.height, 10) << node["text"];
+        }
+        const Box title(nodes.at("label_title"));
+        EXPECT_GT(title.height, 25);
+        EXPECT_LE(title.width, 611);
+        EXPECT_GT(title.width, letters > 4 ? 500 : 0);
+        press(game, {later.c_str()});
+        EXPECT_THAT(game.state()["dialogs"], IsEmpty());
     }
 }
 

@@ -141,6 +141,58 @@ TEST_F(FeedbackRoutes, BoundThePicturesOfEachSenderInCountAndInBytes) {
               static_cast<std::size_t>(kTokensPerSender));
 }
 
+TEST_F(FeedbackRoutes, BoundWhatAllSendersStoreTogether) {
+    // Rows of many senders, each within its own bounds: `count` rows, made by SQL from the number `i`.
+    const auto fill = [&](const std::string& table, std::int64_t count, const std::string& columns,
+                          const std::string& values) {
+        server.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(count) + ") INSERT INTO " + table + " (" + columns + ") SELECT " + values +
+                     " FROM n");
+    };
+    const auto rate = [&] { return post("feedback", R"({"star": 4, "content": "ok"})").status; };
+    fill("ratings", kRatingsInAll - 1, "account, stars, comment, time", "NULL, 3, '', 0");
+    EXPECT_EQ(rate(), 200);
+    EXPECT_EQ(rate(), 413);
+    EXPECT_EQ(countRows("ratings"), static_cast<std::size_t>(kRatingsInAll));
+
+    fill("feedback_messages", kMessagesInAll - 1, "message, time, sender, bytes", "'{}', 0, 'sender ' || i, 2");
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("new")).status, 200);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("newer")).status, 413);
+    EXPECT_EQ(countRows("feedback_messages"), static_cast<std::size_t>(kMessagesInAll));
+
+    // In bytes: room for one more message of the stored one's size, and not for one a byte longer.
+    server.query("DELETE FROM feedback_messages WHERE sender <> 'new'");
+    const std::int64_t size = server.query("SELECT bytes FROM feedback_messages")[0]["bytes"];
+    server.query("INSERT INTO feedback_messages (message, time, sender, bytes) VALUES ('{}', 0, 'earlier', " +
+                 std::to_string(kMessageBytesInAll - 2 * size) + ")");
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("olde")).status, 413);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("old")).status, 200);
+    EXPECT_EQ(post("v2/feedbackinsert", signedMessage("o")).status, 413);
+    EXPECT_EQ(countRows("feedback_messages"), 3u);
+
+    fill("uploads", kPicturesInAll - 1, "md5, name, sender, bytes", "'md5 ' || i, 'name ' || i, 'sender ' || i, 1");
+    EXPECT_EQ(upload(tokenFor("u"), "picture").status, 200);
+    EXPECT_EQ(upload(tokenFor("v"), "another").status, 413);
+    EXPECT_EQ(countRows("uploads"), static_cast<std::size_t>(kPicturesInAll));
+
+    server.query("DELETE FROM uploads");
+    server.query("INSERT INTO uploads (md5, name, sender, bytes) VALUES ('earlier', 'earlier', 'w', " +
+                 std::to_string(kPictureBytesInAll - 8) + ")");
+    EXPECT_EQ(upload(tokenFor("u"), "9 bytes!!").status, 413);
+    EXPECT_EQ(upload(tokenFor("v"), "8 bytes!").status, 200);
+    EXPECT_EQ(upload(tokenFor("x"), "1").status, 413);
+    EXPECT_EQ(countRows("uploads"), 2u);
+    // Only the one picture that was taken reached the disk.
+    EXPECT_EQ(files::list(files::getWritablePath() + "server/uploads/").size(), 2u);
+
+    // Tokens of invented senders: the oldest of all are forgotten, and the newest works.
+    fill("upload_tokens", kTokensInAll, "digest, expires, sender", "'digest ' || i, 2000000000, 'sender ' || i");
+    const std::string newest = tokenFor("y");
+    EXPECT_EQ(countRows("upload_tokens"), static_cast<std::size_t>(kTokensInAll));
+    EXPECT_EQ(jsonOf(preUpload(newest, "8 bytes!"))["ret"], 0);
+    EXPECT_TRUE(server.query("SELECT * FROM upload_tokens WHERE digest = 'digest 1'").empty());
+}
+
 TEST_F(FeedbackRoutes, AFileOfBeforeKeepsWhatItHeld) {
     server.stop();
     {
@@ -159,6 +211,7 @@ TEST_F(FeedbackRoutes, AFileOfBeforeKeepsWhatItHeld) {
     EXPECT_EQ(server.query("SELECT md5, sender FROM uploads ORDER BY rowid"),
               (Json{{{"md5", "old"}, {"sender", nullptr}}, {{"md5", md5Hex("new")}, {"sender", "u"}}}));
     EXPECT_EQ(countRows("feedback_messages"), 2u);
+    EXPECT_EQ(server.query("SELECT bytes FROM feedback_messages ORDER BY rowid")[0]["bytes"], 2) << "counts in all";
 }
 
 TEST_F(FeedbackRoutes, StoreAnUploadOnceUnderANameOfTheirOwn) {

@@ -35,14 +35,12 @@ void useSharedState(int round) {
 TEST(Threads, RequestsDownloadsAndBackgroundTasksRunSideBySide) {
     clock::useVirtual(1'800'000'000);
     const server::LocalServer server({.dataFolder = files::getWritablePath()});
-    int accounts = 0, tasks = 0, downloads = 0;
+    int answers = 0, tasks = 0, downloads = 0;
 
     const auto send = [&] {
-        HttpClient::get().send({.method = HttpRequest::Method::kPost,
-                                .url = server.getApiUrl() + "user/register",
-                                .headers = {"Content-Type:application/json"},
-                                .body = "{}",
-                                .callback = [&](HttpResponse& response) { accounts += response.status == 200; }});
+        // A question that any number of senders may ask: new accounts come only a few a minute.
+        HttpClient::get().send({.url = server.getApiUrl() + "checkUpdate?language=en",
+                                .callback = [&](HttpResponse& response) { answers += response.status == 200; }});
     };
     std::vector<std::jthread> senders;
     for (int sender = 0; sender < kSenders; ++sender) {
@@ -67,7 +65,7 @@ TEST(Threads, RequestsDownloadsAndBackgroundTasksRunSideBySide) {
     senders.clear();
 
     ASSERT_TRUE(settle(120));
-    EXPECT_EQ(accounts, kSenders * kRounds);
+    EXPECT_EQ(answers, kSenders * kRounds);
     EXPECT_EQ(tasks, kSenders * kRounds);
     EXPECT_EQ(downloads, kRounds);
 }

@@ -1,5 +1,7 @@
 #include "Velko/Classes/dialogs/DialogBase.h"
 
+#include <map>
+
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/InputEvents.h"
 #include "Velko/Classes/util/NodeUtils.h"
@@ -148,6 +150,26 @@ FlatButton* DialogBase::createCloseBtn() {
     button->setPosition(Align(button).getParentSize().toVec2() - Vec2(kCloseButtonInset, kCloseButtonInset));
     button->setCallBack([this] { dismiss(); });
     return button;
+}
+
+namespace {
+
+/// Kinds last as long as the run; only those shown so far are here.
+std::map<std::string, engine::WeakPtr<DialogBase>>& shownKinds() {
+    static std::map<std::string, engine::WeakPtr<DialogBase>> shown;
+    return shown;
+}
+
+}  // namespace
+
+bool isKindShown(const std::string& kind) {
+    const auto found = shownKinds().find(kind);
+    const DialogBase* dialog = found == shownKinds().end() ? nullptr : found->second.get();
+    return dialog && dialog->getParent() && !dialog->isDismissed();
+}
+
+void setShownOfKind(const std::string& kind, DialogBase* dialog) {
+    shownKinds()[kind] = dialog;
 }
 
 void DialogBase::setKeepDuringTransition() {

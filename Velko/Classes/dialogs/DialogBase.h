@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Velko/Classes/util/Make.h"
 #include "engine/input/Touch.h"
@@ -88,6 +89,22 @@ protected:
     AnimationStyle _animationStyle;
     uint8_t _bgOpacity;
 };
+
+/// Whether a dialog opened by `showOneOfKind` under `kind` is on screen and not closing.
+bool isKindShown(const std::string& kind);
+/// Makes `dialog`, which may be null, the one of its kind.
+void setShownOfKind(const std::string& kind, DialogBase* dialog);
+
+/// Opens a dialog as `show<T>` does, unless one of the same kind is still on screen, and then answers null. What a
+/// link or a server's message opens goes through here: a burst of links would otherwise stack a dialog each, and
+/// every one would need a tap.
+template <class T, class... Args>
+T* showOneOfKind(const std::string& kind, Args&&... args) {
+    if (isKindShown(kind)) return nullptr;
+    T* dialog = show<T>(std::forward<Args>(args)...);
+    setShownOfKind(kind, dialog);
+    return dialog;
+}
 
 /// What dialogs made from now on start with; at first 102 and `kPop`.
 void setDefaultDialogBgOpacity(uint8_t opacity);

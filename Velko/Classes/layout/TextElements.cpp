@@ -7,6 +7,7 @@
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/text/Strings.h"
+#include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
@@ -44,7 +45,7 @@ void limitSize(Label* label, const Json& element) {
     if (width == 0 || !hasAttribute(element, "autoScale")) {
         label->setDimensions(width, getFloat(element, "height"));
     } else if (label->getContentSize().width > width) {
-        label->setScale(width / label->getContentSize().width);
+        shrinkToWidth(label, width);
     }
 }
 

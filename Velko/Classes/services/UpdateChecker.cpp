@@ -73,12 +73,15 @@ void UpdateCheckerImpl::onReply(const std::string& body) {
 }
 
 void UpdateCheckerImpl::doShowDialog() {
+    // One message at a time: a later check's waits until the one on screen is closed and the game asks again.
+    constexpr const char* kKind = "update message";
     Scene* scene = getTargetScene();
-    if (!_factory || _message.is_null() || !scene) return;
+    if (!_factory || _message.is_null() || !scene || isKindShown(kKind)) return;
     BaseUpdateDialog* dialog = _factory();
     if (!dialog) return;
     dialog->bindMessage(_message);
     scene->addChild(dialog, kDialogZOrder);
+    setShownOfKind(kKind, dialog);
     currentCheck().reset();
 }
 

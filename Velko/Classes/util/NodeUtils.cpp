@@ -3,6 +3,7 @@
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/Screen.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -28,6 +29,11 @@ Vec2 getPlacementAnchor(const Node* node) {
 }
 
 void shrinkToWidth(Node* node, float width) {
+    // Shrunk past a share of its size, a text is unreadable, and a very long one would shrink out of sight.
+    constexpr float kSmallestTextScale = 0.4f;
+    if (auto* label = dynamic_cast<Label*>(node); label && width > 0) {
+        label->setEllipsisWidth(width / kSmallestTextScale);
+    }
     const float ownWidth = node->getContentSize().width;
     node->setScale(ownWidth > width ? width / ownWidth : 1);
 }

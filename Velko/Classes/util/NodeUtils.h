@@ -34,7 +34,8 @@ engine::Size getScaledSize(const engine::Node* node);
 /// The anchor that the node's position refers to: the lower left corner for a node that ignores its anchor point.
 engine::Vec2 getPlacementAnchor(const engine::Node* node);
 
-/// Scales a node down to `width` if it is wider, and back to 1 if not.
+/// Scales a node down to `width` if it is wider, and back to 1 if not. A label shrinks only so far, to 0.4 of its size,
+/// and a text still wider is cut to end in an ellipsis; it keeps that width for the texts that it is given later.
 void shrinkToWidth(engine::Node* node, float width);
 
 void enableCascadeOpacityRecursively(engine::Node* node);

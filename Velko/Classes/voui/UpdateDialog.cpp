@@ -61,6 +61,8 @@ FlatButton* UpdateDialog::getButton(int index) {
         button->setFontSize(38);
         button->enableUnderline();
         button->setContentSize({200, 100});
+        // The link is as wide as its text, which comes from the server.
+        button->enableAutoScale(kColumnWidth);
     }
     button->setTag(index);
     return button;

@@ -95,8 +95,7 @@ void FlatButton::layoutHorizontally() {
 Size FlatButton::fitContent(float widthBesideLabel) {
     if (_autoScale && _label && (_autoScaleWidth > 0 || _fixedSize)) {
         const float room = (_autoScaleWidth > 0 ? _autoScaleWidth : getContentSize().width) - widthBesideLabel;
-        const float width = _label->getContentSize().width;
-        _label->setScale(width > 0 ? std::clamp(room / width, 0.0f, 1.0f) : 1);
+        shrinkToWidth(_label, std::max(room, 0.0f));
     }
     const Size content = getInstinctSize();
     if (!_fixedSize) Widget::setContentSize(content);

@@ -53,8 +53,7 @@ void LuckyTicket::makeTicket() {
     orrin::Align(_ticket).center({0, 130});
 
     _label = orrin::makeBoldLabel(_ticket, orrin::L_STR("Lucky ticket"), 38);
-    _label->setScale(
-        std::min(1.f, (_ticket->getContentSize().width - 2 * kTextMargin) / _label->getContentSize().width));
+    orrin::shrinkToWidth(_label, _ticket->getContentSize().width - 2 * kTextMargin);
     orrin::Align(_label).center();
 
     _light = orrin::makeSprite(_ticket, kLightPicture);

@@ -57,7 +57,7 @@ void LevelHud::showTitle() {
     _title->setString(orrin::L_FMT(key, _level.puzzle->index + 1));
     // Smaller on the numbered levels, which may have an event's entry to fit in below.
     if (_level.isOrdinary()) orrin::setFontSize(_title, 34);
-    _title->setScale(std::min(1.f, kWidestTitle / _title->getContentSize().width));
+    orrin::shrinkToWidth(_title, kWidestTitle);
     _titleHome = _title->getPosition();
     updateLabelColor();
 }

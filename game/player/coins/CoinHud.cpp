@@ -110,7 +110,7 @@ void CoinHud::cleanup() {
 void CoinHud::onCoinChanged(int coins) {
     _countLabel->setString(std::to_string(UserData::shared()->getCoins()));
     const float countWidth = _countLabel->getContentSize().width;
-    _countLabel->setScale(countWidth > kMaxCountWidth ? kMaxCountWidth / countWidth : 1);
+    orrin::shrinkToWidth(_countLabel, kMaxCountWidth);
 
     setContentSize({std::clamp(countWidth + 80, 120.0f, 178.0f), kHeight});
     Align(this).rightMargin(12);

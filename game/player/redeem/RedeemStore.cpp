@@ -1,7 +1,6 @@
 #include "game/player/redeem/RedeemStore.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "Velko/Classes/analytics/Stats.h"
@@ -43,24 +42,27 @@ void report(const std::string& token, const char* reason) {
     Stats::onEvent("RedeemToken", {{"token", token}, {"reason", reason}});
 }
 
-/// Links arrive as the splash hands over to the level, so these dialogs ride through the scene change.
-BonusConfirmDialog* showDialog(RewardType type, const std::string& text, int coins = 0) {
-    auto* dialog = orrin::show<BonusConfirmDialog>(type, text, coins);
+/// Links arrive as the splash hands over to the level, so these dialogs ride through the scene change. Links can come
+/// in a burst, so a dialog of the same kind as one that is open is not shown again; null then.
+BonusConfirmDialog* showDialog(const std::string& kind, RewardType type, const std::string& text, int coins = 0) {
+    auto* dialog = orrin::showOneOfKind<BonusConfirmDialog>(kind, type, text, coins);
     if (dialog) dialog->setKeepDuringTransition();
     return dialog;
 }
 
-BonusConfirmDialog* showMessage(const std::string& text) {
-    return showDialog(RewardType::kMessage, text);
+/// What a code offers, which the player takes or leaves: one at a time. A code whose offer is not shown stays unused,
+/// so its link can be followed again.
+constexpr const char* kOffer = "reward offer";
+
+BonusConfirmDialog* showOffer(RewardType type, const std::string& text, int coins = 0) {
+    BonusConfirmDialog* dialog = showDialog(kOffer, type, text, coins);
+    if (!dialog) log::info("Reward code: another offer is open, so this one is left unused");
+    return dialog;
 }
 
-/// A line that asks nothing of the player ("expired", "already claimed"). Many links at once would stack one each,
-/// every one needing a tap, so while one is open the same line is not shown again.
+/// A line that asks nothing of the player ("expired", "already claimed"), shown once while it is open.
 void showNotice(const std::string& text) {
-    static std::map<std::string, WeakPtr<BonusConfirmDialog>> open;
-    const BonusConfirmDialog* shown = open[text].get();
-    if (shown && !shown->isDismissed()) return;
-    open[text] = showMessage(text);
+    showDialog("notice: " + text, RewardType::kMessage, text);
 }
 
 /// A code that moves the player to another place in the game, once they have agreed.
@@ -153,7 +155,7 @@ public:
 
 private:
     void offerCoins(int coins) {
-        BonusConfirmDialog* dialog = showDialog(RewardType::kCoins, "", coins);
+        BonusConfirmDialog* dialog = showOffer(RewardType::kCoins, "", coins);
         if (!dialog) return;
         // The coins are owed in the same write that uses the code: a kill during the flight leaves them to the next
         // launch, and the same link then finds the code used.
@@ -163,7 +165,7 @@ private:
     }
 
     void offerJump(const Jump& jump, int count) {
-        BonusConfirmDialog* dialog = showMessage(L_FMT(jump.prompt, count));
+        BonusConfirmDialog* dialog = showOffer(RewardType::kMessage, L_FMT(jump.prompt, count));
         if (!dialog) return;
         dialog->setCallback([self = shared_from_this(), apply = jump.apply, count](int /*result*/) {
             if (!self->_store.consumeToken(self->_token, [&] { return apply(count); })) return;

@@ -92,6 +92,36 @@ TEST(Label, SizeFollowsItsSettingsWithoutDrawing) {
     }
 }
 
+TEST(Label, ATextTooLongForItsRoomEndsInAnEllipsis) {
+    const std::string text = std::string(5000, 'T') + " end";
+    Label* label = systemLabel(text);
+    const Size whole = label->getContentSize();
+    const float letter = systemLabel("T")->getContentSize().width;
+    label->setEllipsisWidth(300);
+    EXPECT_EQ(label->getString(), text);
+    EXPECT_LE(label->getContentSize().width, 300);
+    EXPECT_GT(label->getContentSize().width, 300 - 2 * letter) << "as much of the text as fits";
+    EXPECT_EQ(label->getContentSize().height, whole.height);
+    label->setEllipsisWidth(0);
+    EXPECT_EQ(label->getContentSize(), whole);
+
+    Label* fitting = systemLabel("Pull");
+    const Size own = fitting->getContentSize();
+    fitting->setEllipsisWidth(own.width);
+    EXPECT_EQ(fitting->getContentSize(), own);
+    fitting->setEllipsisWidth(1);
+    EXPECT_GT(fitting->getContentSize().height, 0) << "the ellipsis stays, even where it does not fit";
+
+    // Shrunk as far as it goes, and still too long: cut, on one line inside the dimensions.
+    label->setDimensions(200, 40);
+    label->setOverflow(Label::Overflow::kShrink);
+    EXPECT_EQ(label->getLineCount(), 1);
+    const Rect end = label->getCaretRect(text.size());
+    EXPECT_LE(end.maxX(), 200);
+    EXPECT_GT(end.maxX(), 100);
+    EXPECT_LE(end.size.height, 40);
+}
+
 TEST(Label, BreaksEachScriptInItsOwnWay) {
     const auto secondLineStartsAt = [](const std::string& text, float ems) {
         Label* label = systemLabel(text);

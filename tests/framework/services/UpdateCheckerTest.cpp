@@ -82,6 +82,22 @@ TEST_F(UpdateCheckerTest, ALateMessageShowsAtOnceAndASkippedOneNeverAgain) {
     EXPECT_THAT(results, ElementsAre(3));
 }
 
+TEST_F(UpdateCheckerTest, ALaterCheckWaitsUntilTheMessageOnScreenIsClosed) {
+    UpdateChecker::startCheck();
+    settle();
+    ASSERT_TRUE(allowDialogs());
+    const PlainUpdateDialog* first = dialog;
+    UpdateChecker::startCheck();
+    settle();
+    EXPECT_TRUE(allowDialogs());
+    EXPECT_EQ(dialog.get(), first);
+
+    press(1);
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(allowDialogs());
+    EXPECT_TRUE(dialog);
+}
+
 TEST_F(UpdateCheckerTest, RefusesMalformedMessages) {
     const Json button = {{"title", "OK"}, {"action", "cancel"}};
     const auto accepts = [&](const Json& changes) {

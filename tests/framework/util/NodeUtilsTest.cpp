@@ -1,11 +1,14 @@
 #include "Velko/Classes/GameDelegate.h"
+#include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Animations.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/util/Vibration.h"
+#include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/LayerColor.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/UiTest.h"
@@ -54,6 +57,38 @@ TEST_F(NodeUtils, AlignCentresOnTheUnscaledParentAndMeasuresEdgesOnTheScaledOne)
     Align(orphan).centerX().topMargin(0);
     EXPECT_THAT(orphan->getPosition(), IsAbout(375, 1329));
     Align(nullptr).center().rightMargin(1).topMargin(1).belowCenter(node, 0);
+}
+
+TEST_F(NodeUtils, ALabelShrinksToAWidthThenEndsInAnEllipsisAndNeverVanishes) {
+    const auto shrunk = [&](const std::string& text, float width) {
+        Label* label = makeBoldLabel(scene, text, 56);
+        shrinkToWidth(label, width);
+        return label;
+    };
+    for (const std::string& text :
+         {std::string("News"), std::string("A title a little too long"), std::string(5000, 'T')}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        const Label* label = shrunk(text, 610);
+        EXPECT_LE(getScaledSize(label).width, 610.5f);
+        EXPECT_GE(label->getScale(), 0.4f);
+        EXPECT_GE(getScaledSize(label).height, 0.4f * makeBoldLabel(scene, "T", 56)->getContentSize().height);
+        EXPECT_EQ(label->getString(), text);
+    }
+    EXPECT_EQ(shrunk("News", 610)->getScale(), 1);
+
+    // The width holds for the next text, which may fit whole again.
+    Label* label = shrunk(std::string(5000, 'T'), 100);
+    label->setString("OK");
+    shrinkToWidth(label, 100);
+    EXPECT_EQ(label->getScale(), 1);
+    EXPECT_EQ(label->getContentSize(), makeBoldLabel(scene, "OK", 56)->getContentSize());
+
+    // A button that fits its text to its width does the same.
+    auto* button = make<FlatButton>(scene);
+    button->setText(std::string(300, 'B'), 40);
+    button->enableAutoScale(420);
+    EXPECT_GE(button->getLabel()->getScale(), 0.4f);
+    EXPECT_LE(getScaledSize(button->getLabel()).width, 420.5f);
 }
 
 TEST_F(NodeUtils, ResetParentKeepsThePlaceOnScreenAndTheActions) {

@@ -15,6 +15,7 @@
 #include "game/player/account/SignInDialog.h"
 #include "game/player/account/SignOutDialog.h"
 #include "game/player/account/SignResultDialogs.h"
+#include "server/routes/AccountBounds.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/RawServer.h"
 #include "tests/support/TestServer.h"
@@ -58,6 +59,11 @@ TEST_F(Account, CallersShareOneRegistrationWhoseRecordOnlyTheOwnerCanRead) {
 
     EXPECT_THAT(answers, ElementsAre(true, true, true));
     EXPECT_EQ(server.count("user/register"), 1);
+    // The server takes a registration only as a small body of JSON, which no web page may send without asking.
+    const server::Request sent = server.requests("user/register").front();
+    EXPECT_EQ(sent.header("content-type"), "application/json");
+    EXPECT_THAT(sent.body, testing::StartsWith("{"));
+    EXPECT_LE(sent.body.size(), server::accounts::kMaxDeviceBytes);
     EXPECT_EQ(account().getToken(), token);
     EXPECT_TRUE(account().isGuest());
     using std::filesystem::perms;

@@ -189,12 +189,17 @@ TEST_F(RewardCodes, ManyLinksThatCannotPayShowEachMessageOnceAtATime) {
         std::ranges::count(java.events("RedeemToken"), Json("expired"), [](const Json& e) { return e["reason"]; }),
         kLinks);
 
-    // Each message comes again once the last one has been read; one that asks for a choice is never held back.
+    // Each message comes again once the last one has been read. An offer is one at a time too: the code whose offer
+    // found another open stays unused, for its link to bring again.
     redeem("CODE0");
     server.answer("bonus/", 200, R"({"status": 0, "content": {"type": "PUZZLEINDEX", "count": 7}})");
     for (const char* code : {"A", "B"}) redeem(code);
-    EXPECT_THAT(readMessages(),
-                testing::UnorderedElementsAre("The reward is expired.", "Go to level 7.", "Go to level 7."));
+    EXPECT_THAT(open<BonusConfirmDialog>(), SizeIs(2));
+    EXPECT_THAT(readMessages(), testing::UnorderedElementsAre("The reward is expired.", "Go to level 7."));
+    EXPECT_TRUE(RedeemStore::shared()->isTokenConsumed("A"));
+    EXPECT_FALSE(RedeemStore::shared()->isTokenConsumed("B"));
+    redeem("B");
+    EXPECT_THAT(readMessages(), ElementsAre("Go to level 7."));
     server.answer("bonus/", 200, R"({"status": 1})");
     redeem("CODE1");
     EXPECT_THAT(readMessages(), ElementsAre("The reward is expired."));

@@ -1,10 +1,25 @@
 #include "tests/stress/monkey/BadServer.h"
 
+#include "engine/io/Json.h"
+
 using namespace std::chrono_literals;
 using server::Request;
 using server::Response;
 
 namespace stress {
+namespace {
+
+/// An update message far too long for its dialog, which must still show a title and a way out.
+Response hostileUpdate() {
+    const engine::Json button = {{"title", std::string(300, 'B')}, {"action", "cancel"}};
+    return Response::json({{"result",
+                            {{"id", 77},
+                             {"title", std::string(5000, 'T')},
+                             {"msg", std::string(20'000, 'M')},
+                             {"buttons", {button, button, button}}}}});
+}
+
+}  // namespace
 
 BadServer::BadServer(const std::string& dataFolder, Fault fault, uint32_t seed)
     : _fault(fault),
@@ -29,6 +44,7 @@ void BadServer::setPrompt(bool prompt) {
 }
 
 Response BadServer::answer(const Request& request) {
+    if (_levels && request.target.starts_with("/api/checkUpdate")) return hostileUpdate();
     if (_saves) {
         const std::lock_guard lock(_mutex);
         if (auto save = _saves->answer(request)) return *save;

@@ -17,8 +17,8 @@ public:
     enum class Fault {
         kSlow,      ///< Answers late, in any order, and some requests not at all.
         kNonsense,  ///< Half of its answers are spoilt or are errors.
-        kHostile,   ///< Offers level packages that would bring the game down and saves that no player has, and answers
-                    ///< the rest well.
+        kHostile,   ///< Offers level packages that would bring the game down, saves that no player has and an update
+                    ///< message too long for any dialog, and answers the rest well.
     };
 
     BadServer(const std::string& dataFolder, Fault fault, uint32_t seed);

@@ -287,7 +287,10 @@ void Monkey::moveClock() {
 }
 
 void Monkey::openLink() {
-    input("link " + _dice.pick(_links));
+    // Now and then a burst of one link, as a page that opens it again and again would send: one dialog of each kind.
+    const std::string link = _dice.pick(_links);
+    const size_t times = _dice.oneIn(3) ? 2 + _dice.below(11) : 1;
+    for (size_t time = 0; time < times; ++time) input("link " + link);
 }
 
 void Monkey::changeAnswers() {

@@ -23,8 +23,8 @@ using namespace host;
 namespace stress {
 namespace {
 
-/// Each link that arrives opens its own, and deleting the data asks twice.
-constexpr std::string_view kStackingDialogs[] = {"BonusConfirmDialog", "PushUpdateDialog", "DeleteDataDialog"};
+/// A reward code's offer and its notices, one of each kind, may be open side by side, and deleting the data asks twice.
+constexpr std::string_view kStackingDialogs[] = {"BonusConfirmDialog", "DeleteDataDialog"};
 
 std::atomic<bool> exceptionEscaped = false;
 

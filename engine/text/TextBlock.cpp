@@ -31,6 +31,11 @@ void TextBlock::set(std::vector<TextSpan> spans, const TextLayout::Options& opti
     _rasterScale = 0;
 }
 
+size_t TextBlock::getLastLineStart() const {
+    const TextLayout::Line& last = _layout.lines.back();
+    return last.firstGlyph < last.endGlyph ? _layout.glyphs[last.firstGlyph].byteOffset : _layout.byteCount;
+}
+
 void TextBlock::draw(Renderer& renderer, Color4B tint, Affine toWorld) {
     if (_layout.glyphs.empty() || tint.a == 0) return;
     Rect bounds = _layout.lines.front().box;

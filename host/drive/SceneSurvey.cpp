@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <typeindex>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/EditBox.h"
 
 using namespace engine;
@@ -33,6 +35,12 @@ void survey(Node& node, int depth, std::vector<SeenNode>& seen) {
     for (Node* child : node.getChildren()) {
         if (child->getLocalZOrder() >= 0) survey(*child, depth + 1, seen);
     }
+}
+
+const TextBlock* textBlockOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return &label->getTextBlock();
+    if (const auto* richText = dynamic_cast<const RichText*>(&node)) return &richText->getTextBlock();
+    return nullptr;
 }
 
 std::string readableName(const std::type_info& type) {
@@ -92,6 +100,22 @@ int lineCountOf(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getLineCount();
     if (const auto* richText = dynamic_cast<const RichText*>(&node)) return richText->getLineCount();
     return 0;
+}
+
+TextSize textSizeOf(const Node& node) {
+    const TextBlock* block = textBlockOf(node);
+    if (!block) return {};
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const float asSet = label ? label->getFontSize() : block->getLargestSize();
+    const float ownScale = std::abs(node.getScaleY());
+    return {asSet, asSet > 0 ? block->getLargestSize() / asSet * ownScale : ownScale};
+}
+
+std::string lastLineOf(const Node& node) {
+    const TextBlock* block = textBlockOf(node);
+    const std::string text = textOf(node);
+    if (!block || block->getLastLineStart() >= text.size()) return {};
+    return text.substr(block->getLastLineStart());
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "game/level/scene/BowlStand.h"
 
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Percent.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
@@ -113,7 +114,7 @@ void BowlStand::setRoad(int number) {
 }
 
 void BowlStand::showProgress(int percent, bool animated) {
-    _percent->setString(format("%d%%", percent));
+    _percent->setString(orrin::formatPercent(percent));
     _bowl->makeRoomForLoad();
     const float y = std::min(_lift->getPositionY(), _liftRestY - kSinkDepth * percent / 100);
     if (animated) {

@@ -119,10 +119,10 @@ def shrunk(nodes, front_dialog):
 
 
 def lone_words(nodes):
-    """A text that the width wraps so that its last line is a single short word, as in "Réessaie plus | tard."."""
+    """A text that the width wraps so that its last line is one short word under several, as in "Réessaie plus | tard."."""
     for node in nodes:
-        last, paragraph = node.get("lastLine", "").strip(), node["text"].split("\n")[-1].strip()
+        last, paragraph = node["lastLine"].strip(), node["text"].split("\n")[-1].strip()
         if not last or last == paragraph or " " in last:
-            continue  # It has one line of its own, which its writer broke.
-        if sum(character.isalnum() for character in last) <= SHORT_WORD:
+            continue  # Its last line is one that its writer broke, or holds several words.
+        if " " in paragraph[: -len(last)].strip() and sum(letter.isalnum() for letter in last) <= SHORT_WORD:
             yield f"{node['text']!r} leaves {last!r} alone on its last line"

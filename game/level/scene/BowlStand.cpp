@@ -69,7 +69,7 @@ void BowlStand::build(Node& field, Vec2 bowlPosition, bool bonus, Skin* car) {
     _bowlWall = orrin::make<BowlWall>(&field, Bowl::kBodyOffset);
     _bowlWall->setPosition(centre);
 
-    _percent = orrin::makeBoldLabel(_lift, "0%", 56);
+    _percent = orrin::makeBoldLabel(_lift, orrin::formatPercent(0), 56);
     // On a short lift the figures move up, or they would sink off the screen.
     const float room = heightAboveScreenBottom(_road->getPositionY()) - _percent->getContentSize().height;
     orrin::Align(_percent).centerX().topMargin(std::clamp(room, 10.f, 36.f));

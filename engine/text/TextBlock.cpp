@@ -31,9 +31,14 @@ void TextBlock::set(std::vector<TextSpan> spans, const TextLayout::Options& opti
     _rasterScale = 0;
 }
 
-size_t TextBlock::getLastLineStart() const {
-    const TextLayout::Line& last = _layout.lines.back();
-    return last.firstGlyph < last.endGlyph ? _layout.glyphs[last.firstGlyph].byteOffset : _layout.byteCount;
+std::vector<size_t> TextBlock::getLineStarts() const {
+    std::vector<size_t> starts;
+    for (const TextLayout::Line& line : _layout.lines) {
+        // Only a last line after a line feed has no glyphs.
+        starts.push_back(line.firstGlyph < line.endGlyph ? _layout.glyphs[line.firstGlyph].byteOffset
+                                                         : _layout.byteCount);
+    }
+    return starts;
 }
 
 void TextBlock::draw(Renderer& renderer, Color4B tint, Affine toWorld) {

@@ -15,8 +15,8 @@ public:
     const TextLayout& getLayout() const { return _layout; }
     /// Of its largest span, in design pixels as set.
     float getLargestSize() const { return _largestSize; }
-    /// Where the last line as laid out starts, in bytes through all the spans.
-    size_t getLastLineStart() const;
+    /// Where each line as laid out starts, in bytes through all the spans.
+    std::vector<size_t> getLineStarts() const;
 
     /// `toWorld` places the text's top left corner. `tint` is premultiplied.
     void draw(Renderer& renderer, Color4B tint, Affine toWorld);

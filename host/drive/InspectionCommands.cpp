@@ -35,7 +35,7 @@ void tree(Driver&, const Arguments&, Json& answer) {
                          {"lines", lineCountOf(*node)},
                          {"fontSize", rounded(size.asSet, 10)},
                          {"shrink", rounded(size.shrink, 100)},
-                         {"lastLine", lastLineOf(*node)},
+                         {"lineTexts", lineTextsOf(*node)},
                          {"box", std::move(sides)},
                          {"depth", depth}});
     }

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <typeindex>
 #include <unordered_map>
@@ -111,11 +112,20 @@ TextSize textSizeOf(const Node& node) {
     return {asSet, asSet > 0 ? block->getLargestSize() / asSet * ownScale : ownScale};
 }
 
-std::string lastLineOf(const Node& node) {
+std::vector<std::string> lineTextsOf(const Node& node) {
     const TextBlock* block = textBlockOf(node);
+    if (!block) return {};
     const std::string text = textOf(node);
-    if (!block || block->getLastLineStart() >= text.size()) return {};
-    return text.substr(block->getLastLineStart());
+    const std::vector<size_t> starts = block->getLineStarts();
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t start = std::min(starts[i], text.size());
+        const size_t end = i + 1 < starts.size() ? std::min(starts[i + 1], text.size()) : text.size();
+        std::string line = text.substr(start, std::max(start, end) - start);
+        if (line.ends_with('\n')) line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace host

@@ -33,7 +33,7 @@ struct TextSize {
     float shrink = 1;
 };
 TextSize textSizeOf(const engine::Node& node);
-/// The last line in which a text is laid out; empty for a node without text.
-std::string lastLineOf(const engine::Node& node);
+/// The lines in which a text is laid out, each without the line feed that ends it; none for a node without text.
+std::vector<std::string> lineTextsOf(const engine::Node& node);
 
 }  // namespace host

@@ -11,9 +11,10 @@ sys.dont_write_bytecode = True
 import proofread
 
 
-def node(depth, text="", cls="Label", font_size=0, shrink=1, last_line=None, lines=1):
-    return {"class": cls, "name": "", "text": text, "lines": lines, "fontSize": font_size, "shrink": shrink,
-            "lastLine": text if last_line is None else last_line, "box": [0, 0, 100, 50], "depth": depth}
+def node(depth, text="", cls="Label", font_size=0, shrink=1, lines=None):
+    lines = text.split("\n") if lines is None else lines
+    return {"class": cls, "name": "", "text": text, "lines": len(lines), "fontSize": font_size, "shrink": shrink,
+            "lineTexts": lines, "box": [0, 0, 100, 50], "depth": depth}
 
 
 def menu(shrinks):
@@ -41,20 +42,20 @@ class ShrunkTest(unittest.TestCase):
 
 
 class LoneWordsTest(unittest.TestCase):
-    def test_a_wrapped_text_whose_last_line_is_one_short_word(self):
-        cases = [("Aucune vidéo pour le moment. Réessaie plus tard.", "tard.", True),
-                 ("Gagne des niveaux pour obtenir plus de pièces\xa0!", "pièces\xa0!", True),
-                 ("Aucune vidéo pour le moment. Réessaie plus tard.", "plus tard.", False),
-                 ("Bitte gib eine gültige E-Mail-Adresse ein", "E-Mail-Adresse ein", False),
-                 ("Encha o carrinho dourado de moedas extraordinárias", "extraordinárias", False),
-                 ("COMING SOON", "SOON", False),  # Two words on two lines are balanced.
-                 ("Finish the\nprevious city", "previous city", False),
-                 ("Tente\nde novo", "de novo", False),
-                 ("Vamos\nlá!", "lá!", False),  # Its writer broke it there.
-                 ("LEVEL 7", "LEVEL 7", False)]
-        for text, last, found in cases:
-            nodes = [node(0, text, last_line=last, lines=2)]
-            self.assertEqual(bool(list(proofread.lone_words(nodes))), found, text)
+    def test_a_paragraph_that_the_width_wraps_to_leave_one_short_word_on_its_last_line(self):
+        cases = [(["Aucune vidéo pour le moment. Réessaie plus ", "tard."], True),
+                 (["Gagne des niveaux pour obtenir plus de ", "pièces\xa0!"], True),
+                 (["Nenhum vídeo disponível ", "agora.", "Tente mais tarde."], True),  # Not the last paragraph.
+                 (["Aucune vidéo pour le moment. Réessaie ", "plus tard."], False),
+                 (["Encha o carrinho dourado de moedas ", "extraordinárias"], False),
+                 (["COMING ", "SOON"], False),  # Two words on two lines are balanced.
+                 (["Finish the", "previous city"], False),
+                 (["Vamos", "lá!"], False),  # Its writer broke it there.
+                 (["LEVEL 7"], False)]
+        for lines, found in cases:
+            breaks = [line.endswith(" ") for line in lines[:-1]]
+            text = "".join(line + ("" if wrapped else "\n") for line, wrapped in zip(lines, breaks)) + lines[-1]
+            self.assertEqual(bool(list(proofread.lone_words([node(0, text, lines=lines)]))), found, lines)
 
 
 if __name__ == "__main__":

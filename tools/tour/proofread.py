@@ -118,11 +118,23 @@ def shrunk(nodes, front_dialog):
                 yield f"{node['text']!r} is shrunk to {share:.0%} of the size of {largest['text']!r}"
 
 
+def paragraphs(node):
+    """Each paragraph of a text, which its own line feeds end, with the lines in which the width sets it."""
+    lines = iter(node["lineTexts"])
+    for paragraph in node["text"].split("\n"):
+        taken = [next(lines, "")]
+        while len("".join(taken)) < len(paragraph) and (line := next(lines, None)) is not None:
+            taken.append(line)
+        yield paragraph, taken
+
+
 def lone_words(nodes):
-    """A text that the width wraps so that its last line is one short word under several, as in "Réessaie plus | tard."."""
+    """A paragraph that the width wraps so that its last line is one short word under several, as in
+    "Réessaie plus | tard."."""
     for node in nodes:
-        last, paragraph = node["lastLine"].strip(), node["text"].split("\n")[-1].strip()
-        if not last or last == paragraph or " " in last:
-            continue  # Its last line is one that its writer broke, or holds several words.
-        if " " in paragraph[: -len(last)].strip() and sum(letter.isalnum() for letter in last) <= SHORT_WORD:
-            yield f"{node['text']!r} leaves {last!r} alone on its last line"
+        for paragraph, lines in paragraphs(node):
+            last, rest = lines[-1].strip(), "".join(lines[:-1]).strip()
+            if len(lines) < 2 or " " in last or " " not in rest:
+                continue  # It fits one line, or ends on several words, or is two words on two lines.
+            if sum(letter.isalnum() for letter in last) <= SHORT_WORD:
+                yield f"{node['text']!r} leaves {last!r} alone on its last line"

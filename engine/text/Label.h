@@ -90,6 +90,8 @@ public:
     void setLineSpacing(float spacing);
     float getLineSpacing() const { return _lineSpacing; }
     int getLineCount() const;
+    /// As laid out and set, shrinking included; for tools that inspect the text.
+    const TextBlock& getTextBlock() const { return *_block; }
 
     /// The label grows by the width on every side. With a width of 0 or less, only the colour of an outline changes.
     /// Bitmap fonts have no outline.

@@ -54,6 +54,8 @@ public:
     const std::string& getString() const { return _plainText; }
     /// The lines as laid out: those that the text breaks itself and those that the width wraps.
     int getLineCount() const;
+    /// As laid out and set, shrinking included; for tools that inspect the text.
+    const TextBlock& getTextBlock() const { return *_block; }
 
     /// Words wrap at the width and start at the top. An axis given as 0 follows the text, as both do at first.
     void setContentSize(Size size) override;

@@ -31,6 +31,16 @@ void TextBlock::set(std::vector<TextSpan> spans, const TextLayout::Options& opti
     _rasterScale = 0;
 }
 
+std::vector<size_t> TextBlock::getLineStarts() const {
+    std::vector<size_t> starts;
+    for (const TextLayout::Line& line : _layout.lines) {
+        // Only a last line after a line feed has no glyphs.
+        starts.push_back(line.firstGlyph < line.endGlyph ? _layout.glyphs[line.firstGlyph].byteOffset
+                                                         : _layout.byteCount);
+    }
+    return starts;
+}
+
 void TextBlock::draw(Renderer& renderer, Color4B tint, Affine toWorld) {
     if (_layout.glyphs.empty() || tint.a == 0) return;
     Rect bounds = _layout.lines.front().box;

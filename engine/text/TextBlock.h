@@ -13,6 +13,10 @@ public:
 
     const std::vector<TextSpan>& getSpans() const { return _spans; }
     const TextLayout& getLayout() const { return _layout; }
+    /// Of its largest span, in design pixels as set.
+    float getLargestSize() const { return _largestSize; }
+    /// Where each line as laid out starts, in bytes through all the spans.
+    std::vector<size_t> getLineStarts() const;
 
     /// `toWorld` places the text's top left corner. `tint` is premultiplied.
     void draw(Renderer& renderer, Color4B tint, Affine toWorld);

@@ -5,19 +5,12 @@
 #include "Velko/Classes/net/PageUrls.h"
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/render/TextureCache.h"
-#include "engine/text/Label.h"
 #include "game/dialogs/StorePage.h"
 #include "platform/bridge/Velko.h"
 
 using namespace engine;
 using orrin::findChildById;
 using orrin::onClick;
-
-namespace {
-
-constexpr const char* kCopyright = "© The Trundle team";
-
-}  // namespace
 
 void AboutDialog::makeContent() {
     _content = orrin::makeNodeWithXml(nullptr, "layout/about_dialog.xml");
@@ -29,7 +22,6 @@ void AboutDialog::makeContent() {
         Stats::onEvent("About_update_click");
     });
     tryShowGdprBtn();
-    if (auto* notice = findChildById<Label>(_content, "copyright")) notice->setString(kCopyright);
     Stats::onEvent("About_dialog_show");
 }
 

@@ -14,6 +14,9 @@ class Node;
 /// width (design pixels), the label shrinks to it whenever the text is wider, as days and hours are in some languages.
 void runCountDown(engine::Label* label, std::time_t end, float width = 0);
 
+/// The room for the time in the race dialogs' pill, right of its clock, with a margin on either side (design pixels).
+constexpr float kRacePillTimeWidth = 184;
+
 /// 0 when there is no total.
 float percentOf(int done, int total);
 

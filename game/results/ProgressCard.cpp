@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Percent.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/NodeUtils.h"
 #include "Velko/Classes/widgets/OrrinProgressTimer.h"
@@ -91,7 +92,7 @@ void ProgressCard::makeBar() {
     Align(_percentLabel).center();
 
     _counter = orrin::ScoreController::create(_percentLabel);
-    _counter->setFormat("%d%%");
+    _counter->setFormatter([](int percent) { return orrin::formatPercent(percent); });
     _counter->setScore(static_cast<int>(_fromPercent));
     // However large the step, the count takes a third of a second.
     if (_toPercent > _fromPercent) _counter->setSpeed(100 / (_toPercent - _fromPercent) / 5);

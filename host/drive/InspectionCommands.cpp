@@ -28,10 +28,14 @@ void tree(Driver&, const Arguments&, Json& answer) {
         Json sides = Json::array();
         for (const float side : {box.minX(), box.minY(), box.size.width, box.size.height})
             sides.push_back(rounded(side, 10));
+        const TextSize size = textSizeOf(*node);
         nodes.push_back({{"class", classNameOf(*node)},
                          {"name", node->getName()},
                          {"text", textOf(*node)},
                          {"lines", lineCountOf(*node)},
+                         {"fontSize", rounded(size.asSet, 10)},
+                         {"shrink", rounded(size.shrink, 100)},
+                         {"lineTexts", lineTextsOf(*node)},
                          {"box", std::move(sides)},
                          {"depth", depth}});
     }

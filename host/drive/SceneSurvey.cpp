@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <typeindex>
 #include <unordered_map>
 
@@ -9,6 +11,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/EditBox.h"
 
 using namespace engine;
@@ -33,6 +36,12 @@ void survey(Node& node, int depth, std::vector<SeenNode>& seen) {
     for (Node* child : node.getChildren()) {
         if (child->getLocalZOrder() >= 0) survey(*child, depth + 1, seen);
     }
+}
+
+const TextBlock* textBlockOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return &label->getTextBlock();
+    if (const auto* richText = dynamic_cast<const RichText*>(&node)) return &richText->getTextBlock();
+    return nullptr;
 }
 
 std::string readableName(const std::type_info& type) {
@@ -92,6 +101,31 @@ int lineCountOf(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->getLineCount();
     if (const auto* richText = dynamic_cast<const RichText*>(&node)) return richText->getLineCount();
     return 0;
+}
+
+TextSize textSizeOf(const Node& node) {
+    const TextBlock* block = textBlockOf(node);
+    if (!block) return {};
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const float asSet = label ? label->getFontSize() : block->getLargestSize();
+    const float ownScale = std::abs(node.getScaleY());
+    return {asSet, asSet > 0 ? block->getLargestSize() / asSet * ownScale : ownScale};
+}
+
+std::vector<std::string> lineTextsOf(const Node& node) {
+    const TextBlock* block = textBlockOf(node);
+    if (!block) return {};
+    const std::string text = textOf(node);
+    const std::vector<size_t> starts = block->getLineStarts();
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t start = std::min(starts[i], text.size());
+        const size_t end = i + 1 < starts.size() ? std::min(starts[i + 1], text.size()) : text.size();
+        std::string line = text.substr(start, std::max(start, end) - start);
+        if (line.ends_with('\n')) line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace host

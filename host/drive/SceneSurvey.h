@@ -25,5 +25,15 @@ std::string classNameOf(const engine::Node& node);
 std::string textOf(const engine::Node& node);
 /// The lines in which a label or a rich text is laid out, wrapped ones included; 0 for other nodes.
 int lineCountOf(const engine::Node& node);
+struct TextSize {
+    /// The label's font size, or a rich text's largest, in design pixels, before any shrinking or scaling. 0 for a
+    /// node without text.
+    float asSet = 0;
+    /// The share of that at which the node draws it, as a label shrinks it to its dimensions and its own scale does.
+    float shrink = 1;
+};
+TextSize textSizeOf(const engine::Node& node);
+/// The lines in which a text is laid out, each without the line feed that ends it; none for a node without text.
+std::vector<std::string> lineTextsOf(const engine::Node& node);
 
 }  // namespace host

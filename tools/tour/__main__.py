@@ -28,7 +28,9 @@ def walk(options, chapters, phones, camera=None):
 
         def watch(game, screen):
             nodes = game.run("tree")["nodes"]
-            found = [*proofread.faults(nodes, game.front_dialog()), *proofread.own_breaks(nodes, phone.language)]
+            front = game.front_dialog()
+            found = [*proofread.faults(nodes, front), *proofread.shrunk(nodes, front), *proofread.lone_words(nodes),
+                     *proofread.own_breaks(nodes, phone.language)]
             found += [f"{name} is missing" for name in game.run("events")["missing"]]
             faults.extend(f"{screen}: {fault}" for fault in found)
             if camera:

@@ -11,6 +11,10 @@ GROUNDS = ("Scale9Sprite", "ClaimButton")
 CAPTIONED = ("progress_bg",)  # Grounds whose texts hang below them.
 # Languages written without blanks between words, which a line may end inside of: their texts carry their own breaks.
 UNSPACED = ("ja", "zh", "zh_TW")
+# A text drawn at less than this share of the size of its siblings looks squeezed in beside them.
+SHRUNK = 0.75
+# A wrapped text whose last line is one word of no more letters than this leaves the word hanging.
+SHORT_WORD = 6
 
 
 def ink(node):
@@ -55,12 +59,17 @@ def ground_of(ancestors):
             return ancestor
 
 
-def faults(nodes, front_dialog):
-    """`nodes` is the driver's tree. Whatever lies behind the front dialog is not read."""
-    screen = edges(next(node for node in nodes if node["depth"] == 0))
+def in_front(nodes, front_dialog):
+    """The nodes of the front dialog and those before it; whatever lies behind it is not read."""
     start = max((i for i, node in enumerate(nodes) if node["class"] in (front_dialog, *VEILS)), default=0)
+    return nodes[start:]
+
+
+def faults(nodes, front_dialog):
+    """`nodes` is the driver's tree."""
+    screen = edges(next(node for node in nodes if node["depth"] == 0))
     shown = []
-    for node, ancestors in texts(nodes[start:]):
+    for node, ancestors in texts(in_front(nodes, front_dialog)):
         classes = [ancestor["class"] for ancestor in ancestors]
         if "Toast" in classes:
             continue
@@ -86,3 +95,46 @@ def own_breaks(nodes, language):
     for node in nodes:
         if node["lines"] > node["text"].count("\n") + 1:
             yield f"{node['text']!r} wraps where it has no break of its own"
+
+
+def shrunk(nodes, front_dialog):
+    """A text that its label shrinks far more than its siblings, as a long word among short ones on buttons alike.
+    Siblings are the texts of one size as set, under one parent or in parents of one class under one grandparent."""
+    families = {}
+    for node, ancestors in texts(in_front(nodes, front_dialog)):
+        if not ancestors:
+            continue
+        parent, grandparent = ancestors[-1], ancestors[-2] if len(ancestors) > 1 else None
+        families.setdefault(("parent", id(parent), node["fontSize"]), []).append(node)
+        if grandparent:
+            families.setdefault(("cousin", id(grandparent), parent["class"], node["fontSize"]), []).append(node)
+    found = set()
+    for family in families.values():
+        largest = max(family, key=lambda node: node["shrink"])
+        for node in family:
+            if node["shrink"] < SHRUNK * largest["shrink"] and node["text"] not in found:
+                found.add(node["text"])
+                share = node["shrink"] / largest["shrink"]
+                yield f"{node['text']!r} is shrunk to {share:.0%} of the size of {largest['text']!r}"
+
+
+def paragraphs(node):
+    """Each paragraph of a text, which its own line feeds end, with the lines in which the width sets it."""
+    lines = iter(node["lineTexts"])
+    for paragraph in node["text"].split("\n"):
+        taken = [next(lines, "")]
+        while len("".join(taken)) < len(paragraph) and (line := next(lines, None)) is not None:
+            taken.append(line)
+        yield paragraph, taken
+
+
+def lone_words(nodes):
+    """A paragraph that the width wraps so that its last line is one short word under several, as in
+    "Réessaie plus | tard."."""
+    for node in nodes:
+        for paragraph, lines in paragraphs(node):
+            last, rest = lines[-1].strip(), "".join(lines[:-1]).strip()
+            if len(lines) < 2 or " " in last or " " not in rest:
+                continue  # It fits one line, or ends on several words, or is two words on two lines.
+            if sum(letter.isalnum() for letter in last) <= SHORT_WORD:
+                yield f"{node['text']!r} leaves {last!r} alone on its last line"

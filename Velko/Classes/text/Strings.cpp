@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Velko/Classes/text/KoreanParticles.h"
 #include "Velko/Classes/text/Language.h"
 #include "engine/core/Missing.h"
 #include "engine/io/Files.h"
@@ -95,7 +96,9 @@ std::string L_STR(const std::string& key) {
 }
 
 std::string formatLocalized(const std::string& key, FormatArgs args) {
-    if (auto text = tryFormat(L_STR(key), args)) return *std::move(text);
+    if (auto text = tryFormat(L_STR(key), args)) {
+        return getLang() == kKorean ? fitKoreanParticles(*std::move(text)) : *std::move(text);
+    }
     if (const auto english = gBaseTable.find(key); english != gBaseTable.end()) {
         if (auto text = tryFormat(english->second, args)) return *std::move(text);
     }

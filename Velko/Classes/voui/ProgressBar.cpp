@@ -3,6 +3,7 @@
 #include "Velko/Classes/cache/OrrinCache.h"
 #include "Velko/Classes/layout/Attributes.h"
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Percent.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/voui/WidgetSheet.h"
 #include "Velko/Classes/widgets/OrrinProgressTimer.h"
@@ -107,7 +108,7 @@ void ProgressBar::setTextOutline(Color4B color, int width) {
 
 void ProgressBar::updateText() {
     if (_format == TextFormat::kNumber) return _text->setString(format("%d/%d", _current, _max));
-    _text->setString(format("%lld%%", _max != 0 ? 100LL * _current / _max : 0));
+    _text->setString(formatPercent(_max != 0 ? 100LL * _current / _max : 0));
 }
 
 // Sparks

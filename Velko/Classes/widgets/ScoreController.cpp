@@ -66,7 +66,9 @@ void ScoreController::update(float seconds) {
 
 void ScoreController::updateLabelText() {
     auto* label = dynamic_cast<Label*>(getParent());
-    if (label) label->setString(formatChecked(_format.empty() ? "%d" : _format, "%d", _current));
+    if (!label) return;
+    label->setString(_formatter ? _formatter(_current)
+                                : formatChecked(_format.empty() ? "%d" : _format, "%d", _current));
 }
 
 void ScoreController::onEnter() {

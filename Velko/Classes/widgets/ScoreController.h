@@ -19,6 +19,8 @@ public:
 
     /// With one integer conversion, such as "%d%%". Empty shows the bare number.
     void setFormat(std::string format) { _format = std::move(format); }
+    /// Writes the number instead of the format, for a text that a format cannot say, such as a percentage.
+    void setFormatter(std::function<std::string(int)> formatter) { _formatter = std::move(formatter); }
     /// A count takes `speed` sixtieths of a second for each unit, within the range below. 1 unless set.
     void setSpeed(float speed) { _speed = speed; }
     /// 0.2 to 0.6 s unless set.
@@ -51,6 +53,7 @@ private:
     float _minDuration = 0.2f;
     float _maxDuration = 0.6f;
     std::string _format;
+    std::function<std::string(int)> _formatter;
     engine::ease::Curve _easing = engine::ease::linear;
     std::function<void(int)> _onChange;
 };

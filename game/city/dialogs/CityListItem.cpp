@@ -76,9 +76,9 @@ void CityListItem::showLock() {
     Node* cover = makeCover(_frame, "city/img_lock_bg.png", 50, {212, 244});
     Align(orrin::makeSprite(cover, "city/icon_lock_city.png")).center({0, 44});
 
-    const int language = orrin::getLang();
-    const bool terse =
-        language == orrin::kEnglish || language == orrin::kChinese || language == orrin::kTraditionalChinese;
+    // English fits the cover at full size; the others' tips are longer, and Chinese and Japanese, whose characters
+    // are as tall as a whole line of Latin letters, read at the others' size too.
+    const bool terse = orrin::getLang() == orrin::kEnglish;
     Label* tip = makeCaption(cover, "CITY_UNLOCK_TIP", 28, -47);
     tip->setMaxLineWidth(terse ? 204 : 300);
     tip->setScale(terse ? 1 : 0.66f);

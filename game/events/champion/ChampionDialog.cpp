@@ -57,7 +57,7 @@ void ChampionDialog::makeContent() {
     ChampionManager* race = ChampionManager::shared();
     race->updateEventState();
     _content = orrin::makeNodeWithXml(nullptr, "layout/champion/dialog_champion.xml");
-    runCountDown(findChildById<Label>(_content, "label_time"), race->getEndTime());
+    runCountDown(findChildById<Label>(_content, "label_time"), race->getEndTime(), kRacePillTimeWidth);
     if (auto* goal = findChildById<Label>(_content, "label_goal")) {
         goal->setString(race->isEnded() ? orrin::L_STR("CHAMPION_OVER")
                                         : orrin::L_FMT("CHAMPION_GOAL", race->getRewardLevel()));

@@ -34,7 +34,7 @@ void ChampionWelcome::makeContent() {
     orrin::onClick(_content, "btn_ok", [this] { choose(kPlay); });
     orrin::onClick(_content, "btn_later", [this] { choose(kLater); });
     if (velko::getIntConfig("Champion_start_button") == 1) dropLaterButton();
-    runCountDown(orrin::findChildById<Label>(_content, "label_time"), race->getEndTime());
+    runCountDown(orrin::findChildById<Label>(_content, "label_time"), race->getEndTime(), kRacePillTimeWidth);
 }
 
 void ChampionWelcome::choose(Choice choice) {

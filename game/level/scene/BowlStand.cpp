@@ -1,6 +1,7 @@
 #include "game/level/scene/BowlStand.h"
 
 #include "Velko/Classes/text/Labels.h"
+#include "Velko/Classes/text/Percent.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
@@ -68,7 +69,7 @@ void BowlStand::build(Node& field, Vec2 bowlPosition, bool bonus, Skin* car) {
     _bowlWall = orrin::make<BowlWall>(&field, Bowl::kBodyOffset);
     _bowlWall->setPosition(centre);
 
-    _percent = orrin::makeBoldLabel(_lift, "0%", 56);
+    _percent = orrin::makeBoldLabel(_lift, orrin::formatPercent(0), 56);
     // On a short lift the figures move up, or they would sink off the screen.
     const float room = heightAboveScreenBottom(_road->getPositionY()) - _percent->getContentSize().height;
     orrin::Align(_percent).centerX().topMargin(std::clamp(room, 10.f, 36.f));
@@ -113,7 +114,7 @@ void BowlStand::setRoad(int number) {
 }
 
 void BowlStand::showProgress(int percent, bool animated) {
-    _percent->setString(format("%d%%", percent));
+    _percent->setString(orrin::formatPercent(percent));
     _bowl->makeRoomForLoad();
     const float y = std::min(_lift->getPositionY(), _liftRestY - kSinkDepth * percent / 100);
     if (animated) {

@@ -6,6 +6,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Pixels.h"
 
@@ -130,6 +131,29 @@ TEST(Label, BreaksEachScriptInItsOwnWay) {
     };
     EXPECT_EQ(secondLineStartsAt("拉出别针。", 4.5f), "针。");
     EXPECT_EQ(secondLineStartsAt("핀을 당기세요", 5), "당기세요");
+}
+
+TEST(Label, TellsWhereEachLineStartsAndTheSizeItIsSetAt) {
+    Label* wrapped = pixelLabel("rr gg  rrr\ng");
+    wrapped->setDimensions(5, 0);
+    EXPECT_EQ(wrapped->getTextBlock().getLineStarts(), (std::vector<size_t>{0, 7, 11}));
+
+    // A word joiner after the hyphen keeps "E-Mail" on one line, where a plain hyphen lets the line end.
+    const auto secondLineStart = [](const std::string& text) {
+        Label* label = systemLabel(text, 30);
+        label->setDimensions(systemLabel("gültige E-Ma", 30)->getContentSize().width, 0);
+        return label->getTextBlock().getLineStarts().at(1);
+    };
+    EXPECT_EQ(secondLineStart("gültige E-Mail-Adresse"), std::string("gültige E-").size());
+    EXPECT_EQ(secondLineStart("gültige E-\u2060Mail-Adresse"), std::string("gültige ").size());
+
+    Label* shrunk = systemLabel("Herausforderungen", 50);
+    EXPECT_EQ(shrunk->getTextBlock().getLargestSize(), 50);
+    shrunk->setDimensions(shrunk->getContentSize().width * 0.6f, 0);
+    shrunk->enableWrap(false);
+    shrunk->setOverflow(Label::Overflow::kShrink);
+    EXPECT_LT(shrunk->getTextBlock().getLargestSize(), 0.61f * 50);
+    EXPECT_GT(shrunk->getTextBlock().getLargestSize(), 0.5f * 50);
 }
 
 TEST(Label, CaretsAndPointsAgree) {

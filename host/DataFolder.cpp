@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -67,7 +68,11 @@ std::string faultInUse(const std::string& path) {
                               nullptr);
     }
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-    const std::string fault = result == SQLITE_OK || damaged ? std::string() : sqlite3_errmsg(db);
+    // A disk without room for the journals is the player's to mend while the game plays on: it tells them so, and
+    // saves again once there is room.
+    const int error = result == SQLITE_OK ? 0 : sqlite3_system_errno(db);
+    const bool noRoom = result == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG;
+    const std::string fault = result == SQLITE_OK || damaged || noRoom ? std::string() : sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     return fault;
 }

@@ -11,7 +11,7 @@ class Puzzle;
 namespace level_bounds {
 
 constexpr int kMaxBallGroups = 50;     // [5]
-constexpr int kMaxBalls = 2000;        // [240], also once every big ball has split
+constexpr int kMaxBalls = 2000;        // [240], also once every ball that may be drawn big has split
 constexpr int kMaxPins = 100;          // [10]
 constexpr int kMaxPressPins = 20;      // [2]
 constexpr int kMaxMagnets = 20;        // [2]
@@ -26,8 +26,8 @@ constexpr float kMaxBallRadius = 375;  // [52] Half the width of the screen.
 /// A level's MessagePack map, before it is read [2449]. One at every bound above takes less.
 constexpr std::size_t kMaxMapBytes = 64u << 10;
 
-/// Why the level breaks a bound, such as "1000000 pins, more than 100"; empty when it keeps them all. Every place must
-/// be a finite number inside the level, from (0, 0) to its design size.
+/// Why the level breaks a bound, such as "1000000 pins, more than 100"; empty when it keeps them all. Every number of
+/// its map must be finite, and every place inside the level, from (0, 0) to its design size.
 std::string findBreach(const Puzzle& level);
 
 }  // namespace level_bounds

@@ -83,6 +83,8 @@ private:
     void saveMetaFile() const;
     void checkToDownloadPkg();
     void scheduleCheckToDownloadPkg();
+    /// A chunk of that digest is in place, verified, in the remote home or the offer.
+    bool holdsVerified(const std::string& md5) const;
     void copyResourceFromLocal();
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onFileTaskFailure(const engine::DownloadTask& task);

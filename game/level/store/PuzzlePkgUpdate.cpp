@@ -109,11 +109,20 @@ void PuzzlePkg::checkToDownloadPkg() {
     if (_cursor >= offer.resources.size()) return takeOffer();
 
     _fetching = offer.resources[_cursor];
-    if (_buildIn && _cursor < _buildIn->download.size() && _buildIn->download[_cursor].md5 == _fetching->md5) {
+    if (holdsVerified(_fetching->md5)) {
+        // Its file is in use already, in another place: writing it again would leave the levels in use without it
+        // should the new copy arrive damaged.
+        verifyAfter([] { return true; });
+    } else if (_buildIn && _cursor < _buildIn->download.size() && _buildIn->download[_cursor].md5 == _fetching->md5) {
         copyResourceFromLocal();
     } else {
         _downloader.download(_fetching->url, getDataFile(Type::kRemote, *_fetching), {}, std::max(_fetching->size, 0));
     }
+}
+
+bool PuzzlePkg::holdsVerified(const std::string& md5) const {
+    const auto lists = [&](const PkgInfo& meta) { return std::ranges::count(meta.download, md5, &Resource::md5) > 0; };
+    return !md5.empty() && (lists(_remote) || (_offer && lists(*_offer)));
 }
 
 void PuzzlePkg::scheduleCheckToDownloadPkg() {
@@ -202,10 +211,7 @@ void PuzzlePkg::refuseOffer(const std::string& reason) {
 }
 
 void PuzzlePkg::removeDataFile(const Resource& chunk) const {
-    const auto lists = [&](const PkgInfo& meta) {
-        return std::ranges::count(meta.download, chunk.md5, &Resource::md5) > 0;
-    };
-    if (chunk.md5.empty() || lists(_remote) || (_offer && lists(*_offer))) return;
+    if (chunk.md5.empty() || holdsVerified(chunk.md5)) return;
     // Behind the meta in the queue, so that a crash never leaves it naming a file that has gone.
     TaskQueue::io().post([file = getDataFile(Type::kRemote, chunk)] { files::remove(file); });
 }

@@ -43,6 +43,7 @@ PuzzlePkg::PuzzlePkg(PuzzleType kind, PlayHistory& history) : _kind(kind), _hist
     _downloader.setOnSuccess([this](const DownloadTask& task) { onFileTaskSuccess(task); });
     _downloader.setOnError([this](const DownloadTask& task, const std::string&) { onFileTaskFailure(task); });
     createPermanentDir();
+    orrin::content_room::watch(getCacheDir(Type::kRemote));
     loadData();
 }
 

@@ -109,6 +109,15 @@ void PuzzlePkg::checkToDownloadPkg() {
     if (_cursor >= offer.resources.size()) return takeOffer();
 
     _fetching = offer.resources[_cursor];
+    if (!holdsVerified(_fetching->md5)) {
+        _room = orrin::content_room::claim(std::max(_fetching->size, 0),
+                                           format("%s levels of build %d", getDebugName(), offer.buildNum));
+        // Its line has said why: the chunks that came for the offer go with it, and a later offer is weighed anew.
+        if (!_room) {
+            _fetching.reset();
+            return dropOffer();
+        }
+    }
     if (holdsVerified(_fetching->md5)) {
         // Its file is in use already, in another place: writing it again would leave the levels in use without it
         // should the new copy arrive damaged.
@@ -141,6 +150,7 @@ void PuzzlePkg::onFileTaskSuccess(const DownloadTask&) {
 
 void PuzzlePkg::onFileTaskFailure(const DownloadTask&) {
     _fetching.reset();
+    _room.reset();
     scheduleCheckToDownloadPkg();
 }
 
@@ -180,6 +190,7 @@ std::string PuzzlePkg::findUnplayableLevel(const std::string& file) {
 
 void PuzzlePkg::updatePkgInfo(const Verdict& verdict) {
     const Resource fetched = *std::exchange(_fetching, std::nullopt);
+    _room.reset();  // Now on the disk, or gone.
     if (verdict.kind != Verdict::kWhole) removeDataFile(fetched);
     if (verdict.kind == Verdict::kDamaged) return scheduleCheckToDownloadPkg();
 
@@ -206,6 +217,10 @@ void PuzzlePkg::refuseOffer(const std::string& reason) {
         _remote.buildNum = 0;
         saveMetaFile();
     }
+    dropOffer();
+}
+
+void PuzzlePkg::dropOffer() {
     _offer.reset();
     removeUnlistedFiles();
 }

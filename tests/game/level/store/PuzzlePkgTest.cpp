@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <climits>
+#include <filesystem>
 #include <limits>
 
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "game/level/model/LevelBounds.h"
 #include "game/level/store/PlayHistory.h"
 #include "game/level/store/PuzzlePkg.h"
@@ -149,6 +153,38 @@ TEST_F(PuzzlePkgTest, DownloadedLevelsThatCannotBeReadAnyMoreGiveWayToTheBuiltIn
         return line.find("levels of build 13 refused: level 1 ") != std::string::npos;
     }));
     EXPECT_EQ(idsOf(*launch()), range(1, 5));
+}
+
+TEST_F(PuzzlePkgTest, ABuildIsFetchedOnlyWhileContentFromTheServerHasRoomOnTheDisk) {
+    const std::string filler = writable + "filler/room";
+    orrin::content_room::watch(files::directory(filler));
+    files::write(filler, "");
+    const auto fill = [&](const std::vector<std::string>& paths, int64_t spare) {
+        int64_t needs = 0;
+        for (const std::string& path : paths) needs += files::size(content + path);
+        std::filesystem::resize_file(filler, 0);
+        std::filesystem::resize_file(filler, orrin::content_room::kMaxBytes - orrin::content_room::taken() - needs +
+                                                 static_cast<uint64_t>(-spare));
+    };
+    // Just room for all of its chunks.
+    fill(publish(13, {{7, 8}, {9, 10}, {11}}), 0);
+    const auto package = launch();
+    update(*package);
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+    EXPECT_EQ(storedBuild(), 13);
+
+    // A byte short of room for the last: the chunks that came are dropped, and the levels in use stay.
+    const auto paths = publish(14, {{21, 22}, {23, 24}, {25}});
+    fill(paths, -1);
+    test::LogLines log;
+    update(*package);
+    EXPECT_EQ(server.count(paths[2]), 0);
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
+    EXPECT_EQ(storedBuild(), 13);
+    EXPECT_EQ(files::list(remote).size(), 4u);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(
+                               "No room for Classic levels of build 14: content from the server takes 256.0 MB of")));
 }
 
 TEST_F(PuzzlePkgTest, IgnoresABuildThatIsNotNewer) {

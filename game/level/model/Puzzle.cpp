@@ -40,7 +40,7 @@ bool mayDrawBig(const BallData& group) {
     return isBigBallRadius(std::max(group.minRadius, group.maxRadius));
 }
 
-/// Whether the map holds a number that a float cannot hold. Walked without recursion, for a map may nest deeply.
+/// False when the map holds a number that a float cannot hold. Walked without recursion, for a map may nest deeply.
 bool holdsOnlyFiniteNumbers(const Json& map) {
     std::vector<const Json*> pending = {&map};
     while (!pending.empty()) {

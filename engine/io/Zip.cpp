@@ -72,6 +72,11 @@ public:
         return done;
     }
 
+    std::optional<std::uint64_t> currentSize() {
+        const auto info = currentInfo();
+        return info ? std::optional(info->uncompressed_size) : std::nullopt;
+    }
+
 private:
     std::optional<unz_file_info64> currentInfo(std::span<char> name = {}) {
         unz_file_info64 info;
@@ -105,6 +110,18 @@ std::vector<std::string> listEntries(const std::string& archive, const Limits& l
         return true;
     });
     return whole ? names : std::vector<std::string>();
+}
+
+std::optional<std::uint64_t> unpackedSize(const std::string& archive, const Limits& limits) {
+    Reader reader(archive);
+    std::uint64_t total = 0;
+    const bool whole = reader.forEachEntry(limits.entries, [&](const std::string&) {
+        const auto size = reader.currentSize();
+        // Held short of wrapping, for a directory may claim any size.
+        if (size) total += std::min(*size, UINT64_MAX / 2 - total);
+        return size.has_value();
+    });
+    return whole ? std::optional(total) : std::nullopt;
 }
 
 bool extract(const std::string& archive, const std::string& folder, const Limits& limits) {

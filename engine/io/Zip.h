@@ -24,6 +24,10 @@ std::optional<Bytes> readEntry(const std::string& archive, const std::string& en
 /// The entries' names in archive order; empty when the archive cannot be read.
 std::vector<std::string> listEntries(const std::string& archive, const Limits& limits = {});
 
+/// What the entries take once unpacked, as the archive's directory says; `extract` writes no more than that. Nothing
+/// when the archive cannot be read or breaks a limit of entries.
+std::optional<std::uint64_t> unpackedSize(const std::string& archive, const Limits& limits = {});
+
 /// Unpacks every entry into `folder`, creating it and its sub-folders. Fails, with a log line, on a name that would
 /// leave the folder, a broken limit, a bad checksum or a write error; entries unpacked before that stay, and the file
 /// of the failed entry is left as it was. Entries go to their files through a small buffer, whatever their size.

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "game/level/model/LevelBounds.h"
+#include "game/level/model/Puzzle.h"
 #include "tests/support/Drive.h"
 
 using namespace engine;
@@ -31,14 +34,39 @@ TEST(Driver, AnswersABadCommandWithAnErrorAndGoesOn) {
 
 TEST(Driver, RefusesALevelFileOutOfBoundsAndSaysWhy) {
     const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
-    const std::string file = files::getWritablePath() + "pins.json";
-    files::write(file, dumpJson({{"b", {{{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}}}},
-                                 {"p", std::vector<Json>(101, pin)}}));
+    const auto balls = [](int count, double least, double most) {
+        return Json{{"b", {{{"p", {375, 900}}, {"n", count}, {"min", least}, {"max", most}}}}};
+    };
+    const int mostBig = level_bounds::kMaxBalls / kBallsPerBigBall;
+    struct Case {
+        std::string text;
+        std::string refusal;  ///< Empty for a level that is played.
+    };
+    const Case cases[] = {
+        {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"p", std::vector<Json>(101, pin)}}), "101 pins, more than 100"},
+        // Balls that may be drawn big count ten each, as the level splits them.
+        {dumpJson(balls(mostBig + 1, 39.9, 40.1)), format("%d balls once split, more than", (mostBig + 1) * 10)},
+        {dumpJson(balls(mostBig, 39.9, 40.1)), ""},
+        {dumpJson(balls(1, level_bounds::kMinBallRadius - 0.01, 12)), "a ball radius outside"},
+        {dumpJson(balls(1, level_bounds::kMinBallRadius, 12)), ""},
+        // Text has no infinities, and a number too large for a float reads as one.
+        {R"({"b": [{"p": [375, 900], "n": 1, "min": 9, "max": 12}], "bomb": [[100, -1e999]]})",
+         "cannot read a level map"},
+        {R"({"b": [{"p": [375, 900], "n": 1, "min": 9, "max": 12}], "p": [{"h": [1e39, 200], "t": [300, 200]}]})",
+         "a number that is not finite"},
+    };
     Drive game;
-    const Json answer = game.ask("level " + file);
-    EXPECT_EQ(answer["ok"], false);
-    EXPECT_THAT(opt(answer, "error", ""), HasSubstr("101 pins, more than 100"));
-    EXPECT_EQ(game.state()["scene"], "SplashScene");
+    for (const auto& [text, refusal] : cases) {
+        const std::string file = files::getWritablePath() + "level.json";
+        files::write(file, text);
+        const Json answer = game.ask("level " + file);
+        EXPECT_EQ(answer["ok"], refusal.empty()) << text.substr(0, 100);
+        if (!refusal.empty()) {
+            EXPECT_THAT(opt(answer, "error", ""), HasSubstr(refusal));
+        } else {
+            EXPECT_EQ(game.state()["kind"], 0) << text.substr(0, 100);
+        }
+    }
 }
 
 TEST(Driver, TheSameSeedTimeAndCommandsGiveTheSameAnswersAndPictures) {

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "Velko/Classes/net/NetworkUtils.h"
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/TaskQueue.h"
 #include "engine/io/Zip.h"
@@ -18,6 +20,10 @@ namespace orrin {
 namespace {
 
 using State = EventAsset::State;
+
+std::string describe(const EventAsset* asset) {
+    return format("event bundle %d", asset->id);
+}
 
 std::string listPath() {
     return getEventCacheDir() + "/assets.json";  // MessagePack, in spite of its name.
@@ -53,6 +59,8 @@ EventAssetManager::EventAssetManager() {
     _downloader.setOnError(std::bind_front(&EventAssetManager::onFileTaskFailure, this));
     createCacheDir();
     createPermanentDir();
+    content_room::watch(getEventCacheDir());
+    content_room::watch(permanentDir());
     loadLocalAssets();
 }
 
@@ -156,8 +164,14 @@ void EventAssetManager::downloadAsset(EventAsset* asset) {
 
 void EventAssetManager::startTransfer(EventAsset* asset) {
     const std::string zipPath = getZipStoragePath(asset);
-    const bool isFree = _transfers.try_emplace(zipPath, Transfer{asset, clock::now()}).second;
-    if (isFree) _downloader.download(asset->resource, zipPath);
+    if (_transfers.contains(zipPath)) return;
+    const std::uint64_t room = content_room::left(describe(asset));
+    if (room == 0) {
+        asset->st = State::kFailed;
+        return saveLocalAssets();
+    }
+    _transfers.emplace(zipPath, Transfer{asset, clock::now()});
+    _downloader.download(asset->resource, zipPath, {}, std::min(room, content_room::kMaxZipBytes));
 }
 
 void EventAssetManager::onFileTaskSuccess(const DownloadTask& task) {
@@ -229,7 +243,9 @@ std::string EventAssetManager::getUnzipStoragePath(const EventAsset* asset) {
 }
 
 bool EventAssetManager::decompressAsset(const EventAsset* asset) {
-    return zip::extractWhole(getZipStoragePath(asset), getUnzipStoragePath(asset));
+    const std::string zipPath = getZipStoragePath(asset);
+    const auto room = content_room::claim(zip::unpackedSize(zipPath).value_or(0), describe(asset));
+    return room && zip::extractWhole(zipPath, getUnzipStoragePath(asset), {.totalBytes = room->bytes()});
 }
 
 void EventAssetManager::deleteFiles(const EventAsset* asset) {

@@ -44,7 +44,8 @@ public:
 
     static std::string getZipStoragePath(const EventAsset* asset);
     static std::string getUnzipStoragePath(const EventAsset* asset);
-    /// Touches only the bundle's zip and folders, so it may run on any thread.
+    /// Touches only the bundle's zip and folders, so it may run on any thread. Fails, with a line, when what the zip
+    /// holds has no room on the disk.
     static bool decompressAsset(const EventAsset* asset);
 
     void loadLocalAssets();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Zip.h"
@@ -35,8 +36,10 @@ std::string EventFolder::getPath() const {
 }
 
 bool EventFolder::unpack() const {
+    const auto room = orrin::content_room::claim(zip::unpackedSize(getZipPath()).value_or(0),
+                                                 "travel event " + std::to_string(_eventIndex));
     // Whole, for two files are enough for the folder to count as ready.
-    return zip::extractWhole(getZipPath(), getPath());
+    return room && zip::extractWhole(getZipPath(), getPath(), {.totalBytes = room->bytes()});
 }
 
 bool EventFolder::hasPostcard() const {

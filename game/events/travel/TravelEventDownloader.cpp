@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scheduler.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr size_t kMaxActiveTasks = 6;
 constexpr float kWorkerSeconds = 0.1f;
-
 }  // namespace
 
 TravelEventDownloader* TravelEventDownloader::shared() {
@@ -33,7 +33,11 @@ void TravelEventDownloader::run(Downloader& downloader) {
     if (files::exists(task.path)) return task.callback(true, {task.path}, "");
 
     const bool isOnItsWay = std::ranges::count(_activeTasks, task.path, &TravelEventDownloadTask::path) > 0;
-    if (!isOnItsWay) downloader.download(task.event->resource, task.path);
+    if (!isOnItsWay) {
+        const std::uint64_t room = orrin::content_room::left("travel event " + files::fileName(task.path));
+        if (room == 0) return task.callback(false, {}, "no room on the disk");
+        downloader.download(task.event->resource, task.path, {}, std::min(room, orrin::content_room::kMaxZipBytes));
+    }
     _activeTasks.push_back(std::move(task));
 }
 

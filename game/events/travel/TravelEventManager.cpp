@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Velko/Classes/analytics/Stats.h"
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "Velko/Classes/util/TimeUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -46,6 +47,7 @@ TravelEventManager::TravelEventManager() {
 
 void TravelEventManager::createPermanentDir() {
     files::createDirectories(EventFolder::getRoot());
+    orrin::content_room::watch(EventFolder::getRoot());
     files::addSearchPath(EventFolder::getRoot());
 }
 

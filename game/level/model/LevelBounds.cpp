@@ -34,7 +34,7 @@ std::string findCountBreach(const Puzzle& level) {
         {"walls", level.curves.size(), kMaxWalls},
         {"wall points", static_cast<std::size_t>(countWallPoints(level)), kMaxWallPoints},
         {"balls", static_cast<std::size_t>(level.getNumOfBalls()), kMaxBalls},
-        {"balls once split", static_cast<std::size_t>(level.getNumOfBrokenBalls()), kMaxBalls},
+        {"balls once split", static_cast<std::size_t>(level.getMostBallsOnceSplit()), kMaxBalls},
     };
     for (const auto& [what, count, most] : counts) {
         if (count > static_cast<std::size_t>(most)) return format("%zu %s, more than %d", count, what, most);
@@ -51,7 +51,7 @@ std::string findRadiusBreach(const Puzzle& level) {
     const bool splitsSoundly = isBallRadius(level.splitRadiusMin) && isBallRadius(level.splitRadiusMax);
     for (const BallData& group : level.balls) {
         if (group.count <= 0) continue;
-        const bool maySplit = std::max(group.minRadius, group.maxRadius) >= kBigBallRadius;
+        const bool maySplit = isBigBallRadius(std::max(group.minRadius, group.maxRadius));
         if (!isBallRadius(group.minRadius) || !isBallRadius(group.maxRadius) || (maySplit && !splitsSoundly)) {
             return format("a ball radius outside %g to %g", kMinBallRadius, kMaxBallRadius);
         }
@@ -97,10 +97,14 @@ std::string findPlaceBreach(const Puzzle& level) {
     return inside ? "" : "a place outside the level";
 }
 
+std::string findNumberBreach(const Puzzle& level) {
+    return level.numbersFinite ? "" : "a number that is not finite";
+}
+
 }  // namespace
 
 std::string findBreach(const Puzzle& level) {
-    for (const auto find : {findCountBreach, findRadiusBreach, findPlaceBreach}) {
+    for (const auto find : {findNumberBreach, findCountBreach, findRadiusBreach, findPlaceBreach}) {
         if (std::string breach = find(level); !breach.empty()) return breach;
     }
     return "";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "game/level/model/LevelBounds.h"
 #include "game/level/model/MapValues.h"
@@ -18,13 +20,40 @@ std::vector<Record> readRecords(const Json& map, std::string_view key) {
     return records;
 }
 
-/// The counts come from a file, so their sum is held within an int.
-int countBalls(const std::vector<BallData>& groups, int piecesOfABigBall) {
+/// The counts come from a file, so their sum is held within an int. `isBig` tells of a group whether its balls count
+/// as big ones.
+template <class IsBig>
+int countBalls(const std::vector<BallData>& groups, int piecesOfABigBall, IsBig isBig) {
     int64_t total = 0;
     for (const BallData& group : groups) {
-        total += int64_t{std::max(group.count, 0)} * (group.minRadius >= kBigBallRadius ? piecesOfABigBall : 1);
+        total += int64_t{std::max(group.count, 0)} * (isBig(group) ? piecesOfABigBall : 1);
     }
     return static_cast<int>(std::min<int64_t>(total, INT_MAX));
+}
+
+bool startsBig(const BallData& group) {
+    return isBigBallRadius(group.minRadius);
+}
+
+/// A radius is drawn between the two, both included, in either order.
+bool mayDrawBig(const BallData& group) {
+    return isBigBallRadius(std::max(group.minRadius, group.maxRadius));
+}
+
+/// False when the map holds a number that a float cannot hold. Walked without recursion, for a map may nest deeply.
+bool holdsOnlyFiniteNumbers(const Json& map) {
+    std::vector<const Json*> pending = {&map};
+    while (!pending.empty()) {
+        const Json& value = *pending.back();
+        pending.pop_back();
+        if (value.is_number_float() && !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max())) {
+            return false;
+        }
+        if (value.is_structured()) {
+            for (const Json& each : value) pending.push_back(&each);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -35,11 +64,15 @@ std::string Puzzle::getCatalog() const {
 }
 
 int Puzzle::getNumOfBalls() const {
-    return countBalls(balls, 1);
+    return countBalls(balls, 1, startsBig);
 }
 
 int Puzzle::getNumOfBrokenBalls() const {
-    return countBalls(balls, kBallsPerBigBall);
+    return countBalls(balls, kBallsPerBigBall, startsBig);
+}
+
+int Puzzle::getMostBallsOnceSplit() const {
+    return countBalls(balls, kBallsPerBigBall, mayDrawBig);
 }
 
 bool Puzzle::isPlayable() const {
@@ -68,6 +101,7 @@ void from_json(const Json& map, Puzzle& puzzle) {
     opt_to(map, "stp", puzzle.stepLimit);
     opt_to(map, "bbmin", puzzle.splitRadiusMin);
     opt_to(map, "bbmax", puzzle.splitRadiusMax);
+    puzzle.numbersFinite = holdsOnlyFiniteNumbers(map);
 }
 
 void to_json(Json& map, const Puzzle& puzzle) {

@@ -15,6 +15,12 @@ enum class PuzzleType { kNormal, kBonus, kStage, kChallenge };
 constexpr float kBigBallRadius = 40;
 constexpr int kBallsPerBigBall = 10;
 
+/// The one rule by which a ball is made big: the level scene asks it of each radius that it draws, and the bounds of a
+/// level ask it of the largest radius that a group can draw.
+constexpr bool isBigBallRadius(float radius) {
+    return radius >= kBigBallRadius;
+}
+
 struct BallData {
     engine::Vec2 position;
     int count = 0;
@@ -62,6 +68,9 @@ struct PuzzleContent {
     float splitRadiusMax = 12;
     engine::Vec2 bowlPosition;
     engine::Size designSize{750, 1334};
+    /// False when the map held a number that is not finite, or too large for a float: read, it would have kept its
+    /// default and put the thing at the corner, so such a level is not played.
+    bool numbersFinite = true;
 
     bool operator==(const PuzzleContent&) const = default;
 };
@@ -76,8 +85,11 @@ public:
     /// The kind's word in analytics.
     std::string getCatalog() const;
     int getNumOfBalls() const;
-    /// Once every big ball has split.
+    /// Once every big ball has split, counting a group as big by its `minRadius`.
     int getNumOfBrokenBalls() const;
+    /// The most that the level can hold once every big ball has split: each ball of a group that can draw a big radius
+    /// counts `kBallsPerBigBall`, as the level scene counts a ball that it draws big. What the bounds count.
+    int getMostBallsOnceSplit() const;
     /// False for a level without balls, or one that breaks a bound of `level_bounds`.
     bool isPlayable() const;
 

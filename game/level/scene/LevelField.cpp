@@ -116,7 +116,7 @@ void LevelField::buildBalls() {
         BallGroup& group = _ballGroups.emplace_back();
         for (int i = 0; i < data.count; ++i) {
             const float radius = between(data.minRadius, data.maxRadius);
-            const bool big = radius >= kBigBallRadius;
+            const bool big = isBigBallRadius(radius);
             const int color = data.colored ? Ball::randomColor(skin) : Ball::kGray;
             addBall(group, data.count > 1 ? scattered(data.position) : data.position, radius, color, false, big);
             _ballTotal += big ? kBallsPerBigBall : 1;

@@ -43,6 +43,7 @@ PuzzlePkg::PuzzlePkg(PuzzleType kind, PlayHistory& history) : _kind(kind), _hist
     _downloader.setOnSuccess([this](const DownloadTask& task) { onFileTaskSuccess(task); });
     _downloader.setOnError([this](const DownloadTask& task, const std::string&) { onFileTaskFailure(task); });
     createPermanentDir();
+    orrin::content_room::watch(getCacheDir(Type::kRemote));
     loadData();
 }
 
@@ -152,6 +153,12 @@ Puzzle* PuzzlePkg::loadPuzzle(int index) {
     const int last = player->getLastLevel();
     Pick pick{last > 0 ? loadPuzzleFromFile(last) : nullptr, last};
     if (!pick.puzzle) pick = pickAtRandom(index);
+    // The downloaded levels cannot be read any more, as when a chunk was damaged on disk after the launch: the
+    // built-in ones are played, rather than none, and the build is fetched again with the next update.
+    if (!pick.puzzle && !_buildIn) {
+        refuseStoredBuild(format("level %d and its stand-ins cannot be read", index));
+        return loadPuzzle(index);
+    }
     player->setLastLevel(pick.index);
     if (pick.puzzle) pick.puzzle->index = index;
     return pick.puzzle;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "engine/net/Downloader.h"
 #include "game/level/model/Puzzle.h"
 #include "game/level/store/PkgInfo.h"
@@ -83,6 +84,8 @@ private:
     void saveMetaFile() const;
     void checkToDownloadPkg();
     void scheduleCheckToDownloadPkg();
+    /// A chunk of that digest is in place, verified, in the remote home or the offer.
+    bool holdsVerified(const std::string& md5) const;
     void copyResourceFromLocal();
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onFileTaskFailure(const engine::DownloadTask& task);
@@ -98,6 +101,8 @@ private:
     /// Every chunk of the offer is in: it replaces the levels in use.
     void takeOffer();
     void refuseOffer(const std::string& reason);
+    /// Forgets the offer and the chunks that it alone holds.
+    void dropOffer();
     /// Spares a file that the remote home or the offer still lists.
     void removeDataFile(const Resource& chunk) const;
     void removeUnlistedFiles() const;
@@ -111,5 +116,7 @@ private:
     int _puzzleCount = 0;
     size_t _cursor = 0;                 ///< The offer's first chunk that may not be in place.
     std::optional<Resource> _fetching;  ///< The chunk that is being copied, downloaded or verified.
+    /// The room on the disk for the chunk that is being copied or downloaded, until it is verified.
+    std::shared_ptr<orrin::content_room::Claim> _room;
     engine::Downloader _downloader;
 };

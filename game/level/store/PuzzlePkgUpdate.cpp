@@ -109,11 +109,29 @@ void PuzzlePkg::checkToDownloadPkg() {
     if (_cursor >= offer.resources.size()) return takeOffer();
 
     _fetching = offer.resources[_cursor];
-    if (_buildIn && _cursor < _buildIn->download.size() && _buildIn->download[_cursor].md5 == _fetching->md5) {
+    if (!holdsVerified(_fetching->md5)) {
+        _room = orrin::content_room::claim(std::max(_fetching->size, 0),
+                                           format("%s levels of build %d", getDebugName(), offer.buildNum));
+        // Its line has said why: the chunks that came for the offer go with it, and a later offer is weighed anew.
+        if (!_room) {
+            _fetching.reset();
+            return dropOffer();
+        }
+    }
+    if (holdsVerified(_fetching->md5)) {
+        // Its file is in use already, in another place: writing it again would leave the levels in use without it
+        // should the new copy arrive damaged.
+        verifyAfter([] { return true; });
+    } else if (_buildIn && _cursor < _buildIn->download.size() && _buildIn->download[_cursor].md5 == _fetching->md5) {
         copyResourceFromLocal();
     } else {
         _downloader.download(_fetching->url, getDataFile(Type::kRemote, *_fetching), {}, std::max(_fetching->size, 0));
     }
+}
+
+bool PuzzlePkg::holdsVerified(const std::string& md5) const {
+    const auto lists = [&](const PkgInfo& meta) { return std::ranges::count(meta.download, md5, &Resource::md5) > 0; };
+    return !md5.empty() && (lists(_remote) || (_offer && lists(*_offer)));
 }
 
 void PuzzlePkg::scheduleCheckToDownloadPkg() {
@@ -132,6 +150,7 @@ void PuzzlePkg::onFileTaskSuccess(const DownloadTask&) {
 
 void PuzzlePkg::onFileTaskFailure(const DownloadTask&) {
     _fetching.reset();
+    _room.reset();
     scheduleCheckToDownloadPkg();
 }
 
@@ -171,6 +190,7 @@ std::string PuzzlePkg::findUnplayableLevel(const std::string& file) {
 
 void PuzzlePkg::updatePkgInfo(const Verdict& verdict) {
     const Resource fetched = *std::exchange(_fetching, std::nullopt);
+    _room.reset();  // Now on the disk, or gone.
     if (verdict.kind != Verdict::kWhole) removeDataFile(fetched);
     if (verdict.kind == Verdict::kDamaged) return scheduleCheckToDownloadPkg();
 
@@ -197,15 +217,16 @@ void PuzzlePkg::refuseOffer(const std::string& reason) {
         _remote.buildNum = 0;
         saveMetaFile();
     }
+    dropOffer();
+}
+
+void PuzzlePkg::dropOffer() {
     _offer.reset();
     removeUnlistedFiles();
 }
 
 void PuzzlePkg::removeDataFile(const Resource& chunk) const {
-    const auto lists = [&](const PkgInfo& meta) {
-        return std::ranges::count(meta.download, chunk.md5, &Resource::md5) > 0;
-    };
-    if (chunk.md5.empty() || lists(_remote) || (_offer && lists(*_offer))) return;
+    if (chunk.md5.empty() || holdsVerified(chunk.md5)) return;
     // Behind the meta in the queue, so that a crash never leaves it naming a file that has gone.
     TaskQueue::io().post([file = getDataFile(Type::kRemote, chunk)] { files::remove(file); });
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "Velko/Classes/events/BaseEventStore.h"
 #include "Velko/Classes/events/EventAssetManager.h"
 #include "Velko/Classes/util/JsonUtils.h"
@@ -7,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Zip.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ZipBuilder.h"
 
@@ -118,6 +122,38 @@ TEST_F(TimedEventsTest, ABundleThatFailsLeavesNoFilesAndOneThatTheListNoLongerNa
     EXPECT_THAT(files::list(cache), testing::ElementsAre("assets.json"));
     manager.loadLocalAssets();
     EXPECT_EQ(manager.findAssetById(2), nullptr);
+}
+
+/// A file that takes `bytes` of the room, but none of the disk.
+void fillRoom(const std::string& file, std::uint64_t bytes) {
+    files::write(file, "");
+    std::filesystem::resize_file(file, bytes);
+}
+
+TEST_F(TimedEventsTest, BundlesAreUnpackedOnlyWhileContentFromTheServerHasRoomOnTheDisk) {
+    const std::string unpacked(64 << 10, '\0');
+    const test::ZipEntries entries = {{"config.json", "{}"}, {"a.bin", unpacked}};
+    publish("a.zip", entries, true);
+    publish("b.zip", entries, true);
+    const std::uint64_t needs = files::size(content + "a.zip") + zip::unpackedSize(content + "a.zip").value();
+    constexpr std::uint64_t kSpare = 4096;  // For the list of bundles, which grows meanwhile.
+    fillRoom(files::getWritablePath() + "event_permanent/filler",
+             content_room::kMaxBytes - content_room::taken() - needs - kSpare);
+
+    offer({"a.zip"});
+    update();
+    EXPECT_EQ(manager.findAssetById(1)->st, State::kReady);
+    EXPECT_LE(content_room::taken(), content_room::kMaxBytes);
+
+    // What is left is far less than the second one unpacks to.
+    test::LogLines log;
+    offer({"a.zip", "b.zip"});
+    update();
+    EXPECT_EQ(manager.findAssetById(2)->st, State::kFailed);
+    EXPECT_THAT(files::list(cache), testing::ElementsAre("1", "assets.json"));
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::AllOf(testing::StartsWith("No room for event bundle 2: "),
+                                                               testing::EndsWith("and it would add 0.1 MB"))));
+    EXPECT_LE(content_room::taken(), content_room::kMaxBytes);
 }
 
 TEST_F(TimedEventsTest, ADownloadCutOffByTheEndOfTheAppCountsAsFailedAndLeavesNoFiles) {

@@ -5,10 +5,12 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Velko/Classes/util/Digest.h"
 #include "engine/io/Json.h"
 #include "game/level/model/LevelBounds.h"
+#include "game/level/model/Puzzle.h"
 #include "tests/stress/Mangler.h"
 
 using namespace engine;
@@ -21,18 +23,28 @@ constexpr int kLevelsInTheChunk = 50;
 constexpr int kFirstId = 1;
 constexpr const char* kChunkPath = "/hostile/chunk";
 
-/// One ball group, and one bound broken by far.
+/// One ball group, and one bound broken: by far, or by a little where a little is enough to stall the game.
 Json hostileLevel(Dice& dice) {
     const Json ball = {{"p", {100, 100}}, {"n", 1}, {"color", true}, {"min", 9}, {"max", 12}};
     const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
     const Json point = {100, 500};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
     Json level = {{"b", {ball}}};
-    switch (dice.below(5)) {
+    switch (dice.below(10)) {
         case 0: level["b"][0]["n"] = INT_MAX; break;
         case 1: level["p"] = std::vector<Json>(100'000, pin); break;
         case 2: level["bomb"] = std::vector<Json>(level_bounds::kMaxBombs * 10, point); break;
         case 3: level["c"] = {{{"pts", std::vector<Json>(level_bounds::kMaxWallPoints * 10, point)}}}; break;
-        default: level["stab"] = {{100, 1e9}};
+        case 4: level["stab"] = {{100, 1e9}}; break;
+        // Balls that may be drawn big, one group past the bound once they split.
+        case 5:
+            level["b"][0].update({{"n", level_bounds::kMaxBalls / kBallsPerBigBall + 1}, {"min", 39.9}, {"max", 40.1}});
+            break;
+        case 6: level["p"] = {{{"h", {nan, 200}}, {"t", {300, 200}}}}; break;
+        case 7: level["p"] = {{{"h", {100, 200}}, {"t", {infinity, 200}}}}; break;
+        case 8: level["bomb"] = {{100, -infinity}}; break;
+        default: level["sz"] = {nan, 1334};
     }
     return level;
 }

@@ -1,11 +1,18 @@
+#include <filesystem>
+
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "engine/core/MainThread.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/Scheduler.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/RedeemStore.h"
 #include "tests/game/events/travel/TravelFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using State = TravelEvent::State;
 
@@ -135,6 +142,30 @@ TEST_F(Travel, ABadZipNeverBecomesTheCurrentEventAndTheNextTryCanSucceed) {
         travel().loadData();
         download();
     }
+    EXPECT_EQ(activeIndex(), 1);
+}
+
+TEST_F(Travel, AnEventIsUnpackedOnlyWhileContentFromTheServerHasRoomOnTheDisk) {
+    const std::string zip = dataPath("content/event/1.zip");
+    const std::uint64_t unpacked = zip::unpackedSize(zip).value();
+    const std::string filler = dataPath("filler/room");
+    orrin::content_room::watch(files::directory(filler));
+    files::write(filler, "");
+    travel();
+    // Room for the zip, and for all but a byte of what it unpacks to.
+    std::filesystem::resize_file(filler, orrin::content_room::kMaxBytes - orrin::content_room::taken() -
+                                             static_cast<std::uint64_t>(files::size(zip)) - unpacked + 1);
+    test::LogLines log;
+    travel().loadData();
+    download();
+    EXPECT_EQ(travel().getEventState(), State::kUnpackFailed);
+    EXPECT_THAT(files::list(dataPath("event")), ElementsAre("1.zip")) << "and no half of a folder";
+    EXPECT_THAT(log.lines, Contains(HasSubstr("No room for travel event 1: ")));
+
+    std::filesystem::resize_file(filler, orrin::content_room::kMaxBytes - orrin::content_room::taken() - unpacked +
+                                             std::filesystem::file_size(filler));
+    travel().loadData();
+    download();
     EXPECT_EQ(activeIndex(), 1);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "game/level/model/LevelBounds.h"
@@ -64,8 +66,47 @@ TEST(Puzzle, IsPlayableWithSomeBallsButNotTooMany) {
     EXPECT_FALSE(playsWith({kMost + 1}));
     EXPECT_FALSE(playsWith({9000, -8999}));
     EXPECT_FALSE(playsWith({2147483647, 2147483647, 3}));
-    EXPECT_TRUE(playsWith({kMost / kBallsPerBigBall}, kBigBallRadius));
-    EXPECT_FALSE(playsWith({kMost / kBallsPerBigBall + 1}, kBigBallRadius)) << "each splits into ten";
+    // A group counts ten a ball as soon as its largest radius, which may be drawn, makes a big ball.
+    for (const float least : {kBigBallRadius, kBigBallRadius - 0.1f, kBigBallRadius - 3}) {
+        EXPECT_TRUE(playsWith({kMost / kBallsPerBigBall}, least)) << least;
+        EXPECT_FALSE(playsWith({kMost / kBallsPerBigBall + 1}, least)) << least << ": each splits into ten";
+    }
+    EXPECT_TRUE(playsWith({kMost}, kBigBallRadius - 3.01f));
+}
+
+TEST(Puzzle, IsNotPlayableWithANumberThatIsNotFinite) {
+    const Json ball = {{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}};
+    const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
+    const Json level = {{"b", {ball}},
+                        {"p", {pin}},
+                        {"prsp", {{{"p", pin}}}},
+                        {"bomb", {{10, 20}}},
+                        {"stab", {{1, 2}}},
+                        {"sz", {750, 1334}},
+                        {"bbmin", 8},
+                        {"bbmax", 9},
+                        {"bp", {375, 190}},
+                        {"c", {{{"pts", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}}}}}};
+    ASSERT_TRUE(loadPuzzleFromJson(level, PuzzleType::kNormal, 0, 0)->isPlayable());
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<Json::json_pointer, double> spoiled[] = {
+        {"/p/0/h/0"_json_pointer, nan},        {"/p/0/t/1"_json_pointer, infinity},
+        {"/bomb/0/0"_json_pointer, -infinity}, {"/sz/0"_json_pointer, nan},
+        {"/b/0/min"_json_pointer, nan},        {"/bbmax"_json_pointer, infinity},
+        {"/prsp/0/p/h/1"_json_pointer, nan},   {"/c/0/pts/2/0"_json_pointer, -infinity},
+        {"/stab/0/1"_json_pointer, 1e39},      {"/bp/1"_json_pointer, -1e300},
+    };
+    for (const auto& [where, number] : spoiled) {
+        Json map = level;
+        map[where] = number;
+        // As a package carries it.
+        const Json read = *tryParseMsgPack(toMsgPack(map));
+        EXPECT_EQ(level_bounds::findBreach(*loadPuzzleFromJson(read, PuzzleType::kNormal, 0, 0)),
+                  "a number that is not finite")
+            << where.to_string() << " " << number;
+    }
 }
 
 TEST(Puzzle, IsPlayableUpToEachBoundOfWhatALevelHoldsAndNotPastIt) {

@@ -1,5 +1,10 @@
-#include <climits>
+#include <gmock/gmock.h>
 
+#include <climits>
+#include <filesystem>
+#include <limits>
+
+#include "Velko/Classes/cache/ContentRoom.h"
 #include "game/level/model/LevelBounds.h"
 #include "game/level/store/PlayHistory.h"
 #include "game/level/store/PuzzlePkg.h"
@@ -120,6 +125,68 @@ TEST_F(PuzzlePkgTest, AChunkThatMovesToAnotherPlaceIsNotRemovedAsSuperseded) {
     EXPECT_EQ(files::list(remote).size(), 4u);
 }
 
+TEST_F(PuzzlePkgTest, AChunkInUseIsNeverFetchedAgainOverItself) {
+    writePackage(remote, 13, {{7, 8}, {9, 10}, {11, 12}});
+    // The chunks in use move up a place, and the server spoils them should they be asked for.
+    const auto paths = publish(14, {{9, 10}, {11, 12}, {7, 8}});
+    for (const std::string& path : paths) server.answer(path, 200, std::string(300, 'x'));
+    const auto package = launch();
+    EXPECT_EQ(idsOf(*package), range(7, 6));
+    update(*package);
+    EXPECT_EQ(server.count("/levels/"), 0);
+    EXPECT_EQ(idsOf(*package), (Ids{9, 10, 11, 12, 7, 8}));
+    EXPECT_EQ(idsOf(*launch()), (Ids{9, 10, 11, 12, 7, 8}));
+}
+
+TEST_F(PuzzlePkgTest, DownloadedLevelsThatCannotBeReadAnyMoreGiveWayToTheBuiltInOnes) {
+    const PkgInfo stored = writePackage(remote, 13, {{7, 8}, {9, 10}, {11}});
+    const auto package = launch();
+    EXPECT_EQ(package->loadPuzzle(1)->id, 8);
+    for (const Resource& chunk : stored.download) files::write(package->getDataFile(Home::kRemote, chunk), "x");
+
+    test::LogLines log;
+    const Puzzle* standIn = package->loadPuzzle(1);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->id, 2);
+    EXPECT_EQ(package->getSource(), Home::kBuildIn);
+    EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+        return line.find("levels of build 13 refused: level 1 ") != std::string::npos;
+    }));
+    EXPECT_EQ(idsOf(*launch()), range(1, 5));
+}
+
+TEST_F(PuzzlePkgTest, ABuildIsFetchedOnlyWhileContentFromTheServerHasRoomOnTheDisk) {
+    const std::string filler = writable + "filler/room";
+    orrin::content_room::watch(files::directory(filler));
+    files::write(filler, "");
+    const auto fill = [&](const std::vector<std::string>& paths, int64_t spare) {
+        int64_t needs = 0;
+        for (const std::string& path : paths) needs += files::size(content + path);
+        std::filesystem::resize_file(filler, 0);
+        std::filesystem::resize_file(filler, orrin::content_room::kMaxBytes - orrin::content_room::taken() - needs +
+                                                 static_cast<uint64_t>(-spare));
+    };
+    // Just room for all of its chunks.
+    fill(publish(13, {{7, 8}, {9, 10}, {11}}), 0);
+    const auto package = launch();
+    update(*package);
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+    EXPECT_EQ(storedBuild(), 13);
+
+    // A byte short of room for the last: the chunks that came are dropped, and the levels in use stay.
+    const auto paths = publish(14, {{21, 22}, {23, 24}, {25}});
+    fill(paths, -1);
+    test::LogLines log;
+    update(*package);
+    EXPECT_EQ(server.count(paths[2]), 0);
+    EXPECT_EQ(idsOf(*package), range(7, 5));
+    EXPECT_EQ(idsOf(*launch()), range(7, 5));
+    EXPECT_EQ(storedBuild(), 13);
+    EXPECT_EQ(files::list(remote).size(), 4u);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(
+                               "No room for Classic levels of build 14: content from the server takes 256.0 MB of")));
+}
+
 TEST_F(PuzzlePkgTest, IgnoresABuildThatIsNotNewer) {
     publish(11, {{7, 8}, {9, 10}, {11, 12}});
     const auto package = launch();
@@ -154,7 +221,17 @@ std::vector<Json> levelsOutOfBounds() {
     const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
     Json countless = {{"b", {ball}}};
     countless["b"][0]["n"] = INT_MAX;
+    // Of the radii that may be drawn, those of 40 and more make big balls, ten each once split.
+    const Json mayDrawBig = {
+        {"p", {100, 100}}, {"n", level_bounds::kMaxBalls / kBallsPerBigBall + 1}, {"min", 39.9}, {"max", 40.1}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
     return {countless,
+            {{"b", {mayDrawBig}}},
+            {{"b", {ball}}, {"p", {{{"h", {nan, 200}}, {"t", {300, 200}}}}}},
+            {{"b", {ball}}, {"p", {{{"h", {100, 200}}, {"t", {infinity, 200}}}}}},
+            {{"b", {ball}}, {"bomb", {{100, -infinity}}}},
+            {{"b", {ball}}, {"sz", {nan, 1334}}},
             {{"b", {ball}}, {"p", std::vector<Json>(level_bounds::kMaxPins + 1, pin)}},
             {{"b", {ball}}, {"sz", {750, level_bounds::kMaxHeight + 1}}},
             {{"b", {ball}}, {"bomb", {{-0.5, 500}}}},
@@ -178,7 +255,10 @@ TEST_F(PuzzlePkgTest, ABuildWithOneLevelOutOfBoundsIsRefusedWholeAndALaterGoodBu
         })) << level.dump().substr(0, 80);
     }
 
-    levels.clear();
+    // At the bound of balls once split, and of a place.
+    const Json atTheBound = {
+        {"p", {100, 100}}, {"n", level_bounds::kMaxBalls / kBallsPerBigBall}, {"min", 39.9}, {"max", 40.1}};
+    levels = {{10, Json{{"b", {atTheBound}}, {"bomb", {{0, 1334}}}}}};
     publish(14, {{7, 8}, {9, 10}, {11}});
     update(*launch());
     EXPECT_EQ(idsOf(*launch()), range(7, 5));

@@ -10,10 +10,23 @@ prints the figure of each, and with a reference the ratio of the first to it. A 
 that part of both alone."""
 
 import argparse
+import pathlib
+import shutil
 import sys
+import tempfile
 
 import numpy
 from PIL import Image
+
+import moments
+
+# A small window, and the one that it is stretched to: each picture on the small one leaves out its two finest levels.
+SMALL, LARGE = (375, 667), (1125, 2001)
+# The screens compared, each with the taps that lead to it from the one before.
+SCREENS = (("the level", ()), ("the home menu", ("btn_home",)), ("the skin shop", ("node_tap", "btn_theme")))
+# Of the game's time: for the level to come in, for a screen to settle, and for the stretched window's pictures to take
+# their finer levels.
+ARRIVE_SECONDS, SETTLE_SECONDS, SHARPEN_SECONDS = 6, 3, 3
 
 
 def lightness(pixels):
@@ -37,6 +50,36 @@ def crop(path, box):
         return pixels
     x, y, width, height = box
     return pixels[y:y + height, x:x + width]
+
+
+def shot_of(folder, screen):
+    return pathlib.Path(folder, screen.replace(" ", "-") + ".png")
+
+
+def shots(build, save, folder, size, stretch):
+    """Of each screen, through the driver as the window draws, on a copy of the save, with a fixed seed and time so that
+    two runs show the same frames."""
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(save, copy, dirs_exist_ok=True)
+        words = ("--as-window", "--size", "{}x{}".format(*size), "--seed", "7", "--time", "1799236800")
+        with moments.Driver(build, copy, *words) as game:
+            game.run(f"wait {ARRIVE_SECONDS}")
+            if stretch:
+                game.run("resize {} {}".format(*stretch))
+                game.run(f"wait {SHARPEN_SECONDS}")
+            for screen, taps in SCREENS:
+                for target in taps:
+                    game.run("tap {} {}".format(*game.point(target)))
+                    game.run(f"wait {SETTLE_SECONDS}")
+                game.run(f"shot {shot_of(folder, screen)}")
+
+
+def after_stretch(build, save):
+    """Of each screen, the figure of a window launched small and stretched, and of one launched at that size."""
+    with tempfile.TemporaryDirectory() as stretched, tempfile.TemporaryDirectory() as fresh:
+        shots(build, save, stretched, SMALL, LARGE)
+        shots(build, save, fresh, LARGE, None)
+        return {screen: (figure(shot_of(stretched, screen)), figure(shot_of(fresh, screen))) for screen, _ in SCREENS}
 
 
 def main():

@@ -88,8 +88,11 @@ private:
     int levelsLeftOut() const { return _keepsEveryLevel ? 0 : levelsToLeaveOut(_density); }
     /// Those that `decodeAhead` was called for, for the device to upload before they are drawn. Main thread.
     static std::vector<WeakPtr<Texture>>& decodedAhead();
-    /// Whether a larger screen than the upload's wants levels that it left out, and the file can give them.
-    bool wantsFinerLevels() const { return !_finer && !_file.empty() && _leftOutOnGpu > levelsLeftOut(); }
+    /// Whether a larger screen than the upload's wants levels that it left out, and the file can give them. Only once
+    /// the upload is whole, whose slices would otherwise go on into the finer levels' place.
+    bool wantsFinerLevels() const {
+        return !_finer && !_file.empty() && isDrawable() && _leftOutOnGpu > levelsLeftOut();
+    }
     /// Begins to decode the picture again from its file, as a texture of its own that the device uploads ahead and
     /// that then takes this one's place on the GPU. Main thread.
     void decodeFinerLevels();

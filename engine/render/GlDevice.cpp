@@ -25,6 +25,9 @@ constexpr int kNoStorage = -1;
 /// Storage from which a picture's largest level waits for the time between frames, when the program offers it: what
 /// software GL takes 3 ms to clear.
 constexpr size_t kLargeStorageBytes = 4 << 20;
+/// Pictures decoded again at a time for a larger screen: each holds its pixels beside what the GPU has of it until its
+/// upload ends, so a maximised window is sharp in a second or two and takes little more memory meanwhile.
+constexpr size_t kSharpenedAtOnce = 2;
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
@@ -243,6 +246,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     _discarded.clear();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
     if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
+    sharpen(list, uploadMs == kUploadAll);
     uploadPictures(list, uploadMs);
     const auto drawn = [this](const Batch& batch) -> Texture* {
         Texture* texture = batch.texture ? batch.texture.get() : _white.get();
@@ -274,6 +278,76 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
+}
+
+void GlDevice::sharpen(const DrawList& list, bool waits) {
+    size_t underway = 0;
+    bool wanted = false;
+    std::erase_if(_coarse, [&](const WeakPtr<Texture>& each) {
+        Texture* texture = each.get();
+        if (!texture || takeFinerLevels(*texture)) return true;
+        underway += texture->_finer != nullptr;
+        wanted |= texture->wantsFinerLevels();
+        return false;
+    });
+    if (!wanted && !(waits && underway)) return;
+
+    // What is on screen first, the largest first, and then those that the next screens may share a sheet with.
+    const auto bySize = [](std::vector<Texture*>& textures) {
+        std::ranges::sort(textures);
+        textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+        std::ranges::stable_sort(textures, std::greater(), &Texture::getByteSize);
+    };
+    std::vector<Texture*> shown;
+    for (const Batch& batch : list.batches) {
+        Texture* texture = batch.texture;
+        if (texture && (texture->wantsFinerLevels() || (waits && texture->_finer))) shown.push_back(texture);
+    }
+    bySize(shown);
+    if (waits) {
+        for (Texture* texture : shown) {
+            if (!texture->_finer) texture->decodeFinerLevels();
+            Texture& finer = *texture->_finer;
+            const Stopwatch waiting;
+            finer.waitUntilDecoded();
+            _decodeMs += waiting.getMilliseconds();
+            uploadSlices(finer, Stopwatch(), kUploadAll);
+            takeFinerLevels(*texture);
+        }
+        return;
+    }
+    std::vector<Texture*> rest;
+    for (Texture* texture : _coarse) {
+        if (texture->wantsFinerLevels()) rest.push_back(texture);
+    }
+    bySize(rest);
+    for (const std::vector<Texture*>* textures : {&shown, &rest}) {
+        for (Texture* texture : *textures) {
+            if (underway >= kSharpenedAtOnce) return;
+            if (!texture->wantsFinerLevels()) continue;
+            texture->decodeFinerLevels();
+            ++underway;
+        }
+    }
+}
+
+bool GlDevice::takeFinerLevels(Texture& texture) {
+    if (RefPtr<Texture>& finer = texture._finer) {
+        if (finer->isFinerCopyBlank()) {
+            texture._file.clear();  // What is on the GPU stays, and the file is not read again.
+            finer.reset();
+        } else if (finer->isDrawable()) {
+            // The screen may have shrunk again while they were decoded.
+            if (finer->_leftOutOnGpu < texture._leftOutOnGpu) {
+                std::swap(texture._name, finer->_name);
+                std::swap(texture._bytesOnGpu, finer->_bytesOnGpu);
+                std::swap(texture._leftOutOnGpu, finer->_leftOutOnGpu);
+                texture._wrapChanged = true;
+            }
+            finer.reset();  // With the coarse levels, whose name goes with the next list.
+        }
+    }
+    return !texture._finer && (texture._file.empty() || texture._leftOutOnGpu == 0);
 }
 
 void GlDevice::countLeftOut(const DrawList& list) {
@@ -354,12 +428,15 @@ void GlDevice::upload(Texture& texture) {
     std::vector<Image> levels;
     if (isPicture) {
         const std::lock_guard lock(texture._pixels->mutex);
-        if (texture._pixels->state != Texture::Pixels::State::kDecoded) return;
+        // A blank copy of finer levels is never uploaded: its picture keeps the levels that it has.
+        if (texture._pixels->state != Texture::Pixels::State::kDecoded || texture._pixels->levels.empty()) return;
         levels = std::move(texture._pixels->levels);
-        // Decoded before the screen was known, it still has levels that this screen never samples.
-        const int more = texture.levelsLeftOut() - texture._pixels->leftOut;
-        if (more > 0) levels.erase(levels.begin(), levels.begin() + std::min(more, int(levels.size()) - 1));
+        // Decoded before the screen was known, or before it shrank, it still has levels that it never samples.
+        const int more = std::min(texture.levelsLeftOut() - texture._pixels->leftOut, int(levels.size()) - 1);
+        if (more > 0) levels.erase(levels.begin(), levels.begin() + more);
+        texture._leftOutOnGpu = texture._pixels->leftOut + std::max(more, 0);
         levels.resize(mipmapped ? std::min(levels.size(), size_t(kMipLevels) + 1) : 1);
+        if (texture._leftOutOnGpu > 0 && !texture._file.empty()) _coarse.emplace_back(&texture);
     }
     // What a picture's levels hold; a mask or a target takes what its size says.
     texture._bytesOnGpu = isPicture ? 0 : texture.getByteSize();

@@ -34,6 +34,10 @@ public:
     /// `uploadMs` lasts; at least a slice of one goes in every list. A picture that is not yet decoded or whole on the
     /// GPU is left out, and so are its batches: the list waits for no decoding. With `kUploadAll` it waits for the
     /// list's pictures, uploads them and no others.
+    ///
+    /// A picture that was uploaded for a smaller screen than this one is decoded again with the levels that it left
+    /// out, a few at a time and the list's first, and goes on being drawn as it was until they are whole on the GPU.
+    /// With `kUploadAll` the list's own get theirs before it is drawn.
     void play(const DrawList& list, Texture* target, Color4B background, double uploadMs = kUploadAll);
     /// Waits until all that was played has been drawn.
     void finish();
@@ -78,6 +82,10 @@ private:
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
+    /// Gives pictures uploaded for a smaller screen the levels that this one samples.
+    void sharpen(const DrawList& list, bool waits);
+    /// Takes the finer levels into the picture once they are whole on the GPU. Whether it needs nothing more.
+    bool takeFinerLevels(Texture& texture);
 
     Program _plain;
     /// Apart from the plain one, because a shader that can discard is slower everywhere.
@@ -91,6 +99,8 @@ private:
     /// Whether the program calls `allocateBetweenFrames`, and the pictures that `play` has left to it.
     bool _allocatesBetweenFrames = false;
     std::vector<WeakPtr<Texture>> _awaitingStorage;
+    /// Pictures on the GPU without some of their finest levels, which a larger screen may want from their files.
+    std::vector<WeakPtr<Texture>> _coarse;
 
     RefPtr<Texture> _white;
     std::vector<unsigned> _discarded;

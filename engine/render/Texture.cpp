@@ -7,6 +7,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageHeader.h"
@@ -117,13 +118,14 @@ RefPtr<Texture> Texture::fromImage(Image image) {
     return texture;
 }
 
-RefPtr<Texture> Texture::fromEncoded(std::string encoded) {
+RefPtr<Texture> Texture::fromEncoded(std::string encoded, std::string file) {
     const auto header = ImageHeader::read(encoded);
     if (!header) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, header->width, header->height, header->density);
     texture->_pixels = std::make_shared<Pixels>();
     texture->_pixels->density = texture->_density;
     texture->_pixels->encoded = std::move(encoded);
+    texture->_file = std::move(file);
     return texture;
 }
 
@@ -195,6 +197,22 @@ void Texture::decodeAhead() {
     });
 }
 
+void Texture::decodeFinerLevels() {
+    _finer = make(Kind::kPicture, _width, _height, _density);
+    _finer->_keepsEveryLevel = _keepsEveryLevel;
+    _finer->_pixels = std::make_shared<Pixels>();
+    _finer->_pixels->density = _density;
+    _finer->_pixels->keepsEveryLevel = _keepsEveryLevel;
+    _finer->_pixels->rereadFile = _file;
+    _finer->decodeAhead();
+}
+
+bool Texture::isFinerCopyBlank() const {
+    if (!_pixels) return false;
+    const std::lock_guard lock(_pixels->mutex);
+    return _pixels->state == Pixels::State::kDecoded && _pixels->levels.empty();
+}
+
 bool Texture::isDecoded() const {
     if (!_pixels) return true;
     const std::lock_guard lock(_pixels->mutex);
@@ -216,10 +234,21 @@ void Texture::Pixels::decode(int width, int height) {
     std::vector<Image> made;
     Image& full = made.emplace_back(std::exchange(image, {}));
     const std::string bytes = std::exchange(encoded, {});
+    const std::string file = rereadFile;
     const int toLeaveOut = keepsEveryLevel ? 0 : levelsToLeaveOut(density);
     lock.unlock();
 
-    if (full.isEmpty() && !full.initWithImageData(bytes)) {
+    if (!file.empty()) {
+        if (!full.initWithImageData(files::readText(file)) || full.getWidth() != width || full.getHeight() != height) {
+            log::error("%s no longer gives its picture of %d x %d pixels, which stays as it is", file.c_str(), width,
+                       height);
+            lock.lock();
+            state = State::kDecoded;
+            lock.unlock();
+            decoded.notify_all();
+            return;
+        }
+    } else if (full.isEmpty() && !full.initWithImageData(bytes)) {
         // Without the codecs every picture fails, which has been logged once.
         if (ImageLibrary::get()) log::error("A picture of %d x %d pixels is damaged and is left blank", width, height);
         full = Image(1, 1);

@@ -23,8 +23,9 @@ class Texture : public Ref {
 public:
     /// Null for an empty image.
     static RefPtr<Texture> fromImage(Image image);
-    /// From the bytes of a PNG, JPEG or WebP file; null when they are none of these.
-    static RefPtr<Texture> fromEncoded(std::string encoded);
+    /// From the bytes of a PNG, JPEG or WebP file; null when they are none of these. `file`, where they came from, is
+    /// read again when a larger screen wants levels that the upload left out.
+    static RefPtr<Texture> fromEncoded(std::string encoded, std::string file = {});
     /// White, with an alpha that `setCoverage` fills in piece by piece. Half the memory of a picture.
     static RefPtr<Texture> makeMask(int width, int height);
     /// Without pixels of its own, to be drawn into.
@@ -68,7 +69,8 @@ public:
     /// decoded and uploaded without its finer levels where the next one still gives that screen a texel for each pixel
     /// of the picture at its own size (a picture of density 2 on a screen of scale 1 keeps half its width and height):
     /// they would be sampled only where it is drawn at more than 1.4 times that, and would take three quarters of its
-    /// memory. What was uploaded for a smaller scale stays as it is. Until a frame is drawn, every level is kept.
+    /// memory. A picture uploaded for a smaller scale gets the levels that it left out back from its file, over the
+    /// next frames, and is drawn as it was meanwhile. Until a frame is drawn, every level is kept.
     static void setScreenScale(float pixelsPerDesignPixel);
     /// How many of the finest levels a picture of that density leaves out on that screen.
     static int levelsToLeaveOut(float density);
@@ -86,6 +88,16 @@ private:
     int levelsLeftOut() const { return _keepsEveryLevel ? 0 : levelsToLeaveOut(_density); }
     /// Those that `decodeAhead` was called for, for the device to upload before they are drawn. Main thread.
     static std::vector<WeakPtr<Texture>>& decodedAhead();
+    /// Whether a larger screen than the upload's wants levels that it left out, and the file can give them. Only once
+    /// the upload is whole, whose slices would otherwise go on into the finer levels' place.
+    bool wantsFinerLevels() const {
+        return !_finer && !_file.empty() && isDrawable() && _leftOutOnGpu > levelsLeftOut();
+    }
+    /// Begins to decode the picture again from its file, as a texture of its own that the device uploads ahead and
+    /// that then takes this one's place on the GPU. Main thread.
+    void decodeFinerLevels();
+    /// Whether the copy has found that the file no longer gives this picture.
+    bool isFinerCopyBlank() const;
 
     Kind _kind = Kind::kPicture;
     int _width = 0;
@@ -113,6 +125,9 @@ private:
         int leftOut = 0;            ///< Of the finest levels, how many `levels` lacks.
         float density = 1;
         bool keepsEveryLevel = false;
+        /// Of a copy that takes the finer levels from the file again, which a picture thread reads. When that fails or
+        /// gives another size, `levels` stays empty and the picture keeps what it has.
+        std::string rereadFile;
     };
 
     struct Patch {
@@ -131,6 +146,13 @@ private:
     std::weak_ptr<GlDevice> _device;
     unsigned _name = 0;
     size_t _bytesOnGpu = 0;
+    /// Of the finest levels of the picture, how many the GPU lacks.
+    int _leftOutOnGpu = 0;
+
+    /// The picture's file, for as long as it may give finer levels than those on the GPU; empty for an image.
+    std::string _file;
+    /// Those levels on their way, for as long as their decoding and upload last.
+    RefPtr<Texture> _finer;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ Texture* TextureCache::addImage(const std::string& file) {
 
     std::string encoded = files::readText(key);
     if (encoded.empty()) return nullptr;
-    const RefPtr<Texture> texture = Texture::fromEncoded(std::move(encoded));
+    const RefPtr<Texture> texture = Texture::fromEncoded(std::move(encoded), key);
     if (!texture) {
         log::error("%s is not a whole PNG, JPEG or WebP picture", file.c_str());
         return nullptr;
@@ -66,7 +66,7 @@ void TextureCache::finishLoading(const std::string& key, std::string encoded) {
     // Held here, because one callback may drop it from the cache before the next has had it.
     RefPtr<Texture> texture = getTextureForKey(key);
     if (!texture && !encoded.empty()) {
-        texture = Texture::fromEncoded(std::move(encoded));
+        texture = Texture::fromEncoded(std::move(encoded), key);
         if (texture) _textures[key] = texture;
         if (!texture) log::error("%s is not a whole PNG, JPEG or WebP picture", key.c_str());
     }

@@ -8,12 +8,15 @@ import subprocess
 import sys
 
 import moments
+import sharpness
 import windows
 
 # Far enough in for the rush and the journey to have their entries in the level. It is won by pulls alone.
 LATE_LEVEL = 57
 # The longest that a player may wait for a frame, in milliseconds, once the first has been shown.
 WORST_GAP = 50
+# Of a window stretched from a small size beside one launched at the larger size, over the same screen.
+SHARP_STRETCH = 0.98
 
 
 def benchmark(build, name):
@@ -62,9 +65,13 @@ def window(build):
 def moments_(build):
     with moments.save(build) as save:
         worst, left_out = moments.play(build, save)
+        sharp = sharpness.after_stretch(build, save)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
         yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
+    for screen, (stretched, fresh) in sharp.items():
+        yield (f"{screen} stretched, its sharpness / a fresh launch's (at least {SHARP_STRETCH})",
+               f"{stretched:.2f} / {fresh:.2f} = {stretched / fresh:.3f}", stretched >= SHARP_STRETCH * fresh)
 
 
 def long_play(build):

@@ -46,6 +46,9 @@ TOUR = (
     ("taking its prize", "btn_prize", LONG),
     ("moving on to the next level", "btn_close", LONG),
 )
+# Last, for the window's taps would fall elsewhere after it: the window grows by half, as a maximise might, and its
+# pictures take the finer levels that the larger screen samples while it goes on drawing.
+STRETCH = ("the stretch, as pictures take their finer levels", (windows.WIDTH * 3 // 2, windows.HEIGHT * 3 // 2), LONG)
 
 
 class Driver:
@@ -127,6 +130,11 @@ def plan(build, folder):
                 game.run("tap {} {}".format(*points[-1]))
                 game.run(f"wait {frames / 60}")
                 left_out[moment] = left_out.get(moment, 0) + game.run("state")["leftOut"] - before
+            moment, size, frames = STRETCH
+            before = game.run("state")["leftOut"]
+            game.run("resize {} {}".format(*size))
+            game.run(f"wait {frames / 60}")
+            left_out[moment] = game.run("state")["leftOut"] - before
             return points, left_out, game.run("state")
 
 
@@ -145,5 +153,10 @@ def play(build, folder):
             tapped = time.monotonic()
             program.await_frames(frames)
             worst[moment] = max(worst.get(moment, 0), program.worst_gap(tapped))
+        moment, size, frames = STRETCH
+        windows.xdotool("windowsize", "--sync", "%1", *size)
+        stretched = time.monotonic()
+        program.await_frames(frames)
+        worst[moment] = program.worst_gap(stretched)
     windows.expect_level(build, folder, expected["classicIndex"] + 1)
     return worst, left_out

@@ -34,12 +34,18 @@ std::string fromHex(const std::string& hex) {
     return bytes;
 }
 
-std::string pngOfDensityTwo(const Art& art) {
+/// A PNG whose text says that it has `density` pixels a design pixel.
+std::string pngOfDensity(const Image& image, int density) {
     constexpr size_t kAfterHeader = 33;
-    std::string chunk = "tEXtdensity\0002"s;
+    std::string chunk = "tEXtdensity\0"s + std::to_string(density);
+    const std::string length = "\0\0\0"s + char(chunk.size() - 4);
     const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size()));
     for (const int shift : {24, 16, 8, 0}) chunk += char(checksum >> shift);
-    return test::toImage(art, 2).encodePng().insert(kAfterHeader, "\0\0\0\x09"s + chunk);
+    return image.encodePng().insert(kAfterHeader, length + chunk);
+}
+
+std::string pngOfDensityTwo(const Art& art) {
+    return pngOfDensity(test::toImage(art, 2), 2);
 }
 
 std::string writeAsset(const std::string& name, std::string_view content) {
@@ -264,6 +270,66 @@ TEST(Uploads, APictureKeepsNoFinerLevelThanItsScreenSamples) {
         const size_t texels = texture->getByteSize() / Image::kBytesPerPixel;
         EXPECT_TRUE(texels >= finest && texels * 3 <= finest * 4) << each.what << ": " << texels << " texels";
     }
+    Texture::setScreenScale(0);
+}
+
+TEST(Uploads, APictureUploadedForASmallerScreenGetsTheLevelsThatALargerOneSamples) {
+    // Texel-wide stripes at a density of 4: on a screen of scale 1 the GPU has a quarter of their width, which blurs
+    // them into one colour; drawn four times larger on a screen of scale 4, each texel is a pixel again.
+    constexpr int kSide = 32, kDensity = 4;
+    std::string row;
+    for (int i = 0; i < kSide; ++i) row += i % 2 ? 'G' : 'R';
+    const Art stripes(kSide, row);
+    const Art blurred(kSide, std::string(kSide, '?'));
+    const auto finestSide = [](const Texture& texture) {
+        const double texels = double(texture.getByteSize() / Image::kBytesPerPixel);
+        return int(std::lround(std::sqrt(texels * 3 / 4)));  // The levels below it take a third of it again.
+    };
+    GlDevice& device = *GlDevice::open();
+
+    for (const double uploadMs : {kFrameUploadMs, GlDevice::kUploadAll}) {
+        const std::string what = uploadMs == GlDevice::kUploadAll ? "a frame that waits" : "frames with a budget";
+        Texture::setScreenScale(1);
+        Sprite* sprite = Sprite::create(writeAsset("stripes.png", pngOfDensity(test::toImage(stripes), kDensity)));
+        ASSERT_TRUE(sprite);
+        TextureCache::get().removeTextureForKey("stripes.png");  // Each case has a picture of its own.
+        sprite->setAnchorPoint({});
+        sprite->setScale(kDensity);
+        Texture& texture = *sprite->getTexture();
+        Frames frames({kSide, kSide});
+        EXPECT_EQ(test::toArt(frames.play(*sprite, GlDevice::kUploadAll)), blurred) << what;
+        EXPECT_EQ(finestSide(texture), kSide / kDensity) << what;
+
+        Texture::setScreenScale(kDensity);
+        const size_t leftOut = device.getPicturesLeftOut();
+        int lists = 1;
+        for (Image drawn = frames.play(*sprite, uploadMs); test::toArt(drawn) != stripes && lists < 200; ++lists) {
+            ASSERT_EQ(test::toArt(drawn), blurred) << what << ": drawn as it was until the finer levels are whole";
+            drawn = frames.play(*sprite, uploadMs);
+        }
+        EXPECT_EQ(device.getPicturesLeftOut(), leftOut) << what << ": never left out meanwhile";
+        EXPECT_EQ(finestSide(texture), kSide) << what;
+        if (uploadMs == GlDevice::kUploadAll) {
+            EXPECT_EQ(lists, 1) << what;
+        }
+
+        Texture::setScreenScale(1);
+        EXPECT_EQ(test::toArt(frames.play(*sprite, uploadMs)), stripes) << what << ": shrinking drops nothing";
+    }
+
+    // A file that has since given way to another picture leaves the texture as it was.
+    Texture::setScreenScale(1);
+    Sprite* sprite = Sprite::create(writeAsset("replaced.png", pngOfDensity(test::toImage(stripes), kDensity)));
+    ASSERT_TRUE(sprite);
+    sprite->setAnchorPoint({});
+    sprite->setScale(kDensity);
+    Frames frames({kSide, kSide});
+    frames.play(*sprite, GlDevice::kUploadAll);
+    writeAsset("replaced.png", pngOfDensity(test::toImage({"W"}, kSide / 2), kDensity));
+    Texture::setScreenScale(kDensity);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(test::toArt(frames.play(*sprite, kFrameUploadMs)), blurred);
+    EXPECT_EQ(test::toArt(frames.play(*sprite, GlDevice::kUploadAll)), blurred);
+    EXPECT_EQ(finestSide(*sprite->getTexture()), kSide / kDensity);
     Texture::setScreenScale(0);
 }
 

@@ -1,6 +1,7 @@
 #include "host/java/SignInProfiles.h"
 
 #include <array>
+#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/io/CryptoLibrary.h"
@@ -17,6 +18,8 @@ constexpr std::size_t kSecretBytes = 32;
 /// Where the token's proof begins. A token of the prefix and the uid alone was once all that a profile signed in with;
 /// the local server refuses that form now, since anyone who knew the name could make it.
 constexpr const char* kTokenPrefix = "local-";
+/// How many damaged files of profiles are kept aside at most; past that, no profile is made until they are seen to.
+constexpr int kMostDamagedKept = 20;
 
 }  // namespace
 
@@ -29,14 +32,37 @@ std::optional<SignInProfiles::Credentials> SignInProfiles::signIn(const std::str
     return Credentials{uid, kTokenPrefix + uid + "-" + proof};
 }
 
-std::string SignInProfiles::findSecret(const std::string& name) const {
-    if (!files::exists(_path)) return {};
-    const auto profiles = tryParseJson(files::readText(_path));
-    if (!profiles || !profiles->is_object()) {
-        log::warn("The sign-in profiles in %s cannot be read; a profile signed in now is made anew", _path.c_str());
-        return {};
+std::optional<Json> SignInProfiles::readProfiles() const {
+    if (!files::exists(_path)) return Json::object();
+    const std::string text = files::readText(_path);
+    if (auto profiles = tryParseJson(text); profiles && profiles->is_object()) return std::move(*profiles);
+
+    // Each profile that is still whole, wherever the damage lies.
+    Json profiles = Json::object();
+    static const std::regex kProfile(R"re(("(?:[^"\\]|\\.)*")\s*:\s*\{\s*"secret"\s*:\s*"([0-9a-f]{64})"\s*\})re");
+    for (std::sregex_iterator found(text.begin(), text.end(), kProfile), end; found != end; ++found) {
+        if (const auto name = tryParseJson((*found)[1].str()); name && name->is_string()) {
+            profiles[name->get<std::string>()] = {{"secret", (*found)[2].str()}};
+        }
     }
-    return opt(member(*profiles, name), "secret", std::string());
+    std::string aside = _path + ".damaged";
+    for (int next = 2; files::exists(aside) && next <= kMostDamagedKept; ++next) {
+        aside = _path + ".damaged-" + std::to_string(next);
+    }
+    if (files::exists(aside) || !files::write(aside, text, files::Access::kOwnerOnly) ||
+        !files::write(_path, dumpJson(profiles), files::Access::kOwnerOnly)) {
+        log::error("The sign-in profiles in %s are damaged and cannot be kept aside; no profile is made",
+                   _path.c_str());
+        return std::nullopt;
+    }
+    log::error("The sign-in profiles in %s were damaged; they are kept in %s, and the %zu that could be read stay",
+               _path.c_str(), aside.c_str(), profiles.size());
+    return profiles;
+}
+
+std::string SignInProfiles::findSecret(const std::string& name) const {
+    const std::optional<Json> profiles = readProfiles();
+    return profiles ? opt(member(*profiles, name), "secret", std::string()) : std::string();
 }
 
 std::string SignInProfiles::makeSecret(const std::string& name) const {
@@ -46,11 +72,11 @@ std::string SignInProfiles::makeSecret(const std::string& name) const {
         log::error("No random numbers to make the sign-in profile \"%s\" with", name.c_str());
         return {};
     }
-    Json profiles = tryParseJson(files::exists(_path) ? files::readText(_path) : "{}").value_or(Json::object());
-    if (!profiles.is_object()) profiles = Json::object();
+    std::optional<Json> profiles = readProfiles();
+    if (!profiles) return {};
     const std::string secret = toHex(bytes);
-    profiles[name] = {{"secret", secret}};
-    if (!files::write(_path, dumpJson(profiles), files::Access::kOwnerOnly)) {
+    (*profiles)[name] = {{"secret", secret}};
+    if (!files::write(_path, dumpJson(*profiles), files::Access::kOwnerOnly)) {
         log::error("Cannot keep the sign-in profile \"%s\" in %s", name.c_str(), _path.c_str());
         return {};
     }

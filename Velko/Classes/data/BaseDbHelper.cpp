@@ -31,6 +31,8 @@ BaseDbHelper::~BaseDbHelper() {
 void BaseDbHelper::open(const std::string& name) {
     const std::string path = files::getWritablePath() + name;
     const std::string wreck = path + ".damaged";
+    // SQLite makes a file that is missing or empty anew.
+    const bool created = files::size(path) <= 0;
     if (!connect(path)) return;
 
     // A damaged file would refuse every write from now on, so a new one takes its place.
@@ -42,7 +44,7 @@ void BaseDbHelper::open(const std::string& name) {
         if (!connect(path)) return;
     }
     // Only after the damage check, as it rewrites the file's header.
-    _checkpointer = Checkpointer::attach(_db, path);
+    _checkpointer = Checkpointer::attach(_db, path, created || replaced);
 
     transaction([this] {
         const int stored = getVersion();
@@ -54,6 +56,7 @@ void BaseDbHelper::open(const std::string& name) {
         if (stored != _version) setVersion(_version);
     });
     if (replaced) salvage(wreck);
+    if (created || replaced) Checkpointer::flushCreated(_db, path);
 }
 
 bool BaseDbHelper::connect(const std::string& path) {

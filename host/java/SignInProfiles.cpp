@@ -1,7 +1,6 @@
 #include "host/java/SignInProfiles.h"
 
 #include <array>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/io/CryptoLibrary.h"
@@ -20,6 +19,25 @@ constexpr std::size_t kSecretBytes = 32;
 constexpr const char* kTokenPrefix = "local-";
 /// How many damaged files of profiles are kept aside at most; past that, no profile is made until they are seen to.
 constexpr int kMostDamagedKept = 20;
+/// Far more than the profiles of any one phone. A damaged file is read again from its start for each place where the
+/// damage may begin, so a larger one is only kept aside.
+constexpr std::size_t kMostSalvagedBytes = 256 << 10;
+
+/// The profiles before the damage: those of the longest start of the file that, closed there, is an object of them.
+Json readableProfiles(const std::string& text) {
+    Json profiles = Json::object();
+    if (text.size() > kMostSalvagedBytes) return profiles;
+    for (std::size_t end = text.rfind('}'); end != std::string::npos && end > 0; end = text.rfind('}', end - 1)) {
+        const std::optional<Json> start = tryParseJson(text.substr(0, end + 1) + "}");
+        if (!start || !start->is_object()) continue;
+        for (const auto& [name, profile] : start->items()) {
+            const std::string secret = opt(profile, "secret", std::string());
+            if (secret.size() == 2 * kSecretBytes) profiles[name] = {{"secret", secret}};
+        }
+        break;
+    }
+    return profiles;
+}
 
 }  // namespace
 
@@ -37,14 +55,7 @@ std::optional<Json> SignInProfiles::readProfiles() const {
     const std::string text = files::readText(_path);
     if (auto profiles = tryParseJson(text); profiles && profiles->is_object()) return std::move(*profiles);
 
-    // Each profile that is still whole, wherever the damage lies.
-    Json profiles = Json::object();
-    static const std::regex kProfile(R"re(("(?:[^"\\]|\\.)*")\s*:\s*\{\s*"secret"\s*:\s*"([0-9a-f]{64})"\s*\})re");
-    for (std::sregex_iterator found(text.begin(), text.end(), kProfile), end; found != end; ++found) {
-        if (const auto name = tryParseJson((*found)[1].str()); name && name->is_string()) {
-            profiles[name->get<std::string>()] = {{"secret", (*found)[2].str()}};
-        }
-    }
+    const Json profiles = readableProfiles(text);
     std::string aside = _path + ".damaged";
     for (int next = 2; files::exists(aside) && next <= kMostDamagedKept; ++next) {
         aside = _path + ".damaged-" + std::to_string(next);

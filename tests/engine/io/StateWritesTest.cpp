@@ -277,17 +277,29 @@ TEST(StateWrites, TemporariesThatCutWritesLeftAreNoFilesAndGoAtLaunch) {
     EXPECT_EQ(onDisk(folder + "notes.tmp"), "a file of the game's own");
 }
 
-/// A folder on a disk of its own with room for 64 kB, seen by this process alone; empty where none can be made.
-std::string smallDisk() {
-    const std::string folder = stored("small/");
-    files::createDirectories(folder);
-    const bool made = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                      mount("trundle-test", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
-    return made ? folder : std::string();
-}
+/// A folder on a disk of its own with room for 64 kB, seen by this process alone while it lives; `folder` is empty
+/// where none can be made.
+struct SmallDisk {
+    SmallDisk() {
+        const std::string place = stored("small/");
+        files::createDirectories(place);
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("trundle-test", place.c_str(), "tmpfs", 0, "size=64k") == 0) {
+            folder = place;
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    std::string folder;
+};
 
 TEST(StateWrites, AStateThatAFullDiskRefusedIsToldUntilItIsWrittenRemovedOrMoved) {
-    const std::string folder = smallDisk();
+    const SmallDisk disk;
+    const std::string& folder = disk.folder;
     if (folder.empty()) GTEST_SKIP() << "no disk of its own can be mounted here";
     const std::string large(200'000, 'x');
 

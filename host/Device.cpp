@@ -162,7 +162,8 @@ void Device::enterBackground() {
     if (std::exchange(_inBackground, true)) return;
     EventDispatcher::get().cancelAllTouches();
     Application::getCurrent()->applicationDidEnterBackground();
-    // Queued after what the game saved as it went: a phone may end an app in the background without a word.
+    // A phone may end an app in the background without a word. Each state is safe from that once its store has saved
+    // it; this puts them in their files too, after what the io queue holds, so that a loss of power loses none.
     TaskQueue::io().post([] { files::writeUnwrittenStates(); });
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "engine/io/Room.h"
 #include "engine/io/TaskQueue.h"
 
 namespace engine::files {
@@ -122,20 +123,40 @@ Buffer readFile(const std::string& path) {
     return buffer;
 }
 
+/// Whether a name is that of a `FileWriter`'s temporary: the file's name, ".tmp" and the writer's number.
+bool isTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(".tmp");
+    if (mark == name.npos || mark == 0 || mark + 4 == name.size()) return false;
+    return std::ranges::all_of(name.substr(mark + 4), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// A state file is written on a thread of its own, for its write waits until the disk has it: up to some hundreds of
 /// milliseconds while the disk is busy. Until the file has its newest state, memory holds that, which reads of the
 /// file answer, and so does a copy beside the file (`kNewest`), which is safe from a kill as soon as it is there. A
 /// later launch reads that copy if the file never got it. A crash of the whole system may cut the copy short, and its
 /// trailer tells: the bytes' count and their checksum. The file itself is only ever replaced whole.
+///
+/// Where both are on the disk, the copy is never older than the file: each change that takes two steps (a remove, a
+/// rename, a file put in place while an older copy stays) makes the copy hold the newer state first.
 constexpr std::string_view kNewest = ".newest";
 constexpr std::size_t kTrailerSize = 16;
+/// Far more than any state that the game writes (the largest are some hundreds of kB), so that a copy beyond it was
+/// not written by a state write, and is not read: a huge one would hold up the launch and take its size in memory.
+constexpr std::int64_t kLargestCopy = 16 << 20;
 
 struct States {
     struct Unwritten {
         std::shared_ptr<const Bytes> bytes;
         Access access = Access::kDefault;
         std::uint64_t generation = 0;  ///< Which write of any state this is, so that a slower one cannot erase it.
-        bool told = false;             ///< Whether a log line has told that the file could not be written.
+        /// The generation that began this entry. A round that took an older one took it from a file that has since
+        /// been removed, moved or written over, and must not put it in place.
+        std::uint64_t since = 0;
+        /// The generation that the copy beside the file holds; 0 for an earlier launch's copy, older than any in
+        /// memory; nothing while there is no copy.
+        std::optional<std::uint64_t> copied;
+        bool told = false;    ///< Whether a log line has told that the file could not be written.
+        bool noRoom = false;  ///< Whether the last write that failed lacked room on the disk.
     };
     /// Held while an entry changes, while a newest copy is put beside its file and while a file that the disk has
     /// taken is put in place, none of which waits for the disk; so a file that was removed or moved meanwhile never
@@ -160,6 +181,11 @@ TaskQueue& stateWrites() {
 
 std::string newestCopy(std::string_view path) {
     return std::string(path) + std::string(kNewest);
+}
+
+bool isFile(const std::string& path) {
+    struct stat status = {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 /// FNV-1a, 64 bits: enough to tell a copy that a crash cut short or left with other blocks in it.
@@ -190,6 +216,27 @@ std::optional<Bytes> unwrap(ByteView copy) {
     return Bytes(bytes.begin(), bytes.end());
 }
 
+/// The state in the copy beside `path`, with the access of the copy; nothing when there is none. A copy that is not
+/// whole, or too large to be one, is removed with a line, and the file keeps its state.
+std::optional<std::pair<Bytes, Access>> readNewestCopy(const std::string& path) {
+    const std::string copyPath = newestCopy(path);
+    struct stat status = {};
+    if (::lstat(copyPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size > kLargestCopy + static_cast<std::int64_t>(kTrailerSize)) {
+        log::error("%s holds %lld bytes, more than any state, and is removed; %s keeps its state", copyPath.c_str(),
+                   static_cast<long long>(status.st_size), path.c_str());
+        ::unlink(copyPath.c_str());
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = unwrap(readFile<Bytes>(copyPath));
+    if (!bytes) {
+        log::error("%s was cut short, and %s keeps the state before it", copyPath.c_str(), path.c_str());
+        ::unlink(copyPath.c_str());
+        return std::nullopt;
+    }
+    return std::pair(std::move(*bytes), (status.st_mode & 0077) == 0 ? Access::kOwnerOnly : Access::kDefault);
+}
+
 /// 0 once the file is in place, otherwise the `errno` of the step that failed; logs nothing.
 int writeQuietly(const std::string& path, ByteView bytes, Access access, bool synced = true) {
     FileWriter file(path, access);
@@ -206,13 +253,26 @@ int writeNewestCopy(const std::string& path, ByteView bytes, Access access) {
     return writeQuietly(newestCopy(path), copy, access, false);
 }
 
+/// Tells of a write of `path` that failed. Held: `mutex`.
 void tellKept(States::Unwritten& entry, const std::string& path, int error) {
+    entry.noRoom = room::meansNoRoom(error);
+    if (entry.noRoom) room::refused(path);
     if (std::exchange(entry.told, true)) return;
     log::error("Cannot write %s: %s; it is kept and written again with a later state write", path.c_str(),
                std::strerror(error));
 }
 
-/// Writes every state that its file lacks, oldest first. On the state writes' thread.
+/// Whether a round that took `generation` of `path` may still put it in place: its entry is there, and was begun
+/// before it. Held: `mutex`.
+States::Unwritten* stillWanted(States& all, const std::string& path, std::uint64_t generation) {
+    const auto entry = all.unwritten.find(path);
+    if (entry == all.unwritten.end() || generation < entry->second.since) return nullptr;
+    return &entry->second;
+}
+
+/// Writes every state that its file lacks, oldest first. A state written again meanwhile still takes its file's
+/// place, since it is newer than the file, and the newer one follows in the next round: so a file written faster than
+/// the disk takes it falls behind by one round at most. On the state writes' thread.
 void putStatesInPlace() {
     States& all = states();
     std::vector<std::pair<std::string, States::Unwritten>> batch;
@@ -221,22 +281,35 @@ void putStatesInPlace() {
         batch.assign(all.unwritten.begin(), all.unwritten.end());
     }
     std::ranges::sort(batch, {}, [](const auto& entry) { return entry.second.generation; });
-    for (const auto& [path, written] : batch) {
-        FileWriter file(path, written.access);
-        file.append(*written.bytes);
-        int error = file.waitForTheDisk();
+    for (const auto& [path, taken] : batch) {
+        std::optional<FileWriter> file;
+        {
+            // Made under the lock, as it makes missing folders: a folder removed meanwhile must stay gone.
+            const std::lock_guard lock(all.mutex);
+            if (!stillWanted(all, path, taken.generation)) continue;
+            file.emplace(path, taken.access);
+        }
+        file->append(*taken.bytes);
+        int error = file->waitForTheDisk();
         const std::lock_guard lock(all.mutex);
-        const auto entry = all.unwritten.find(path);
-        // Removed, moved or newer meanwhile: the writer leaves nothing behind, and a newer state has a turn of its own.
-        if (entry == all.unwritten.end() || entry->second.generation != written.generation) continue;
-        if (error == 0) error = file.commitQuietly(false);
+        States::Unwritten* entry = stillWanted(all, path, taken.generation);
+        // Removed, moved or written over meanwhile: the writer leaves nothing behind.
+        if (!entry) continue;
+        // A copy older than this state would beat the file after a kill, so it takes this state first.
+        if (error == 0 && entry->copied && *entry->copied < taken.generation) {
+            error = writeNewestCopy(path, *taken.bytes, taken.access);
+            if (error == 0) entry->copied = taken.generation;
+        }
+        if (error == 0) error = file->commitQuietly(false);
         if (error != 0) {
-            tellKept(entry->second, path, error);
+            tellKept(*entry, path, error);
             continue;
         }
-        if (entry->second.told) log::info("Wrote %s, which a failed write had kept", path.c_str());
-        ::unlink(newestCopy(path).c_str());
-        all.unwritten.erase(entry);
+        if (entry->generation != taken.generation) continue;
+        if (entry->told) log::info("Wrote %s, which a failed write had kept", path.c_str());
+        if (entry->copied) ::unlink(newestCopy(path).c_str());
+        all.unwritten.erase(path);
+        room::written(path);
     }
 }
 
@@ -249,6 +322,14 @@ void queueStateWrites() {
     });
 }
 
+/// Begins an entry for a state of `path` that its file lacks. Held: `mutex`.
+States::Unwritten& beginEntry(States& all, const std::string& path, Bytes bytes, Access access) {
+    States::Unwritten& entry = all.unwritten[path];
+    entry = {std::make_shared<const Bytes>(std::move(bytes)), access, ++all.generation};
+    entry.since = entry.generation;
+    return entry;
+}
+
 /// The newest state of a file that `writeState` has not put in place yet: what memory holds, or else the whole copy
 /// that an earlier launch left beside it, which is then put in place. Nothing for any other file.
 std::optional<Bytes> newestState(const std::string& path) {
@@ -257,19 +338,30 @@ std::optional<Bytes> newestState(const std::string& path) {
     const std::lock_guard lock(all.mutex);
     if (const auto entry = all.unwritten.find(path); entry != all.unwritten.end()) return *entry->second.bytes;
 
-    const std::string copyPath = newestCopy(path);
-    struct stat status = {};
-    if (::stat(copyPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::optional<Bytes> bytes = unwrap(readFile<Bytes>(copyPath));
-    if (!bytes) {
-        log::error("%s was cut short, and %s keeps the state before it", copyPath.c_str(), path.c_str());
-        ::unlink(copyPath.c_str());
-        return std::nullopt;
-    }
-    const Access access = (status.st_mode & 0077) == 0 ? Access::kOwnerOnly : Access::kDefault;
-    all.unwritten[path] = {std::make_shared<const Bytes>(*bytes), access, ++all.generation};
+    std::optional<std::pair<Bytes, Access>> copy = readNewestCopy(path);
+    if (!copy) return std::nullopt;
+    States::Unwritten& entry = beginEntry(all, path, copy->first, copy->second);
+    entry.copied = entry.generation;
     queueStateWrites();
-    return bytes;
+    return std::move(copy->first);
+}
+
+/// Removes what writes that a kill or a crash cut short left in a folder and the folders inside it, but none of a write
+/// in flight, which may be on another thread.
+void removeLeftTemporaries(const std::string& folder) {
+    std::error_code error;
+    const auto options = fs::directory_options::skip_permission_denied;
+    int removed = 0;
+    Temporaries& writing = temporaries();
+    for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        if (!isTemporaryName(entry->path().filename().string()) || !entry->is_regular_file(kind)) continue;
+        // Held through the removal: a writer names its temporary here before it makes the file.
+        const std::lock_guard lock(writing.mutex);
+        if (!writing.paths.contains(normalPath(entry->path())) && ::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) log::info("Removed %d files that cut writes had left in %s", removed, folder.c_str());
 }
 
 template <class Buffer>
@@ -307,6 +399,7 @@ std::string getWritablePath() {
 
 void setWritablePath(const std::string& folder) {
     createDirectories(folder);
+    removeLeftTemporaries(folder);
     const std::lock_guard lock(folders().mutex);
     folders().writable = absoluteFolder(folder);
 }
@@ -363,32 +456,71 @@ std::vector<std::string> list(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
     Temporaries& writing = temporaries();
-    for (fs::directory_iterator entry(locate(folder, fs::file_type::directory), error), end; !error && entry != end;
-         entry.increment(error)) {
+    const std::string found = locate(folder, fs::file_type::directory);
+    for (fs::directory_iterator entry(found, error), end; !error && entry != end; entry.increment(error)) {
         if (const std::lock_guard lock(writing.mutex); writing.paths.contains(normalPath(entry->path()))) continue;
         std::string name = entry->path().filename().string();
+        // What a write that was cut short left is no file, and the next launch removes it.
+        if (isTemporaryName(name)) continue;
         // A state's newest copy belongs to its file, and is listed as that file where the file is not there yet.
-        if (name.ends_with(kNewest)) {
-            name.erase(name.size() - kNewest.size());
-            std::error_code missing;
-            if (fs::exists(entry->path().parent_path() / name, missing)) continue;
-        }
+        if (name.ends_with(kNewest)) name.erase(name.size() - kNewest.size());
         names.push_back(std::move(name));
     }
+    if (!found.empty()) {
+        // And so is a state that only memory holds, as when the disk refused its first write.
+        const std::string inside = withSlash(normalPath(found));
+        States& all = states();
+        const std::lock_guard lock(all.mutex);
+        for (const auto& [path, entry] : all.unwritten) {
+            if (path.starts_with(inside) && path.find('/', inside.size()) == path.npos) {
+                names.push_back(path.substr(inside.size()));
+            }
+        }
+    }
     std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
 }
 
 bool write(const std::string& path, ByteView bytes, Access access) {
+    States& all = states();
+    bool copied = false;
     {
-        // These bytes are newer than any state that `writeState` has not put in place yet.
-        States& all = states();
+        // These bytes are newer than any state that `writeState` has not put in place yet, and than a copy that an
+        // earlier launch left. Such a copy would beat the file after a kill, so it takes these bytes first, and goes
+        // once the file has them.
         const std::lock_guard lock(all.mutex);
-        if (all.unwritten.erase(path) > 0) ::unlink(newestCopy(path).c_str());
+        const auto entry = all.unwritten.find(path);
+        copied = entry != all.unwritten.end() ? entry->second.copied.has_value() : isFile(newestCopy(path));
+        if (copied) {
+            if (const int error = writeNewestCopy(path, bytes, access); error != 0) {
+                log::error("Cannot write %s: %s", path.c_str(), std::strerror(error));
+                if (room::meansNoRoom(error)) room::refused(path);
+                return false;
+            }
+        }
+        if (entry != all.unwritten.end()) all.unwritten.erase(entry);
     }
     FileWriter file(path, access);
     file.append(bytes);
-    return file.commit();
+    const int error = file.commitQuietly(true);
+    const std::lock_guard lock(all.mutex);
+    // A state written meanwhile has a newer copy of its own.
+    const bool newer = all.unwritten.contains(path);
+    if (error == 0) {
+        if (copied && !newer) ::unlink(newestCopy(path).c_str());
+        if (!newer) room::written(path);
+        return true;
+    }
+    log::error("Cannot write %s: %s", path.c_str(), std::strerror(error));
+    if (copied && !newer) {
+        // The copy has these bytes, and a later launch would read them, so memory answers with them too, and later
+        // state writes try the file again.
+        beginEntry(all, path, Bytes(bytes.begin(), bytes.end()), access).copied = all.generation;
+        tellKept(all.unwritten[path], path, error);
+        queueStateWrites();
+    }
+    return false;
 }
 
 bool write(const std::string& path, std::string_view text, Access access) {
@@ -400,10 +532,24 @@ bool writeState(const std::string& path, ByteView bytes, Access access) {
     int error = 0;
     {
         const std::lock_guard lock(all.mutex);
-        States::Unwritten& entry = all.unwritten[path];
-        entry = {std::make_shared<const Bytes>(bytes.begin(), bytes.end()), access, ++all.generation, entry.told};
+        const auto known = all.unwritten.find(path);
+        const bool fresh = known == all.unwritten.end();
+        States::Unwritten& entry =
+            fresh ? beginEntry(all, path, Bytes(bytes.begin(), bytes.end()), access) : known->second;
+        if (fresh) {
+            // An earlier launch's copy stays while the disk refuses this one's, and is older than it.
+            if (isFile(newestCopy(path))) entry.copied = 0;
+        } else {
+            entry.bytes = std::make_shared<const Bytes>(bytes.begin(), bytes.end());
+            entry.access = access;
+            entry.generation = ++all.generation;
+        }
         error = writeNewestCopy(path, bytes, access);
-        if (error != 0) tellKept(entry, path, error);
+        if (error == 0) {
+            entry.copied = entry.generation;
+        } else {
+            tellKept(entry, path, error);
+        }
     }
     queueStateWrites();
     return error == 0;
@@ -494,23 +640,92 @@ bool remove(const std::string& path) {
     States& all = states();
     const std::lock_guard lock(all.mutex);
     const bool kept = all.unwritten.erase(path) > 0;
+    // The file first: until the copy goes too, the copy is what a later launch reads, and it is the newer state.
+    const bool removed = ::unlink(path.c_str()) == 0;
     const bool copied = ::unlink(newestCopy(path).c_str()) == 0;
-    return ::unlink(path.c_str()) == 0 || kept || copied;
+    room::written(path);
+    return removed || kept || copied;
 }
 
 bool rename(const std::string& from, const std::string& to) {
     States& all = states();
     const std::lock_guard lock(all.mutex);
     auto kept = all.unwritten.extract(from);
-    // A state may not have reached its file yet, and then moves all the same.
-    if (::rename(from.c_str(), to.c_str()) != 0 && !kept) return false;
-    all.unwritten.erase(to);
-    if (::rename(newestCopy(from).c_str(), newestCopy(to).c_str()) != 0) ::unlink(newestCopy(to).c_str());
-    if (kept) {
-        kept.key() = to;
-        all.unwritten.insert(std::move(kept));
-        queueStateWrites();
+    const auto target = all.unwritten.find(to);
+    const bool targetCopied =
+        target != all.unwritten.end() ? target->second.copied.has_value() : isFile(newestCopy(to));
+    // Where the target keeps no copy, the file alone moves in one step, as no older copy at the target could beat it.
+    bool moveFile = !kept && !isFile(newestCopy(from)) && !targetCopied;
+    if (moveFile && ::rename(from.c_str(), to.c_str()) != 0) return false;
+
+    // Otherwise the state moves as a copy: first it is whole in the copy beside `from`, then the file goes, which
+    // leaves the copy as the state, and then the copy takes the target's copy's place in one step. A kill between any
+    // two leaves the state at one name, never at both, and never an older one at the target.
+    std::optional<Bytes> bytes;
+    Access access = Access::kDefault;
+    bool inCopy = false;
+    if (moveFile) {
+    } else if (kept) {
+        bytes = *kept.mapped().bytes;
+        access = kept.mapped().access;
+        inCopy = kept.mapped().copied == kept.mapped().generation;
+    } else if (auto copy = readNewestCopy(from)) {
+        bytes = std::move(copy->first);
+        access = copy->second;
+        inCopy = true;
+    } else if (isFile(from)) {
+        struct stat status = {};
+        ::stat(from.c_str(), &status);
+        bytes = readFile<Bytes>(from);
+        access = (status.st_mode & 0077) == 0 ? Access::kOwnerOnly : Access::kDefault;
+    } else {
+        return false;
     }
+    if (!moveFile && !inCopy) {
+        const int error = writeNewestCopy(from, *bytes, access);
+        if (error == 0) {
+            inCopy = true;
+        } else if (!kept) {
+            log::error("Cannot move %s: %s", from.c_str(), std::strerror(error));
+            return false;
+        }
+    }
+    if (!moveFile && !inCopy) {
+        // The disk has no room for a copy: memory holds the newest state, and the file, older, moves as it is. The
+        // target's older copy goes first, so that it cannot beat the file; a kill between leaves the target older.
+        ::unlink(newestCopy(to).c_str());
+        if (::rename(from.c_str(), to.c_str()) != 0) ::unlink(to.c_str());
+    } else if (!moveFile) {
+        ::unlink(from.c_str());
+        if (::rename(newestCopy(from).c_str(), newestCopy(to).c_str()) != 0) {
+            log::error("Cannot move %s: %s", from.c_str(), std::strerror(errno));
+            // The file is gone, and the copy holds the state: memory answers for it as for any state it holds.
+            if (kept) {
+                kept.mapped().copied = kept.mapped().generation;
+                all.unwritten.insert(std::move(kept));
+            } else {
+                beginEntry(all, from, std::move(*bytes), access).copied = all.generation;
+            }
+            queueStateWrites();
+            return false;
+        }
+    }
+
+    if (target != all.unwritten.end()) all.unwritten.erase(target);
+    const bool noRoom = kept && kept.mapped().noRoom;
+    // The target first, so that a refusal that moves with the state is told of without a break.
+    if (noRoom) {
+        room::refused(to);
+    } else {
+        room::written(to);
+    }
+    room::written(from);
+    if (moveFile) return true;
+    States::Unwritten& moved = beginEntry(all, to, std::move(*bytes), access);
+    if (inCopy) moved.copied = moved.generation;
+    moved.told = kept && kept.mapped().told;
+    moved.noRoom = noRoom;
+    queueStateWrites();
     return true;
 }
 
@@ -524,7 +739,11 @@ bool removeDirectory(const std::string& folder) {
     States& all = states();
     const std::lock_guard lock(all.mutex);
     const std::string inside = withSlash(folder);
-    std::erase_if(all.unwritten, [&inside](const auto& entry) { return entry.first.starts_with(inside); });
+    std::erase_if(all.unwritten, [&inside](const auto& entry) {
+        if (!entry.first.starts_with(inside)) return false;
+        room::written(entry.first);
+        return true;
+    });
     std::error_code error;
     fs::remove_all(folder, error);
     return !error;

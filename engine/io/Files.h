@@ -18,7 +18,8 @@ std::string getInstallPath();
 /// Where the built-in assets are; "assets/" in the install folder until it is set.
 std::string getAssetRoot();
 void setAssetRoot(const std::string& folder);
-/// Where the app keeps its state. The host sets it before anything is stored; setting it creates the folder.
+/// Where the app keeps its state. The host sets it before anything is stored; setting it creates the folder, and
+/// removes the temporaries that writes cut short by a kill or a crash left in it, but none of a write in flight.
 std::string getWritablePath();
 void setWritablePath(const std::string& folder);
 
@@ -41,8 +42,9 @@ std::int64_t size(const std::string& name);
 /// The whole file; empty when it cannot be read. An asset that is not found is recorded with `reportMissing`.
 Bytes read(const std::string& name);
 std::string readText(const std::string& name);
-/// The names of the files and folders directly inside a folder, sorted. The temporary of a `FileWriter` that has not
-/// finished is not one of them.
+/// The names of the files and folders directly inside a folder, sorted, with the states that `writeState` has not put
+/// in place yet, also those that only memory holds. The temporary of a `FileWriter`, finished or cut short by a kill,
+/// is not one of them.
 std::vector<std::string> list(const std::string& folder);
 
 // Writing. These take real paths, not asset names.
@@ -50,16 +52,20 @@ std::vector<std::string> list(const std::string& folder);
 enum class Access { kDefault, kOwnerOnly };
 
 /// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created. A state
-/// that `writeState` has not put in place yet is older, and dropped.
+/// that `writeState` has not put in place yet is older, and dropped, and so is a newest copy that an earlier launch
+/// left, which takes these bytes first so that a kill before the file has them never leaves an older state.
 bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
 
-/// Replaces a store's state file as `write` does, on a thread of its own, so that the caller never waits for the disk.
-/// Until the file has them, the bytes are what `read`, `exists` and `size` answer for it, and a copy of them beside
-/// the file is safe from a kill on return, which a later launch reads instead. A change that a full disk refused stays
-/// in memory, the newest per path, and every later call, for any path, writes it again; an older state never replaces
-/// a newer one. One log line tells of a path that is kept, however often it is tried again. False when not even the
-/// copy could be written, so that only memory holds the bytes.
+/// Replaces a store's state file as `write` does, on a thread of its own, so that the caller never waits for the disk;
+/// call it on the caller's thread, not through a queue. Until the file has them, the bytes are what `read`, `exists`
+/// and `size` answer for it, and a copy of them beside the file is safe from a kill on return, which a later launch
+/// reads instead; a copy larger than any state (16 MB) is not read but removed. A file written faster than the disk
+/// takes it gets an older one of the newer states meanwhile, so it falls behind by one flush at most. A change that a
+/// full disk refused stays in memory, the newest per path, and every later call, for any path, writes it again; an
+/// older state never replaces a newer one. One log line tells of a path that is kept, however often it is tried again,
+/// and `room::refused` of each that lacked room. False when not even the copy could be written, so that only memory
+/// holds the bytes.
 bool writeState(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool writeState(const std::string& path, std::string_view text, Access access = Access::kDefault);
 /// Waits until every state so far is in its file, or has failed again; the host calls it when the app goes to the
@@ -97,13 +103,17 @@ private:
     int _error = 0;  ///< The `errno` of the first step that failed; 0 while none has.
 };
 /// False when there was no such file nor state of it, or it could not be removed. A state that `writeState` has not
-/// put in place yet is dropped, so a file that its store removed does not come back.
+/// put in place yet is dropped, so a file that its store removed does not come back; the file goes before its copy,
+/// so that a kill between leaves the newer state.
 bool remove(const std::string& path);
-/// Replaces a file at `to`, if there is one. A state kept for `from` moves with it and is written at `to`.
+/// Replaces a file at `to`, if there is one. A state kept for `from`, or left as a copy by an earlier launch, moves
+/// with it and is written at `to`. A kill at any moment leaves the state at one of the names, never at both, and never
+/// an older one at `to`, except on a disk with no room for a copy, where `to` may be left older.
 bool rename(const std::string& from, const std::string& to);
 /// Creates a folder and its missing parents; true when it exists afterwards.
 bool createDirectories(const std::string& folder);
 /// Removes a folder with all that it holds, and the states kept for files inside it; true when it is gone afterwards.
+/// A state write in flight does not make it again.
 bool removeDirectory(const std::string& folder);
 
 // Path texts.

@@ -6,7 +6,6 @@
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
-#include "engine/io/TaskQueue.h"
 
 using namespace engine;
 
@@ -20,7 +19,7 @@ void EventRecord::load() {
 }
 
 void EventRecord::save() const {
-    TaskQueue::io().post([path = getPath(), values = _values] { files::writeState(path, toMsgPack(values)); });
+    files::writeState(getPath(), toMsgPack(_values));
 }
 
 void EventRecord::set(const char* key, Json value) {

@@ -12,7 +12,7 @@ public:
     explicit EventRecord(std::string fileName) : _fileName(std::move(fileName)) {}
 
     void load();
-    /// Writes what it holds now, on the io queue.
+    /// Writes what it holds now; safe from a kill on return.
     void save() const;
     void clear() { _values.clear(); }
 

@@ -17,6 +17,27 @@ constexpr std::size_t kSecretBytes = 32;
 /// Where the token's proof begins. A token of the prefix and the uid alone was once all that a profile signed in with;
 /// the local server refuses that form now, since anyone who knew the name could make it.
 constexpr const char* kTokenPrefix = "local-";
+/// How many damaged files of profiles are kept aside at most; past that, no profile is made until they are seen to.
+constexpr int kMostDamagedKept = 20;
+/// Far more than the profiles of any one phone. A damaged file is read again from its start for each place where the
+/// damage may begin, so a larger one is only kept aside.
+constexpr std::size_t kMostSalvagedBytes = 256 << 10;
+
+/// The profiles before the damage: those of the longest start of the file that, closed there, is an object of them.
+Json readableProfiles(const std::string& text) {
+    Json profiles = Json::object();
+    if (text.size() > kMostSalvagedBytes) return profiles;
+    for (std::size_t end = text.rfind('}'); end != std::string::npos && end > 0; end = text.rfind('}', end - 1)) {
+        const std::optional<Json> start = tryParseJson(text.substr(0, end + 1) + "}");
+        if (!start || !start->is_object()) continue;
+        for (const auto& [name, profile] : start->items()) {
+            const std::string secret = opt(profile, "secret", std::string());
+            if (secret.size() == 2 * kSecretBytes) profiles[name] = {{"secret", secret}};
+        }
+        break;
+    }
+    return profiles;
+}
 
 }  // namespace
 
@@ -29,14 +50,30 @@ std::optional<SignInProfiles::Credentials> SignInProfiles::signIn(const std::str
     return Credentials{uid, kTokenPrefix + uid + "-" + proof};
 }
 
-std::string SignInProfiles::findSecret(const std::string& name) const {
-    if (!files::exists(_path)) return {};
-    const auto profiles = tryParseJson(files::readText(_path));
-    if (!profiles || !profiles->is_object()) {
-        log::warn("The sign-in profiles in %s cannot be read; a profile signed in now is made anew", _path.c_str());
-        return {};
+std::optional<Json> SignInProfiles::readProfiles() const {
+    if (!files::exists(_path)) return Json::object();
+    const std::string text = files::readText(_path);
+    if (auto profiles = tryParseJson(text); profiles && profiles->is_object()) return std::move(*profiles);
+
+    const Json profiles = readableProfiles(text);
+    std::string aside = _path + ".damaged";
+    for (int next = 2; files::exists(aside) && next <= kMostDamagedKept; ++next) {
+        aside = _path + ".damaged-" + std::to_string(next);
     }
-    return opt(member(*profiles, name), "secret", std::string());
+    if (files::exists(aside) || !files::write(aside, text, files::Access::kOwnerOnly) ||
+        !files::write(_path, dumpJson(profiles), files::Access::kOwnerOnly)) {
+        log::error("The sign-in profiles in %s are damaged and cannot be kept aside; no profile is made",
+                   _path.c_str());
+        return std::nullopt;
+    }
+    log::error("The sign-in profiles in %s were damaged; they are kept in %s, and the %zu that could be read stay",
+               _path.c_str(), aside.c_str(), profiles.size());
+    return profiles;
+}
+
+std::string SignInProfiles::findSecret(const std::string& name) const {
+    const std::optional<Json> profiles = readProfiles();
+    return profiles ? opt(member(*profiles, name), "secret", std::string()) : std::string();
 }
 
 std::string SignInProfiles::makeSecret(const std::string& name) const {
@@ -46,11 +83,11 @@ std::string SignInProfiles::makeSecret(const std::string& name) const {
         log::error("No random numbers to make the sign-in profile \"%s\" with", name.c_str());
         return {};
     }
-    Json profiles = tryParseJson(files::exists(_path) ? files::readText(_path) : "{}").value_or(Json::object());
-    if (!profiles.is_object()) profiles = Json::object();
+    std::optional<Json> profiles = readProfiles();
+    if (!profiles) return {};
     const std::string secret = toHex(bytes);
-    profiles[name] = {{"secret", secret}};
-    if (!files::write(_path, dumpJson(profiles), files::Access::kOwnerOnly)) {
+    (*profiles)[name] = {{"secret", secret}};
+    if (!files::write(_path, dumpJson(*profiles), files::Access::kOwnerOnly)) {
         log::error("Cannot keep the sign-in profile \"%s\" in %s", name.c_str(), _path.c_str());
         return {};
     }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/JsonFwd.h"
+
 namespace host {
 
 /// The desktop's stand-in for the accounts that a phone signs in with: local profiles by name, each with a random
@@ -24,6 +26,10 @@ public:
     std::optional<Credentials> signIn(const std::string& name) const;
 
 private:
+    /// The profiles in the file; an object, empty when there is none. A damaged file is kept aside first, with one
+    /// line, as `profiles.damaged` (or `.damaged-2` and on, as earlier ones stay), and the profiles that can still be
+    /// read from it take its place; nothing when it could not be kept aside, so that no sign-in writes over it.
+    std::optional<engine::Json> readProfiles() const;
     /// Empty when there is none of that name, or the file cannot be read.
     std::string findSecret(const std::string& name) const;
     std::string makeSecret(const std::string& name) const;

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "host/java/SignInProfiles.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using host::SignInProfiles;
@@ -45,6 +46,31 @@ TEST(SignInProfiles, ASecretThatCannotBeKeptSignsNobodyIn) {
     const auto ada = SignInProfiles(stored("mangled")).signIn("Ada");
     ASSERT_TRUE(ada);
     EXPECT_EQ(SignInProfiles(stored("mangled")).signIn("Ada")->token, ada->token);
+}
+
+TEST(SignInProfiles, ADamagedFileIsKeptAsideAndTheProfilesThatCanBeReadStay) {
+    const std::string path = stored("profiles");
+    const SignInProfiles profiles(path);
+    const auto ada = profiles.signIn("Ada");
+    const auto bo = profiles.signIn("Bo \"the\" Bold");
+    const std::string whole = files::readText(path);
+    files::write(path, whole.substr(0, whole.size() - 1));  // Its last byte cut, as a full disk once did.
+
+    test::LogLines log;
+    const auto cy = SignInProfiles(path).signIn("Cy");
+    ASSERT_TRUE(cy);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("they are kept in " + path + ".damaged, and the 2")));
+    EXPECT_EQ(files::readText(path + ".damaged"), whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(SignInProfiles(path).signIn("Ada")->token, ada->token);
+    EXPECT_EQ(SignInProfiles(path).signIn("Bo \"the\" Bold")->token, bo->token);
+    EXPECT_EQ(SignInProfiles(path).signIn("Cy")->token, cy->token);
+
+    // Damaged again, and nothing of it can be read: the first one kept aside stays as it is.
+    files::write(path, "{\"Ada\": {\"sec");
+    ASSERT_TRUE(SignInProfiles(path).signIn("Di"));
+    EXPECT_EQ(files::readText(path + ".damaged"), whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(files::readText(path + ".damaged-2"), "{\"Ada\": {\"sec");
+    EXPECT_NE(SignInProfiles(path).signIn("Ada")->token, ada->token) << "made anew";
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ def window(build):
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
 
 
+def slow_disk(build):
+    gap, flushed = windows.slow_disk_launch(build)
+    yield f"first launch, flushes slowed to 300 ms: worst gap (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
+    yield "  flushes on the main thread (none)", ", ".join(flushed) or "none", not flushed
+
+
 def moments_(build):
     with moments.save(build) as save:
         worst, left_out = moments.play(build, save)
@@ -92,7 +98,7 @@ def long_play(build):
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "window": window, "moments": moments_, "long": long_play}
+GROUPS = {"frame": frame, "window": window, "slowdisk": slow_disk, "moments": moments_, "long": long_play}
 
 
 def main():

@@ -17,17 +17,20 @@ FRAMES_A_MOVE = 240
 FRAMES_INTO_RESULT = 480
 LEVELS = pathlib.Path(__file__).resolve().parents[2] / "resources/levels/classic"
 WATCH_SECONDS = 5
+# Ten seconds at 60 frames a second: past the making of the databases and the travel event's unpacking.
+SLOW_DISK_FRAMES = 600
 
 
 class Program:
     """A running window, whose frames the probe reports."""
 
-    def __init__(self, build, *words):
+    def __init__(self, build, *words, probes=(), stderr=subprocess.DEVNULL):
+        preloaded = ":".join(str(build / f"lib/lib{probe}.so") for probe in ("frame-probe", *probes))
         environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LC_ALL="C",
-                           LD_PRELOAD=str(build / "lib/libframe-probe.so"))
+                           LD_PRELOAD=preloaded)
         self.started = time.monotonic()
         self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.PIPE, stderr=stderr)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
         self.shown = []  # Seconds on the monotonic clock, of each frame so far.
 
@@ -71,8 +74,8 @@ def bare(build):
     return Program(build, "bare-window", WIDTH, HEIGHT)
 
 
-def game(build, folder, *words):
-    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder, *words)
+def game(build, folder, *words, **options):
+    return Program(build, "trundle", "--size", f"{WIDTH}x{HEIGHT}", "--data-dir", folder, *words, **options)
 
 
 def expect_level(build, save, level, script=()):
@@ -115,6 +118,22 @@ def launch_times(build, save):
                 with game(build, folder) if folder else bare(build) as program:
                     times[kind].append(program.await_frames())
     return {kind: statistics.median(each) for kind, each in times.items()} | {"load": os.getloadavg()[0]}
+
+
+def slow_disk_launch(build):
+    """A first launch, into an empty folder, with every flush slowed to 300 ms: the longest wait for a frame in the
+    frames after the first, in milliseconds, and the files that the main thread flushed among those frames (the end,
+    which flushes what is left, comes after them)."""
+    with tempfile.TemporaryDirectory() as fresh, tempfile.TemporaryFile("w+") as told:
+        with game(build, fresh, probes=("slow-flush",), stderr=told) as program:
+            program.await_frames(SLOW_DISK_FRAMES)
+            first, last = program.shown[0], program.shown[-1]
+            gap = program.worst_gap(first)
+        told.seek(0)
+        # "slow-flush: SECONDS CALL on the main thread: PATH"
+        flushes = [line.split(maxsplit=2)[1:] for line in told if line.startswith("slow-flush:")]
+    return gap, [os.path.relpath(rest.rsplit(": ", 1)[1].strip(), fresh) for at, rest in flushes
+            if first < float(at) < last]
 
 
 def xdotool(*words):

@@ -33,6 +33,8 @@ void BaseDbHelper::open(const std::string& name) {
     const std::string path = files::getWritablePath() + name;
     const std::string wreck = path + ".damaged";
     _path = path;
+    // SQLite makes a file that is missing or empty anew.
+    const bool created = files::size(path) <= 0;
     if (!connect(path)) return;
 
     // A damaged file would refuse every write from now on, so a new one takes its place.
@@ -44,7 +46,7 @@ void BaseDbHelper::open(const std::string& name) {
         if (!connect(path)) return;
     }
     // Only after the damage check, as it rewrites the file's header.
-    _checkpointer = Checkpointer::attach(_db, path);
+    _checkpointer = Checkpointer::attach(_db, path, created || replaced);
 
     transaction([this] {
         const int stored = getVersion();
@@ -56,6 +58,7 @@ void BaseDbHelper::open(const std::string& name) {
         if (stored != _version) setVersion(_version);
     });
     if (replaced) salvage(wreck);
+    if (created || replaced) Checkpointer::flushCreated(_db, path);
 }
 
 bool BaseDbHelper::connect(const std::string& path) {

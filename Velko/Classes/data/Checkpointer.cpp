@@ -1,9 +1,13 @@
 #include "Velko/Classes/data/Checkpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -84,9 +88,12 @@ std::string journalMode(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-std::shared_ptr<Checkpointer> Checkpointer::attach(sqlite3* db, const std::string& path) {
+std::shared_ptr<Checkpointer> Checkpointer::attach(sqlite3* db, const std::string& path, bool created) {
+    // A new file's making takes six flushes otherwise, which a slow disk makes seconds: on the main thread, frames.
+    if (created) sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     if (journalMode(db, "PRAGMA journal_mode = WAL") != "wal") return nullptr;
     configureLog(db);
+    if (created) sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     // A checkpoint that empties the log holds back commits while it writes, and the game's commit waits for it rather
     // than fail: that is only after the background or at the end, and only while the disk is writing.
     sqlite3_busy_timeout(db, kMostMillisecondsHeldBack);
@@ -104,6 +111,19 @@ std::shared_ptr<Checkpointer> Checkpointer::attach(sqlite3* db, const std::strin
     std::erase_if(open.logs, [](const auto& log) { return log.expired(); });
     open.logs.push_back(checkpointer);
     return checkpointer;
+}
+
+void Checkpointer::flushCreated(sqlite3* db, const std::string& path) {
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    checkpoints().post([path] {
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        for (const std::string& file : {path, path + "-wal", folder}) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (::fdatasync(fd) != 0) log::error("cannot flush %s: %s", file.c_str(), std::strerror(errno));
+            ::close(fd);
+        }
+    });
 }
 
 void Checkpointer::checkpointAll() {

@@ -19,8 +19,14 @@ namespace orrin {
 class Checkpointer : public std::enable_shared_from_this<Checkpointer> {
 public:
     /// Turns `db`'s file at `path` to a log of commits, and answers null where that cannot be done, as on a full disk,
-    /// where the file then stays as it was: slower, but as safe.
-    static std::shared_ptr<Checkpointer> attach(sqlite3* db, const std::string& path);
+    /// where the file then stays as it was: slower, but as safe. For a file made just now, `created`, none of it waits
+    /// for the disk, and the connection flushes nothing until `flushCreated`.
+    static std::shared_ptr<Checkpointer> attach(sqlite3* db, const std::string& path, bool created = false);
+
+    /// Once a new file is made, with its tables: the connection flushes as any other from now on, and the file, its
+    /// log and its folder are flushed on the checkpoints' thread. Until then a kill loses nothing of it; only a crash
+    /// of the whole system may leave it damaged, and the next launch sets it aside and makes it anew.
+    static void flushCreated(sqlite3* db, const std::string& path);
 
     explicit Checkpointer(std::string path) : _path(std::move(path)) {}
     Checkpointer(const Checkpointer&) = delete;

@@ -91,7 +91,7 @@ void BaseEventStore::loadStates() {
 }
 
 void BaseEventStore::saveStates() const {
-    TaskQueue::io().post([path = statesPath(), bytes = toMsgPack(_states)] { files::writeState(path, bytes); });
+    files::writeState(statesPath(), toMsgPack(_states));
 }
 
 // Achievements

@@ -9,7 +9,6 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/io/TaskQueue.h"
 
 using namespace engine;
 using orrin::NetworkUtils;
@@ -106,7 +105,5 @@ void QuantileManager::loadData() {
 void QuantileManager::saveData() const {
     Json buckets = Json::array();
     for (const auto& [mean, n] : _buckets) buckets.push_back({{"mean", mean}, {"n", n}});
-    TaskQueue::io().post([path = filePath(), bytes = toMsgPack({{"buckets", buckets}, {"time", _loadTime}})] {
-        files::writeState(path, bytes);
-    });
+    files::writeState(filePath(), toMsgPack({{"buckets", buckets}, {"time", _loadTime}}));
 }

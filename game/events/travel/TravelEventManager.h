@@ -127,7 +127,8 @@ private:
     void trackPostcardCount() const;
 
     void loadEvents(Callback done);
-    void onEventDownloaded(TravelEvent* event);
+    /// Installs the event that has arrived, and then runs `then`, unless the chain of events was started afresh.
+    void onEventDownloaded(const engine::RefPtr<TravelEvent>& event, const std::function<void()>& then);
     void endLoading(int requestedIndex);
 
     void checkToSyncAchievementEvent();

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/TaskQueue.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/player/Settings.h"
 #include "game/player/account/AccountStore.h"
@@ -40,18 +41,27 @@ std::vector<RefPtr<TravelEvent>> readEventList(int start, const std::string& bod
     return events;
 }
 
-/// Unpacks the zip that has arrived, and then deletes it.
-bool install(TravelEvent& event) {
-    if (!TravelEventManager::decompressAsset(event.getId())) return false;
-    files::remove(event.getZipFilePath());
-    event.loadConfigs();
-    return true;
+/// Unpacks the zip that has arrived on the io queue, as each of its files waits for the disk, and then deletes it.
+/// `done` hears on the main thread whether the event is installed.
+void install(const RefPtr<TravelEvent>& event, std::function<void(bool)> done) {
+    const auto unpacked = std::make_shared<bool>(false);
+    TaskQueue::io().post([index = event->getId(), unpacked] { *unpacked = TravelEventManager::decompressAsset(index); },
+                         [event, unpacked, done = std::move(done)] {
+                             if (*unpacked) {
+                                 files::remove(event->getZipFilePath());
+                                 event->loadConfigs();
+                             }
+                             done(*unpacked);
+                         });
 }
 
 /// Downloads and unpacks an event, and answers it. Null when that fails, or when the server did not know the event.
 void fetch(const RefPtr<TravelEvent>& event, const std::function<void(const TravelEvent*)>& done) {
     if (!event || event->puzzleId <= 0) return done(nullptr);
-    event->loadAsset([event, done](bool ok) { done(ok && install(*event) ? event.get() : nullptr); });
+    event->loadAsset([event, done](bool ok) {
+        if (!ok) return done(nullptr);
+        install(event, [event, done](bool installed) { done(installed ? event.get() : nullptr); });
+    });
 }
 
 }  // namespace
@@ -78,8 +88,8 @@ void TravelEventManager::loadData() {
             }
             event->loadAsset([this, event, next, generation](bool arrived) {
                 if (generation != _generation) return;
-                if (arrived) onEventDownloaded(event);
-                endLoading(next);
+                if (!arrived) return endLoading(next);
+                onEventDownloaded(event, [this, next] { endLoading(next); });
             });
         }
     });
@@ -99,17 +109,20 @@ void TravelEventManager::loadEvents(Callback done) {
     });
 }
 
-void TravelEventManager::onEventDownloaded(TravelEvent* event) {
-    const bool installed = install(*event);
-    if (event->getId() == getNextEventIndex() && !_current) {
-        setEventState(installed ? State::kReady : State::kUnpackFailed);
-        if (installed) {
-            Settings::set(Settings::kEventPuzzleId, event->puzzleId);
-            makeCurrent(event);
+void TravelEventManager::onEventDownloaded(const RefPtr<TravelEvent>& event, const std::function<void()>& then) {
+    install(event, [this, event, then, generation = _generation](bool installed) {
+        if (generation != _generation) return;
+        if (event->getId() == getNextEventIndex() && !_current) {
+            setEventState(installed ? State::kReady : State::kUnpackFailed);
+            if (installed) {
+                Settings::set(Settings::kEventPuzzleId, event->puzzleId);
+                makeCurrent(event.get());
+            }
         }
-    }
-    const EventAchievement* postcard = findAchievement(event->getId());
-    if (installed && postcard && postcard->assetMissing) onFilesArrived(*event);
+        const EventAchievement* postcard = findAchievement(event->getId());
+        if (installed && postcard && postcard->assetMissing) onFilesArrived(*event);
+        then();
+    });
 }
 
 void TravelEventManager::endLoading(int requestedIndex) {

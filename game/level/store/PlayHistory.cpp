@@ -2,7 +2,6 @@
 
 #include "Velko/Classes/util/JsonUtils.h"
 #include "engine/io/Files.h"
-#include "engine/io/TaskQueue.h"
 
 using namespace engine;
 
@@ -52,5 +51,5 @@ void PlayHistory::loadHistory() {
 void PlayHistory::saveHistory() const {
     Json saved = {{kStageTableKey, _stageIndexTable}};
     for (size_t kind = 0; kind < _recent.size(); ++kind) saved[kRecentKeys[kind]] = _recent[kind];
-    TaskQueue::io().post([file = historyFile(), bytes = toMsgPack(saved)] { files::writeState(file, bytes); });
+    files::writeState(historyFile(), toMsgPack(saved));
 }

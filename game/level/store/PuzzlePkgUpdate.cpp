@@ -93,8 +93,7 @@ void PuzzlePkg::refuseStoredBuild(const std::string& reason) {
 }
 
 void PuzzlePkg::saveMetaFile() const {
-    TaskQueue::io().post(
-        [file = getMetaFile(Type::kRemote), bytes = toMsgPack(_remote)] { files::writeState(file, bytes); });
+    files::writeState(getMetaFile(Type::kRemote), toMsgPack(_remote));
 }
 
 void PuzzlePkg::checkToDownloadPkg() {
@@ -227,7 +226,7 @@ void PuzzlePkg::dropOffer() {
 
 void PuzzlePkg::removeDataFile(const Resource& chunk) const {
     if (chunk.md5.empty() || holdsVerified(chunk.md5)) return;
-    // Behind the meta in the queue, so that a crash never leaves it naming a file that has gone.
+    // After the meta, which is safe on return, so that a crash never leaves it naming a file that has gone.
     TaskQueue::io().post([file = getDataFile(Type::kRemote, chunk)] { files::remove(file); });
 }
 

@@ -78,7 +78,8 @@ TEST(Files, AStateThatAFullDiskRefusedIsKeptAndWrittenWithTheNextStateWriteOfAny
         EXPECT_EQ(onDisk(stored("skins")), "old") << "the file stays whole";
         EXPECT_EQ(files::readText(stored("skins")), "newer") << "and memory answers for it";
         EXPECT_TRUE(files::exists(stored("coins")));
-        EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("skins")) << "and no temporary stays";
+        EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("coins", "skins"))
+            << "a file that only memory holds is listed, and no temporary";
     }
     EXPECT_TRUE(files::writeState(stored("settings"), "{}"));
     EXPECT_TRUE(files::writeUnwrittenStates());

@@ -1,11 +1,15 @@
 #include <sqlite3.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Velko/Classes/data/BaseDbHelper.h"
 #include "Velko/Classes/data/Checkpointer.h"
 #include "Velko/Classes/data/UserProperty.h"
 #include "engine/io/Files.h"
 #include "engine/io/Room.h"
 #include "tests/framework/ServicesFixture.h"
+#include "tests/support/SystemCalls.h"
 
 using namespace engine;
 using namespace orrin;
@@ -162,6 +166,21 @@ TEST_F(DatabaseTest, ALogThatTheLastSessionEmptiedIsStartedAsTheFileOpens) {
     EXPECT_GT(files::size(stored("notes.db-wal")), 0);
     EXPECT_TRUE(notes.execSql("INSERT INTO notes (id) VALUES (2)"));
     EXPECT_EQ(notes.queryInt("SELECT COUNT(*) FROM notes"), 2);
+}
+
+TEST_F(DatabaseTest, ANewFileIsMadeWithoutWaitingForTheDiskAndFlushedOnAThread) {
+    const std::thread::id opener = std::this_thread::get_id();
+    std::atomic<int> here = 0, elsewhere = 0;
+    test::calls::onFlush([&] { ++(std::this_thread::get_id() == opener ? here : elsewhere); });
+    {
+        NotesDB notes;
+        EXPECT_EQ(here, 0) << "a first launch makes its databases on the main thread";
+        EXPECT_TRUE(notes.execSql("INSERT INTO notes (id) VALUES (1)"));
+        Checkpointer::drain();
+        EXPECT_GE(elsewhere, 3) << "the file, its log and its folder";
+    }
+    test::calls::onFlush({});
+    EXPECT_EQ(NotesDB().queryInt("SELECT COUNT(*) FROM notes"), 1);
 }
 
 TEST_F(DatabaseTest, PropertiesSurviveARestartAlsoAfterBeingReadWhileAbsent) {

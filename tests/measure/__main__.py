@@ -61,10 +61,12 @@ def window(build):
 
 def moments_(build):
     with moments.save(build) as save:
-        worst, left_out = moments.play(build, save)
+        worst, left_out, in_part = moments.play(build, save)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
         yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
+        if moment in in_part:
+            yield f"  frames with its page in part (none)", f"{in_part[moment]}", in_part[moment] == 0
 
 
 def long_play(build):

@@ -30,14 +30,9 @@ Sprite* makePicture(const Art& art) {
 /// Frames as a screen draws them: each with its budget for uploads, none waiting for a picture.
 class PictureGateTest : public testing::Test {
 protected:
-    PictureGateTest() { setDecodingAhead(true); }
-    ~PictureGateTest() override { setDecodingAhead(false); }
+    static void runFrame() { ASSERT_TRUE(test::drawFrames()); }
 
-    static void runFrame() {
-        test::runFrames();
-        ASSERT_TRUE(drawFrameOffscreen(kFrameUploadMs));
-    }
-
+    const test::OnScreen onScreen;
     Scene* scene = test::showScene();
 };
 

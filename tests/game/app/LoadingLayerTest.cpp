@@ -1,9 +1,9 @@
 #include "Velko/Classes/scenes/TransitionCustom.h"
 #include "engine/core/Missing.h"
 #include "engine/render/ClippingNode.h"
-#include "engine/render/Frame.h"
 #include "engine/render/Sprite.h"
 #include "game/app/LoadingLayer.h"
+#include "tests/support/Frames.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/UiTest.h"
 
@@ -63,12 +63,9 @@ T* findFirst(Node& node) {
 }
 
 TEST_F(LoadingCover, TheCitysCoverAskedForAheadGrowsItsPictureAsTheIrisShuts) {
-    setDecodingAhead(true);
+    const OnScreen onScreen;
     LoadingLayer::askForPictures(true);
-    for (int i = 0; i < 120; ++i) {
-        runFrames();
-        ASSERT_TRUE(drawFrameOffscreen(kFrameUploadMs));
-    }
+    ASSERT_TRUE(drawFrames(120));
     const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, true);
     EXPECT_FALSE(layer->isHeld()) << "its pictures were on the GPU";
 
@@ -81,7 +78,6 @@ TEST_F(LoadingCover, TheCitysCoverAskedForAheadGrowsItsPictureAsTheIrisShuts) {
     }
     EXPECT_LE(closedAndWhite, 1) << "the frame in which the iris shuts at most";
     EXPECT_EQ(picture->getScale(), 1);
-    setDecodingAhead(false);
 }
 
 TEST_F(LoadingCover, ItGoesWithASceneThatIsReplacedOutright) {

@@ -1,5 +1,4 @@
 #include "Velko/Classes/util/Make.h"
-#include "engine/render/Frame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/events/travel/EventAchievement.h"
@@ -162,13 +161,7 @@ TEST_F(Shop, ASkinPricedBelowZeroIsNotForSale) {
 /// Frames as a screen draws them: each with its budget for uploads, none waiting for a picture.
 class ShopOnScreen : public Shop {
 protected:
-    ShopOnScreen() { setDecodingAhead(true); }
-    ~ShopOnScreen() override { setDecodingAhead(false); }
-
-    static void drawFrame() {
-        test::runFrames();
-        ASSERT_TRUE(drawFrameOffscreen(kFrameUploadMs));
-    }
+    static void drawFrame() { ASSERT_TRUE(test::drawFrames()); }
 
     /// The cards of that kind that a frame would draw now.
     int shownCards(kSkinType kind) const {
@@ -182,6 +175,8 @@ protected:
         count(scene);
         return shown;
     }
+
+    const test::OnScreen onScreen;
 
     /// Taps the tab, and answers how many of the page's cards each frame showed until it was whole, and a few more.
     /// While it shows none, the page before it shows.

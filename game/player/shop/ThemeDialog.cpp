@@ -138,7 +138,12 @@ void ThemeDialog::showPage(int index) {
 void ThemeDialog::onEnter() {
     DialogBase::onEnter();
     TravelEventManager::shared()->addListener(this);
-    // After the first page's, which the dialog has asked for: so that a tab comes whole within a frame or two.
+    // So that a tab comes whole within a frame or two. Timers wait while the dialog waits for its own pictures, so
+    // these come after the first page's instead of taking their uploads.
+    scheduleOnce([this] { askForOtherPages(); }, 0, "askForOtherPages");
+}
+
+void ThemeDialog::askForOtherPages() {
     for (ThemePageView* page : _pages) {
         if (page != &getCurrentPage()) std::ranges::move(page->getPicturesInView(), std::back_inserter(_picturesAhead));
     }

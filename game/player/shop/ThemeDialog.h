@@ -37,6 +37,7 @@ private:
     void makePages();
     /// Turns to the page once all of its cards can be drawn; until then the page before it stays.
     void showPage(int index);
+    void askForOtherPages();
     void setCurrentPageItemsViewed();
     void reportThemeApplyEvent() const;
     ThemePageView& getCurrentPage() const { return *_pages[_currentPage]; }

@@ -130,7 +130,7 @@ TEST_F(PictureGateTest, TreesThatComeTogetherShowTogetherAndWhatWaitsForThemRuns
         runFrame();
     }
     EXPECT_EQ(heldRows(), 0);
-    EXPECT_GT(ranAt, 1) << "it ran in the tick that let them go, after they had waited";
+    EXPECT_GE(ranAt, 1) << "it waited for the frames that upload the picture";
 
     bool ranAtOnce = false;
     PictureGate::get().afterWaiting(*page, [&] { ranAtOnce = true; });

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <array>
+
 #include "Velko/Classes/scenes/TransitionCustom.h"
 #include "engine/core/Missing.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/LoadingLayer.h"
 #include "tests/support/Frames.h"
 #include "tests/support/Pixels.h"
@@ -65,7 +70,14 @@ T* findFirst(Node& node) {
 TEST_F(LoadingCover, TheCitysCoverAskedForAheadGrowsItsPictureAsTheIrisShuts) {
     const OnScreen onScreen;
     LoadingLayer::askForPictures(true);
-    ASSERT_TRUE(drawFrames(120));
+    const auto onTheGpu = [] {
+        return std::ranges::all_of(std::array{"img_mask.png", "spine/splash_loading.png", "res/icon_city_loading.png"},
+                                   [](const char* name) {
+                                       const Texture* picture = TextureCache::get().getTextureForKey(name);
+                                       return picture && isPictureReady(picture);
+                                   });
+    };
+    for (int frame = 0; frame < 600 && !onTheGpu(); ++frame) ASSERT_TRUE(drawFrames());
     const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, true);
     EXPECT_FALSE(layer->isHeld()) << "its pictures were on the GPU";
 

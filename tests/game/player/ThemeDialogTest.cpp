@@ -1,4 +1,5 @@
 #include "Velko/Classes/util/Make.h"
+#include "engine/render/Frame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/events/travel/EventAchievement.h"
@@ -203,7 +204,16 @@ TEST_F(ShopOnScreen, ATabsPageShowsWholeAndThePageBeforeItStaysUntilThen) {
     openShop();
     for (int i = 0; i < 200 && shownCards(kSkinType::kBg) == 0; ++i) drawFrame();
     ASSERT_GT(shownCards(kSkinType::kBg), 0);
-    for (int i = 0; i < 30; ++i) drawFrame();  // A moment for the other pages' pictures, as a player looks.
+    // A moment for the other pages' pictures, as a player looks: those of the ball page's cards come.
+    const auto& balls = SkinManager::skinBall()->getSkins();
+    const auto ballsOnTheGpu = [&] {
+        return std::all_of(balls.begin(), balls.end() - 1, [](const auto& skin) {
+            const Texture* icon = TextureCache::get().getTextureForKey(ThemeCard::getSkinIcon(kSkinType::kBall, *skin));
+            return icon && isPictureReady(icon);
+        });
+    };
+    for (int i = 0; i < 600 && !ballsOnTheGpu(); ++i) drawFrame();
+    ASSERT_TRUE(ballsOnTheGpu());
 
     // Its pictures were asked for as the shop opened, so on an idle machine the page comes at once.
     std::vector<int> counts = turnTo(kSkinType::kBall, kSkinType::kBg);

@@ -8,6 +8,10 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return engine::create<ClippingNode>(stencil);
 }
 
+ClippingNode::~ClippingNode() {
+    if (_stencil && _stencil->_clip == this) _stencil->_clip = nullptr;
+}
+
 bool ClippingNode::init(Node* stencil) {
     setStencil(stencil);
     return true;
@@ -19,8 +23,10 @@ void ClippingNode::setStencil(Node* stencil) {
         // Like a removed child, it may be in the middle of one of its own callbacks.
         keepForFrame(_stencil);
         if (_stencil->isRunning()) _stencil->onExit();
+        if (_stencil->_clip == this) _stencil->_clip = nullptr;
     }
     _stencil = stencil;
+    if (_stencil) _stencil->_clip = this;
     if (_stencil && isRunning() && !_stencil->isRunning()) {
         _stencil->onEnter();
         _stencil->onEnterTransitionDidFinish();

@@ -10,11 +10,14 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil = nullptr);
 
+    ~ClippingNode() override;
+
     using Node::init;
     bool init(Node* stencil);
 
     /// Any tree of nodes, placed in this node's space. It is no child, but enters and leaves the scene with this node,
-    /// so its actions run. A missing or hidden stencil covers nothing.
+    /// so its actions run, and they wait while this node is held (`Node::setHeld`). A missing or hidden stencil covers
+    /// nothing.
     void setStencil(Node* stencil);
     Node* getStencil() const { return _stencil.get(); }
 

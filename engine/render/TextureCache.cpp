@@ -94,6 +94,12 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
+void TextureCache::removeUnusedTexture(const std::string& key) {
+    if (const auto found = _textures.find(keyFor(key));
+        found != _textures.end() && found->second->getReferenceCount() == 1)
+        _textures.erase(found);
+}
+
 void TextureCache::removeIdleTextures() {
     std::erase_if(_textures, [recent = std::exchange(_askedFor, {})](const auto& entry) {
         return entry.second->getReferenceCount() == 1 && !recent.contains(entry.first);

@@ -35,6 +35,8 @@ public:
     void removeTextureForKey(const std::string& key);
     /// Drops those that only the cache holds.
     void removeUnusedTextures();
+    /// The same for one: for a picture that was asked for ahead and may not have been drawn.
+    void removeUnusedTexture(const std::string& key);
     /// The same, but spares those that `addImage` was asked for since the last such call. Called once a scene, it keeps
     /// what comes back in every scene and drops what came once.
     void removeIdleTextures();

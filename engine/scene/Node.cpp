@@ -352,7 +352,7 @@ void Node::setHeld(bool held) {
 
 bool Node::isHeldInTree() const {
     if (gHeldNodes == 0) return false;
-    for (const Node* node = this; node; node = node->_parent) {
+    for (const Node* node = this; node; node = node->_parent ? node->_parent : node->_clip) {
         if (node->_held) return true;
     }
     return false;

@@ -99,7 +99,7 @@ public:
     /// running scene and take input. So a screen that joins a running scene waits for its pictures (PictureGate).
     bool isHeld() const { return _held; }
     void setHeld(bool held);
-    /// Whether it or an ancestor is held.
+    /// Whether it or an ancestor is held; for a clip's stencil, also whether its clip is.
     bool isHeldInTree() const;
     /// Whether it has ever been in a running scene.
     bool hasEntered() const { return _hasEntered; }
@@ -220,6 +220,7 @@ protected:
 
 private:
     friend class ActionRunner;
+    friend class ClippingNode;
     friend class EventDispatcher;
     friend class Scheduler;
 
@@ -237,6 +238,8 @@ private:
     Color4B _displayedColor;
 
     Node* _parent = nullptr;
+    /// For a stencil, the clip that draws it: no parent, but it waits when its clip is held. Set by the clip.
+    Node* _clip = nullptr;
     mutable Children _children;
     int _z = 0;
     uint64_t _arrival = 0;

@@ -30,6 +30,8 @@ constexpr float kIrisReach = 0.6f;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
 constexpr const char* kMask = "img_mask.png";
 constexpr const char* kAnimation = "spine/loading.json";
+constexpr const char* kCityAnimation = "spine/splash_loading.json";
+constexpr const char* kCityAnimationPicture = "spine/splash_loading.png";
 /// How long the cover may stay up for the new scene's pictures, beyond when it was told to open, and how often it
 /// looks.
 constexpr float kMostSecondsForPictures = 2;
@@ -90,8 +92,13 @@ void LoadingLayer::openWhenPicturesAreReady(float secondsLeft) {
     Sounds::playEffect(Sounds::EffectType::kBoardOpen);
 }
 
-void LoadingLayer::askForPictures() {
+void LoadingLayer::askForPictures(bool cityStyle) {
+    if (cityStyle) return orrin::askForPictures({kMask, kCityAnimation, kCityIcon});
     orrin::askForPictures({kMask, kAnimation});
+}
+
+void LoadingLayer::releaseCityPictures() {
+    for (const char* picture : {kCityAnimationPicture, kCityIcon}) TextureCache::get().removeUnusedTexture(picture);
 }
 
 LoadingLayer* LoadingLayer::getCurrent() {
@@ -130,7 +137,7 @@ void LoadingLayer::makeContent() {
 
 void LoadingLayer::makeIndicator() {
     _label = orrin::makeBoldLabel(_background, orrin::L_STR("Loading..."), _cityStyle ? 29 : 43, kBlack);
-    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? "spine/splash_loading.json" : kAnimation);
+    _animation = orrin::make<orrin::SpineAnimation>(_background, _cityStyle ? kCityAnimation : kAnimation);
     Align(_label).center();
     Align(_animation).center({0, 72});
     if (!_cityStyle) return;
@@ -180,8 +187,7 @@ void LoadingLayer::onEnter() {
 void LoadingLayer::onExit() {
     DialogBase::onExit();
     if (!_cityStyle) return;
-    TextureCache::get().removeTextureForKey("spine/splash_loading.png");
-    TextureCache::get().removeTextureForKey(kCityIcon);
+    for (const char* picture : {kCityAnimationPicture, kCityIcon}) TextureCache::get().removeTextureForKey(picture);
 }
 
 void LoadingLayer::cleanup() {

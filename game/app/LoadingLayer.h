@@ -27,8 +27,11 @@ public:
     static void disappear();
     /// Null from `disappear` on, though the iris is still opening.
     static LoadingLayer* getCurrent();
-    /// Asks for the plain cover's pictures, its iris first, so that it closes at once when it is shown.
-    static void askForPictures();
+    /// Asks for the cover's pictures, its iris first, so that it closes at once when it is shown, and what it shows
+    /// once closed grows as the iris shuts.
+    static void askForPictures(bool cityStyle = false);
+    /// Lets go of the city cover's own pictures unless a cover shows them: for when no city was chosen after all.
+    static void releaseCityPictures();
 
     bool init(bool withIndicator, bool cityStyle, float delay = 0);
 

@@ -184,7 +184,9 @@ void City::onEnterTransitionDidFinish() {
     scheduleOnce(
         [] {
             TextureCache::get().removeUnusedTextures();
-            CityListDialog::askForPictures();  // Not before the sweep, which would take them again.
+            // Not before the sweep, which would take them again: the list, and the cover of the way back.
+            CityListDialog::askForPictures();
+            LoadingLayer::askForPictures();
         },
         1, "sweep");
     const Building* next = getFirstNotMaxLevelBuilding();

@@ -70,11 +70,13 @@ def slow_disk(build):
 
 def moments_(build):
     with moments.save(build) as save:
-        worst, left_out = moments.play(build, save)
+        worst, left_out, in_part = moments.play(build, save)
         sharp = sharpness.after_stretch(build, save)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
         yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
+        if moment in in_part:
+            yield f"  frames with its page in part (none)", f"{in_part[moment]}", in_part[moment] == 0
     for screen, (stretched, fresh) in sharp.items():
         yield (f"{screen} stretched, its sharpness / a fresh launch's (at least {SHARP_STRETCH})",
                f"{stretched:.2f} / {fresh:.2f} = {stretched / fresh:.3f}", stretched >= SHARP_STRETCH * fresh)

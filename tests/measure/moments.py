@@ -18,6 +18,8 @@ CONFIG = {"lucky_draw_start_index": LEVEL}
 # What a tap shows is there within this many frames of the game, which are at least 1/60 s each. The driver checks it
 # at the same pace before the window is shown, so that the window's taps fall where the driver's did.
 SHORT, LONG = 120, 300
+# Turning to another of the skin shop's pages: its cards are counted frame by frame, as the driver draws them.
+TAB = "turning to a tab of the skin shop"
 
 # (moment, what is tapped, frames until the next tap). A target is a node's name or class, the frontmost of them, or a
 # class and which of its nodes on screen counts, from the first drawn; ("pull", N) is the middle of the level's pin N.
@@ -32,6 +34,7 @@ TOUR = (
     ("the third city", ("CityListItem", 2), LONG),
     ("back from the city", "btn_back", LONG),
     ("opening the skin shop", "btn_theme", SHORT),
+    *((TAB, tab, 60) for tab in ("tab_ball", "tab_pin", "tab_car", "tab_emoji", "tab_wall", "tab_bg")),
     ("closing the skin shop", "btn_back", SHORT),
     ("opening the travel diary", "TravelEntry", SHORT),
     ("a postcard", ("TravelCard", 0), SHORT),
@@ -116,32 +119,49 @@ def save(build):
         yield folder
 
 
+def partly_shown(game, tab, frames):
+    """Of the frames that follow a tap on a tab of the skin shop, those in which its page showed some of its cards but
+    not all of them."""
+    kind = tab.removeprefix("tab_") + "_"
+    counts = []
+    for _ in range(frames):
+        game.run(f"wait {1 / 60}")
+        nodes = game.run("tree")["nodes"]
+        counts.append(sum(node["class"] == "ThemeCard" and node["name"].startswith(kind) for node in nodes))
+    return sum(0 < count < counts[-1] for count in counts)
+
+
 def plan(build, folder):
-    """Where each tap of the tour falls, and how many pictures the frames of each moment left out. The driver takes the
-    tour on a copy of the save as the window would, and fails if a target is not on screen when its tap is due."""
+    """Where each tap of the tour falls, how many pictures the frames of each moment left out, and in how many frames
+    a page of the shop showed in part. The driver takes the tour on a copy of the save as the window would, and fails
+    if a target is not on screen when its tap is due."""
     with tempfile.TemporaryDirectory() as copy:
         shutil.copytree(folder, copy, dirs_exist_ok=True)
         with Driver(build, copy, "--as-window") as game:
             game.run(f"wait {windows.FRAMES_INTO_LEVEL / 60}")
-            points, left_out = [], {"launching into the level": game.run("state")["leftOut"]}
+            points, left_out, in_part = [], {"launching into the level": game.run("state")["leftOut"]}, {TAB: 0}
             for moment, target, frames in TOUR:
                 points.append(game.point(target))
                 before = game.run("state")["leftOut"]
                 game.run("tap {} {}".format(*points[-1]))
-                game.run(f"wait {frames / 60}")
+                if moment == TAB:
+                    in_part[TAB] += partly_shown(game, target, frames)
+                else:
+                    game.run(f"wait {frames / 60}")
                 left_out[moment] = left_out.get(moment, 0) + game.run("state")["leftOut"] - before
             moment, size, frames = STRETCH
             before = game.run("state")["leftOut"]
             game.run("resize {} {}".format(*size))
             game.run(f"wait {frames / 60}")
             left_out[moment] = game.run("state")["leftOut"] - before
-            return points, left_out, game.run("state")
+            return points, left_out, in_part, game.run("state")
 
 
 def play(build, folder):
     """The worst wait for a frame in each moment, in milliseconds: the launch's after its first frame, and each tap's
-    from the frame before it until the next tap; and the pictures left out in each moment, as the driver drew it."""
-    points, left_out, expected = plan(build, folder)
+    from the frame before it until the next tap; the pictures left out in each moment, and the frames with a page in
+    part, as the driver drew them."""
+    points, left_out, in_part, expected = plan(build, folder)
     worst = {}
     with windows.game(build, folder, "--config", pathlib.Path(folder, "config.json")) as program:
         program.await_frames()
@@ -159,4 +179,4 @@ def play(build, folder):
         program.await_frames(frames)
         worst[moment] = program.worst_gap(stretched)
     windows.expect_level(build, folder, expected["classicIndex"] + 1)
-    return worst, left_out
+    return worst, left_out, in_part

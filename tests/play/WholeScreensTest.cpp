@@ -121,7 +121,8 @@ protected:
         tour.moment("the city list", {"press btn_cityList", "wait 1.5"});
         tour.moment("the second city", {tour.tapOf("CityListItem", 1), "until City", "wait 4"});
         tour.moment("back from the city", {"press btn_back", "until GameScene", "wait 4"});
-        tour.moment("the skin shop", {"press btn_theme", "wait 2", "press btn_back", "wait 1"});
+        tour.moment("the skin shop", {"press btn_theme", "wait 2", "press tab_ball", "press tab_pin", "press tab_car",
+                                      "press tab_emoji", "press tab_wall", "press tab_bg", "press btn_back", "wait 1"});
         tour.moment("the travel diary", {"press TravelEntry", "wait 2"});
         tour.moment("a postcard", {tour.tapOf("TravelCard", 0), "wait 2", "press btn_continue", "wait 2"});
         tour.moment("the win and its result", {"solve", "until btn_plain", "wait 1"});

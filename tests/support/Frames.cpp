@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -29,6 +30,22 @@ void runFrames(int count) {
 
 void runSeconds(float seconds) {
     runFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+OnScreen::OnScreen() {
+    setDecodingAhead(true);
+}
+
+OnScreen::~OnScreen() {
+    setDecodingAhead(false);
+}
+
+bool drawFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        runFrames();
+        if (!drawFrameOffscreen(kFrameUploadMs)) return false;
+    }
+    return true;
 }
 
 void tapAt(Vec2 point) {

@@ -13,6 +13,18 @@ engine::Scene* showScene(engine::Scene* scene = nullptr);
 void runFrames(int count = 1);
 void runSeconds(float seconds);
 
+/// While one lives, pictures are decoded ahead and screens wait for them, as in a program that draws to a screen.
+class OnScreen {
+public:
+    OnScreen();
+    ~OnScreen();
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+};
+/// Runs frames and draws each offscreen as a screen does: with its budget for uploads, waiting for no picture. False
+/// when a frame could not be drawn.
+[[nodiscard]] bool drawFrames(int count = 1);
+
 /// Presses and releases at a point in design pixels, through the ordinary dispatch, a frame apart.
 void tapAt(engine::Vec2 point);
 void tap(const engine::Node* node);

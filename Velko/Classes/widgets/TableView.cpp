@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/PictureGate.h"
+
 using namespace engine;
 
 namespace orrin {
@@ -119,6 +121,8 @@ void TableView::_ensureVisibleCells() {
         if (outOfView) _park(entry.second);
         return outOfView;
     });
+    // The rows that come into view at once show at once, when all of their pictures can be drawn.
+    const PictureGate::Together together;
     for (int index = first; index <= last; ++index) _ensureCellAt(index);
 }
 
@@ -131,7 +135,10 @@ TableViewCell* TableView::_ensureCellAt(int globalIndex) {
     TableViewCell* cell = _dataSource->cellAtIndex(section, index);
     if (!cell) return nullptr;
     cell->setPosition(position);
+    const bool reused = cell->hasEntered();
     addChild(cell);
+    // A newcomer is admitted as it joins; a reused one has been bound anew, maybe to other pictures.
+    if (reused && cell->isRunning()) PictureGate::get().admit(*cell);
     return _visibleCells[globalIndex] = cell;
 }
 

@@ -7,6 +7,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "Velko/Classes/widgets/TableViewRow.h"
 #include "engine/render/TextureCache.h"
+#include "game/app/LoadingLayer.h"
 #include "game/city/BuildingManager.h"
 #include "game/city/City.h"
 #include "game/city/dialogs/CityListItem.h"
@@ -57,6 +58,7 @@ void CityListDialog::makeContent() {
     _table->setAnchorPoint({0, 0});
     _table->setPosition(0, kFooterHeight);
     _table->setDataSource(this);
+    LoadingLayer::askForPictures(true);  // The cover of the way to another city.
 }
 
 int CityListDialog::numOfCellsInSection(int /*section*/) {
@@ -95,4 +97,5 @@ void CityListDialog::showExitAnimation() {
 void CityListDialog::onExit() {
     DialogBase::onExit();
     for (const CityInfo& city : _cities) TextureCache::get().removeTextureForKey(city.getPath("img_city.png"));
+    LoadingLayer::releaseCityPictures();
 }

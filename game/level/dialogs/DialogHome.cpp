@@ -5,6 +5,7 @@
 #include "Velko/Classes/widgets/FlatButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "game/app/LoadingLayer.h"
 #include "game/city/BuildingManager.h"
 #include "game/level/dialogs/WhiteVeil.h"
 #include "game/level/objects/Effects.h"
@@ -27,8 +28,10 @@ void DialogHome::makeContent() {
     const int challenges = PuzzleStore::shared()->getChallengePuzzleCount();
 
     setUpItem("btn_setting", kSettings, true, false);
-    setUpItem("btn_building", kCity, levelsPassed >= kFirstIndexWithCity && velko::getIntConfig("building_entry") == 1,
+    const bool offersCity = levelsPassed >= kFirstIndexWithCity && velko::getIntConfig("building_entry") == 1;
+    setUpItem("btn_building", kCity, offersCity,
               Settings::getBool(Settings::kBuildingBtnFirstClick, true) || BuildingManager::shared()->hasNewCity());
+    if (offersCity) LoadingLayer::askForPictures(true);  // The cover of the way there.
     setUpItem("btn_challenge", kChallenges,
               challenges > 0 && levelsPassed + 1 >= velko::getIntConfig("challenge_entry"),
               Settings::getInt(Settings::kChallengeLevelViewd, 0) < challenges);
@@ -75,4 +78,5 @@ void DialogHome::showExitAnimation() {
 void DialogHome::onExit() {
     DialogBase::onExit();
     TextureCache::get().removeTextureForKey("res/logo.png");
+    LoadingLayer::releaseCityPictures();
 }

@@ -37,6 +37,8 @@ constexpr Panel kFace{"theme/skin_list_unselected.png", {27, 27, 2, 2}, {232, 26
 constexpr Panel kActiveFace{"theme/skin_list_selected.png", {32, 32, 2, 2}, {242, 272}};
 constexpr Panel kFrame{"theme/img_bg_color.png", {6, 6, 1, 1}, {202, 164}};
 constexpr Vec2 kFrameOffset{0, 35};
+constexpr const char* kEventMark = "theme/img_event_mark.png";
+constexpr const char* kSpinner = "img_loading.png";
 
 constexpr Size kStripSize{200, 62};
 /// The strip's lettering stands this far above its middle, and as far below it while pressed.
@@ -115,17 +117,25 @@ void ThemeCard::makeComingSoon() const {
 }
 
 void ThemeCard::makeSpinner() const {
-    if (Sprite* spinner = orrin::makeSprite(_parts.face, "img_loading.png")) {
+    if (Sprite* spinner = orrin::makeSprite(_parts.face, kSpinner)) {
         Align(spinner).center({0, 28});
         spinner->runAction(repeatForever(rotateBy(2, 360)));
     }
     TravelEventManager::shared()->loadAchievementEvent(_skin->getEventId());
 }
 
-std::string ThemeCard::getSkinIcon() const {
-    if (!_skin->isEventSkin()) return format("res/theme/theme_%s_%d.png", skinKindName(_kind), _skin->getId());
-    const std::string webp = _skin->getEventDir() + "/theme_bg.webp";
-    return files::exists(webp) ? webp : _skin->getEventDir() + "/theme_bg.png";
+std::string ThemeCard::getSkinIcon(kSkinType kind, const Skin& skin) {
+    if (!skin.isEventSkin()) return format("res/theme/theme_%s_%d.png", skinKindName(kind), skin.getId());
+    const std::string webp = skin.getEventDir() + "/theme_bg.webp";
+    return files::exists(webp) ? webp : skin.getEventDir() + "/theme_bg.png";
+}
+
+std::vector<std::string> ThemeCard::getPictures(kSkinType kind, const Skin& skin) {
+    // The faces and the strips come from the shop's sheets, which its first page brings.
+    std::vector<std::string> pictures;
+    if (skin.isEventSkin()) pictures.emplace_back(kEventMark);
+    pictures.push_back(skin.isLoading() ? kSpinner : getSkinIcon(kind, skin));
+    return pictures;
 }
 
 void ThemeCard::makeIcon() {
@@ -194,7 +204,7 @@ void ThemeCard::makeStripBackground(const char* picturePrefix, Color3B tint) {
 
 void ThemeCard::makeEventMark(bool active) {
     _parts.face->removeChild(_parts.eventMark);
-    const Panel ribbon{"theme/img_event_mark.png", {45, 20, 1, 1}, {active ? 162.0f : 150.0f, 45}};
+    const Panel ribbon{kEventMark, {45, 20, 1, 1}, {active ? 162.0f : 150.0f, 45}};
     Node* mark = _parts.eventMark = makePanel(_parts.face, ribbon);
     mark->setAnchorPoint({0, 1});
     mark->setRotation(-45);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 #include "game/player/skins/Skin.h"
@@ -25,7 +26,11 @@ public:
     Skin* getSkin() const { return _skin; }
     void updateSkinState();
     /// The path of the bound skin's picture.
-    std::string getSkinIcon() const;
+    std::string getSkinIcon() const { return getSkinIcon(_kind, *_skin); }
+    /// The path of the picture that a card shows for that skin, once it has arrived.
+    static std::string getSkinIcon(kSkinType kind, const Skin& skin);
+    /// The pictures of its own that a card of that skin shows: a shop asks for them ahead of its pages.
+    static std::vector<std::string> getPictures(kSkinType kind, const Skin& skin);
 
 protected:
     void onPressStateChangedToNormal() override { showPressed(false); }

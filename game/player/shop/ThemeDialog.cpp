@@ -8,11 +8,14 @@
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/Make.h"
 #include "Velko/Classes/util/NodeUtils.h"
+#include "Velko/Classes/util/PicturesAhead.h"
 #include "Velko/Classes/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/io/Json.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/PictureGate.h"
 #include "game/events/travel/TravelEventManager.h"
 #include "game/level/scene/GameScene.h"
 #include "game/player/Settings.h"
@@ -113,7 +116,7 @@ void ThemeDialog::makePages() {
         if (index > 0) addTabGap(tabBar);
 
         auto* tab = orrin::make<ThemePageButton>(tabBar, kind, tabSize);
-        tab->setCallBack([this, index] { _pageView->setCurrentPageIndex(index); });
+        tab->setCallBack([this, index] { showPage(index); });
         tab->setSelected(index == _currentPage);
         _pages.push_back(orrin::make<ThemePageView>(_pageView, kind, pageSize, tab));
     }
@@ -121,19 +124,43 @@ void ThemeDialog::makePages() {
     _pageView->setPageViewListener(this);
 }
 
+void ThemeDialog::showPage(int index) {
+    _wantedPage = index;
+    ThemePageView& page = *_pages[static_cast<size_t>(index)];
+    // Built out of sight, its cards wait for their pictures together, and the page is turned to once they have them.
+    page.onPageVisible();
+    if (!page.getTable()) return _pageView->setCurrentPageIndex(index);
+    PictureGate::get().afterWaiting(*page.getTable(), [self = WeakPtr(this), index] {
+        if (self && self->_wantedPage == index) self->_pageView->setCurrentPageIndex(index);
+    });
+}
+
 void ThemeDialog::onEnter() {
     DialogBase::onEnter();
     TravelEventManager::shared()->addListener(this);
+    // So that a tab comes whole within a frame or two. Timers wait while the dialog waits for its own pictures, so
+    // these come after the first page's instead of taking their uploads.
+    scheduleOnce([this] { askForOtherPages(); }, 0, "askForOtherPages");
+}
+
+void ThemeDialog::askForOtherPages() {
+    for (ThemePageView* page : _pages) {
+        if (page != &getCurrentPage()) std::ranges::move(page->getPicturesInView(), std::back_inserter(_picturesAhead));
+    }
+    orrin::askForPictures(_picturesAhead);
 }
 
 void ThemeDialog::onExit() {
     DialogBase::onExit();
     TravelEventManager::shared()->removeListener(this);
+    for (const std::string& picture : std::exchange(_picturesAhead, {}))
+        TextureCache::get().removeUnusedTexture(picture);
 }
 
 void ThemeDialog::onPageChanged() {
     const int page = _pageView->getCurrentPageIndex();
     if (page == _currentPage) return;
+    _wantedPage = page;
 
     setCurrentPageItemsViewed();
     getCurrentPage().getTab()->setSelected(false);

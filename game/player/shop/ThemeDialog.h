@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Velko/Classes/dialogs/DialogBase.h"
@@ -34,6 +35,9 @@ protected:
 
 private:
     void makePages();
+    /// Turns to the page once all of its cards can be drawn; until then the page before it stays.
+    void showPage(int index);
+    void askForOtherPages();
     void setCurrentPageItemsViewed();
     void reportThemeApplyEvent() const;
     ThemePageView& getCurrentPage() const { return *_pages[_currentPage]; }
@@ -43,4 +47,8 @@ private:
     /// In tab order. Each knows its tab.
     std::vector<ThemePageView*> _pages;
     int _currentPage = 0;
+    /// The page that the last tap asked for.
+    int _wantedPage = 0;
+    /// Those of the other pages, asked for as the shop opens, and let go as it closes unless drawn since.
+    std::vector<std::string> _picturesAhead;
 };

@@ -49,6 +49,19 @@ void ThemePageView::reload() {
     if (_table) _table->reloadAndKeepPosition();
 }
 
+std::vector<std::string> ThemePageView::getPicturesInView() {
+    const auto& skins = SkinManager::getSkinType(_kind)->getSkins();
+    const int rows = numOfCellsInSection(0);
+    std::vector<std::string> pictures;
+    float top = 0;
+    for (int row = 0; row < rows && top < getContentSize().height; top += heightOfCell(0, row++)) {
+        for (int index = row * kColumns; index < std::min((row + 1) * kColumns, countShownSkins()); ++index) {
+            std::ranges::move(ThemeCard::getPictures(_kind, *skins[index]), std::back_inserter(pictures));
+        }
+    }
+    return pictures;
+}
+
 int ThemePageView::countShownSkins() const {
     // The bonus skin, which ends every list but the emoji's, is not for the player to choose.
     const auto skins = static_cast<int>(SkinManager::getSkinType(_kind)->getSkins().size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Velko/Classes/widgets/GoodPageView.h"
@@ -26,6 +27,10 @@ public:
     void rebindSkin(int skinId);
     /// For when skins have come or gone.
     void reload();
+    /// Null until the page has been seen.
+    orrin::TableView* getTable() const { return _table; }
+    /// The pictures of the cards that the page shows first, at its top.
+    std::vector<std::string> getPicturesInView();
 
     void initPageContent() override;
     int numOfSections() override { return 1; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Renderer.h"
@@ -27,14 +30,9 @@ Sprite* makePicture(const Art& art) {
 /// Frames as a screen draws them: each with its budget for uploads, none waiting for a picture.
 class PictureGateTest : public testing::Test {
 protected:
-    PictureGateTest() { setDecodingAhead(true); }
-    ~PictureGateTest() override { setDecodingAhead(false); }
+    static void runFrame() { ASSERT_TRUE(test::drawFrames()); }
 
-    static void runFrame() {
-        test::runFrames();
-        ASSERT_TRUE(drawFrameOffscreen(kFrameUploadMs));
-    }
-
+    const test::OnScreen onScreen;
     Scene* scene = test::showScene();
 };
 
@@ -96,6 +94,65 @@ TEST_F(PictureGateTest, NothingWaitsWhereNothingIsDecodedAheadAndNothingWaitsFor
     removed->removeFromParent(false);
     test::runFrames();
     EXPECT_FALSE(removed->isHeld()) << "a tree that has left is let go";
+}
+
+TEST_F(PictureGateTest, TreesThatComeTogetherShowTogetherAndWhatWaitsForThemRunsAsTheyShow) {
+    Sprite* ready = makePicture({"R"});
+    scene->addChild(ready);
+    for (int i = 0; i < kMostFrames && ready->isHeld(); ++i) runFrame();
+    ASSERT_FALSE(ready->isHeld());
+
+    // Rows of a page: the first has its picture on the GPU already, and waits for the second's all the same.
+    Node* page = Node::create();
+    scene->addChild(page);
+    {
+        const PictureGate::Together together;
+        page->addChild(Sprite::createWithTexture(ready->getTexture()));
+        page->addChild(makePicture({"G"}));
+    }
+    const auto heldRows = [page] {
+        return std::ranges::count_if(page->getChildren(), [](const Node* row) { return row->isHeld(); });
+    };
+    ASSERT_EQ(heldRows(), 2);
+    int frames = 0;
+    int ranAt = -1;
+    PictureGate::get().afterWaiting(*page, [&] { ranAt = frames; });
+
+    // What waits on a tree that leaves the scene is dropped.
+    Node* leaving = makePicture({"B"});
+    scene->addChild(leaving);
+    ASSERT_TRUE(leaving->isHeld());
+    PictureGate::get().afterWaiting(*leaving, [] { ADD_FAILURE() << "ran for a tree that has left"; });
+    leaving->removeFromParent();
+
+    for (; frames < kMostFrames && ranAt < 0; ++frames) {
+        EXPECT_TRUE(heldRows() == 0 || heldRows() == 2) << "no row shows without the other";
+        runFrame();
+    }
+    EXPECT_EQ(heldRows(), 0);
+    EXPECT_GE(ranAt, 1) << "it waited for the frames that upload the picture";
+
+    bool ranAtOnce = false;
+    PictureGate::get().afterWaiting(*page, [&] { ranAtOnce = true; });
+    EXPECT_TRUE(ranAtOnce) << "nothing waits there";
+}
+
+TEST_F(PictureGateTest, AHeldClipsStencilWaitsWithIt) {
+    // An iris that closes over a cover: while the cover waits for its pictures, so does the iris.
+    Node* cover = Node::create();
+    Node* iris = Node::create();
+    auto* clip = ClippingNode::create(iris);
+    cover->addChild(clip);
+    clip->addChild(makePicture({"G"}));
+    iris->runAction(scaleTo(0.5f, 0));
+    scene->addChild(cover);
+    ASSERT_TRUE(cover->isHeld());
+    EXPECT_TRUE(iris->isHeldInTree());
+    test::runFrames(3);
+    EXPECT_EQ(iris->getScale(), 1);
+
+    clip->setStencil(nullptr);
+    EXPECT_FALSE(iris->isHeldInTree()) << "no longer its stencil";
 }
 
 TEST(PicturesLeftOut, AreCountedOnceAFrameButNotUnderACover) {

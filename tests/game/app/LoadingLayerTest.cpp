@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <array>
+
 #include "Velko/Classes/scenes/TransitionCustom.h"
 #include "engine/core/Missing.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/LoadingLayer.h"
+#include "tests/support/Frames.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/UiTest.h"
 
@@ -47,6 +55,41 @@ TEST_F(LoadingCover, ItRidesThroughEveryTransitionUntilItIsDismissed) {
         EXPECT_EQ(coverage(), std::pair(255, 255));
     }
     EXPECT_THAT(takeMissing(), testing::Each(testing::Not(testing::ContainsRegex("png|json"))));
+}
+
+/// The first node of that class in the tree, in draw order.
+template <class T>
+T* findFirst(Node& node) {
+    if (auto* match = dynamic_cast<T*>(&node)) return match;
+    for (Node* child : node.getChildren()) {
+        if (T* match = findFirst<T>(*child)) return match;
+    }
+    return nullptr;
+}
+
+TEST_F(LoadingCover, TheCitysCoverAskedForAheadGrowsItsPictureAsTheIrisShuts) {
+    const OnScreen onScreen;
+    LoadingLayer::askForPictures(true);
+    const auto onTheGpu = [] {
+        return std::ranges::all_of(std::array{"img_mask.png", "spine/splash_loading.png", "res/icon_city_loading.png"},
+                                   [](const char* name) {
+                                       const Texture* picture = TextureCache::get().getTextureForKey(name);
+                                       return picture && isPictureReady(picture);
+                                   });
+    };
+    for (int frame = 0; frame < 600 && !onTheGpu(); ++frame) ASSERT_TRUE(drawFrames());
+    const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, true);
+    EXPECT_FALSE(layer->isHeld()) << "its pictures were on the GPU";
+
+    const Node* iris = findFirst<ClippingNode>(*layer)->getStencil();
+    const Node* picture = findFirst<Sprite>(*layer->getBackgroundNode());
+    int closedAndWhite = 0;
+    for (int frame = 0; frame < 60 && picture->getScale() < 1; ++frame) {
+        runFrames();
+        closedAndWhite += iris->getScale() == 0 && picture->getScale() == 0;
+    }
+    EXPECT_LE(closedAndWhite, 1) << "the frame in which the iris shuts at most";
+    EXPECT_EQ(picture->getScale(), 1);
 }
 
 TEST_F(LoadingCover, ItGoesWithASceneThatIsReplacedOutright) {

@@ -1,4 +1,6 @@
 #include "Velko/Classes/util/Make.h"
+#include "engine/render/Frame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "game/events/travel/EventAchievement.h"
 #include "game/player/shop/ThemeCard.h"
@@ -155,6 +157,79 @@ TEST_F(Shop, ASkinPricedBelowZeroIsNotForSale) {
     EXPECT_EQ(user().getCoins(), 50);
     EXPECT_FALSE(SkinManager::isSkinUnlocked(kSkinType::kBall, skin));
     EXPECT_THAT(java.events("Coin_used"), IsEmpty());
+}
+
+/// Frames as a screen draws them: each with its budget for uploads, none waiting for a picture.
+class ShopOnScreen : public Shop {
+protected:
+    static void drawFrame() { ASSERT_TRUE(test::drawFrames()); }
+
+    /// The cards of that kind that a frame would draw now.
+    int shownCards(kSkinType kind) const {
+        int shown = 0;
+        const std::function<void(Node*)> count = [&](Node* node) {
+            if (!node->isVisible() || node->isHeld()) return;
+            if (auto* card = dynamic_cast<ThemeCard*>(node); card && card->getName().starts_with(skinKindName(kind)))
+                ++shown;
+            for (Node* child : node->getChildren()) count(child);
+        };
+        count(scene);
+        return shown;
+    }
+
+    const test::OnScreen onScreen;
+
+    /// Taps the tab, and answers how many of the page's cards each frame showed until it was whole, and a few more.
+    /// While it shows none, the page before it shows.
+    std::vector<int> turnTo(kSkinType kind, kSkinType from) const {
+        const int before = shownCards(kind);
+        test::tap(find(std::string("tab_") + skinKindName(kind)));  // Frames not drawn, which upload nothing.
+        std::vector<int> counts;
+        while (counts.size() < 200 && (counts.empty() || counts.back() == before)) {
+            drawFrame();
+            counts.push_back(shownCards(kind));
+            if (counts.back() == 0) {
+                EXPECT_GT(shownCards(from), 0) << "frame " << counts.size();
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            drawFrame();
+            counts.push_back(shownCards(kind));
+        }
+        return counts;
+    }
+};
+
+TEST_F(ShopOnScreen, ATabsPageShowsWholeAndThePageBeforeItStaysUntilThen) {
+    openShop();
+    for (int i = 0; i < 200 && shownCards(kSkinType::kBg) == 0; ++i) drawFrame();
+    ASSERT_GT(shownCards(kSkinType::kBg), 0);
+    // A moment for the other pages' pictures, as a player looks: those of the ball page's cards come.
+    const auto& balls = SkinManager::skinBall()->getSkins();
+    const auto ballsOnTheGpu = [&] {
+        return std::all_of(balls.begin(), balls.end() - 1, [](const auto& skin) {
+            const Texture* icon = TextureCache::get().getTextureForKey(ThemeCard::getSkinIcon(kSkinType::kBall, *skin));
+            return icon && isPictureReady(icon);
+        });
+    };
+    for (int i = 0; i < 600 && !ballsOnTheGpu(); ++i) drawFrame();
+    ASSERT_TRUE(ballsOnTheGpu());
+
+    // Its pictures were asked for as the shop opened, so on an idle machine the page comes at once.
+    std::vector<int> counts = turnTo(kSkinType::kBall, kSkinType::kBg);
+    EXPECT_LE(counts.size(), 5 + 2u);
+    EXPECT_THAT(counts, testing::Each(counts.back()));
+
+    // When they are not on the GPU, the page waits for them whole, and the ball page stays meanwhile.
+    for (const auto& skin : SkinManager::skinPin()->getSkins())
+        TextureCache::get().removeTextureForKey(ThemeCard::getSkinIcon(kSkinType::kPin, *skin));
+    counts = turnTo(kSkinType::kPin, kSkinType::kBall);
+    const int whole = counts.back();
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(counts.size(), 5 + 1u) << "it had to wait";
+    EXPECT_THAT(counts, testing::Each(testing::AnyOf(0, whole)));
+    EXPECT_GT(shownCards(kSkinType::kPin), 0);
+    EXPECT_EQ(shownCards(kSkinType::kBall), 0);
 }
 
 TEST_F(Shop, ARecycledCardForgetsWhatItShowed) {

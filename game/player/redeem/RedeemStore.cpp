@@ -208,9 +208,14 @@ bool RedeemStore::isTokenConsumed(const std::string& token) {
 }
 
 bool RedeemStore::consumeToken(const std::string& token, const std::function<bool()>& grant) {
-    if (!UserData::shared()->redeemCode(token, grant)) return false;
+    if (!saveConsumedToken(token, grant)) return false;
     tellServer();
     return true;
+}
+
+bool RedeemStore::saveConsumedToken(const std::string& token, const std::function<bool()>& grant) {
+    // What the code gives and its mark go into one transaction of "game.db": a kill between two files could pay twice.
+    return UserData::shared()->redeemCode(token, grant);
 }
 
 void RedeemStore::tellServer() {

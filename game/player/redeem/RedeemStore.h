@@ -30,6 +30,8 @@ private:
 
     RedeemStore();
 
+    /// Runs `grant` and records the code as used, in one write; false, with nothing written, when `grant` is.
+    bool saveConsumedToken(const std::string& token, const std::function<bool()>& grant);
     /// Takes over the codes that earlier versions kept in the file "redeem", and then removes the file.
     void adoptConsumedTokens();
 

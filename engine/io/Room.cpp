@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/io/Files.h"
+
 namespace engine::room {
 namespace {
 
@@ -16,11 +18,6 @@ struct Refusals {
 Refusals& refusals() {
     static Refusals all;
     return all;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ bool isOut() {
 std::string where() {
     Refusals& all = refusals();
     const std::lock_guard lock(all.mutex);
-    return all.paths.empty() ? std::string() : folderOf(*all.paths.begin());
+    return all.paths.empty() ? std::string() : files::directory(*all.paths.begin());
 }
 
 std::uint64_t changes() {

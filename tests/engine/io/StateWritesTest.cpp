@@ -306,8 +306,14 @@ TEST(StateWrites, AStateThatAFullDiskRefusedIsToldUntilItIsWrittenRemovedOrMoved
     EXPECT_FALSE(files::writeState(folder + "skins", large));
     EXPECT_TRUE(room::isOut());
     EXPECT_EQ(room::where(), folder);
-    EXPECT_TRUE(files::writeState(folder + "skins", "few"));
-    EXPECT_TRUE(room::isOut()) << "until the file has it";
+    {
+        // The round that puts it in place waits at its flush, so that the refusal is asked of before the file has it.
+        test::calls::FlushGate gate;
+        EXPECT_TRUE(files::writeState(folder + "skins", "few"));
+        gate.awaitHeld(1);
+        EXPECT_TRUE(room::isOut()) << "until the file has it";
+        gate.release();
+    }
     EXPECT_TRUE(files::writeUnwrittenStates());
     EXPECT_FALSE(room::isOut());
 

@@ -65,6 +65,9 @@ TEST_F(UserRoutes, RegistrationTakesOnlyASmallBodyOfJson) {
 }
 
 TEST_F(UserRoutes, NewAccountsComeAtABoundedRate) {
+    // The window is counted in the server's wall seconds: held still, so that the machine's own clock, which may be
+    // stepped back or on while the test runs, moves it only where the test says.
+    clock::useVirtual(clock::now());
     for (int account = 0; account < kAccountsPerWindow; ++account) ASSERT_EQ(registerDevice(), 200);
     const std::size_t made = countAccounts();
     EXPECT_EQ(registerDevice(), 429);

@@ -1,17 +1,49 @@
-// Preloaded into a program, this writes the monotonic clock's seconds to standard output after every frame that the
-// program has shown. So the game and the bare window are timed at the same point, and neither holds any code for it.
+// Preloaded into a program, this writes a line to standard output after every frame that the program has shown: the
+// monotonic clock's seconds, and then the account of the thread that shows frames (the main thread) so far, in
+// nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads from
+// the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
+// point, neither holds any code for it, and a long frame tells whether the main thread worked, waited for a processor
+// or waited for something else.
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+namespace {
+
+struct Scheduled {
+    long long ranNs = 0;
+    long long waitedNs = 0;
+};
+
+/// The kernel's count for the calling thread; zeros where it keeps none.
+Scheduled scheduled() {
+    static const int file = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    char text[128];
+    const ssize_t length = file < 0 ? -1 : ::pread(file, text, sizeof text - 1, 0);
+    if (length <= 0) return {};
+    text[length] = '\0';
+    Scheduled account;
+    std::sscanf(text, "%lld %lld", &account.ranNs, &account.waitedNs);
+    return account;
+}
+
+}  // namespace
 
 extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = reinterpret_cast<void (*)(SDL_Window*)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     swap(window);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    dprintf(STDOUT_FILENO, "%ld.%09ld\n", now.tv_sec, now.tv_nsec);
+    const Scheduled account = scheduled();
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld\n", now.tv_sec, now.tv_nsec, account.ranNs,
+            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw);
 }

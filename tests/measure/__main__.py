@@ -63,17 +63,20 @@ def window(build):
 
 
 def slow_disk(build):
-    gap, flushed = windows.slow_disk_launch(build)
+    gap, account, flushed = windows.slow_disk_launch(build)
     yield f"first launch, flushes slowed to 300 ms: worst gap (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
+    yield "  the main thread in that frame", account, None
     yield "  flushes on the main thread (none)", ", ".join(flushed) or "none", not flushed
 
 
 def moments_(build):
     with moments.save(build) as save:
-        worst, left_out, in_part = moments.play(build, save)
+        worst, left_out, in_part, launch = moments.play(build, save)
         sharp = sharpness.after_stretch(build, save)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
+        if moment == "launching into the level":
+            yield "  the main thread in its longest frame", launch, None
         yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
         if moment in in_part:
             yield f"  frames with its page in part (none)", f"{in_part[moment]}", in_part[moment] == 0

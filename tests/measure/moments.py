@@ -160,7 +160,7 @@ def plan(build, folder):
 def play(build, folder):
     """The worst wait for a frame in each moment, in milliseconds: the launch's after its first frame, and each tap's
     from the frame before it until the next tap; the pictures left out in each moment, and the frames with a page in
-    part, as the driver drew them."""
+    part, as the driver drew them; and what the main thread did in the launch's longest frame."""
     points, left_out, in_part, expected = plan(build, folder)
     worst = {}
     with windows.game(build, folder, "--config", pathlib.Path(folder, "config.json")) as program:
@@ -168,6 +168,7 @@ def play(build, folder):
         first = program.shown[0]
         program.await_frames(windows.FRAMES_INTO_LEVEL)
         worst["launching into the level"] = program.worst_gap(first)
+        launch = program.account_of_worst(first)
         for (moment, _, frames), (x, y) in zip(TOUR, points):
             windows.click(x, y)
             tapped = time.monotonic()
@@ -179,4 +180,4 @@ def play(build, folder):
         program.await_frames(frames)
         worst[moment] = program.worst_gap(stretched)
     windows.expect_level(build, folder, expected["classicIndex"] + 1)
-    return worst, left_out, in_part
+    return worst, left_out, in_part, launch

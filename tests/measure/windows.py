@@ -33,6 +33,9 @@ class Program:
                                         stdout=subprocess.PIPE, stderr=stderr)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
         self.shown = []  # Seconds on the monotonic clock, of each frame so far.
+        # With each frame, the main thread's account so far: (nanoseconds on a processor, nanoseconds waiting for one,
+        # faults of new memory, faults that read the disk, waits that gave the processor up).
+        self.accounts = []
 
     def __enter__(self):
         return self
@@ -47,14 +50,32 @@ class Program:
             line = self.process.stdout.readline()
             if not line:
                 raise RuntimeError(f"{self.process.args[0]} has ended")
-            self.shown.append(float(line))
+            shown, *account = line.split()
+            self.shown.append(float(shown))
+            self.accounts.append(tuple(map(int, account)))
         return 1000 * (self.shown[-1] - self.started)
 
-    def worst_gap(self, start):
-        """Milliseconds, of the longest wait for a frame since that moment of the monotonic clock, the wait across it
-        included."""
+    def worst_frame(self, start):
+        """The index of the frame that was waited for longest since that moment of the monotonic clock, the wait
+        across it included."""
         after = [index for index, shown in enumerate(self.shown) if shown > start and index > 0]
-        return max(1000 * (self.shown[index] - self.shown[index - 1]) for index in after)
+        return max(after, key=lambda index: self.shown[index] - self.shown[index - 1])
+
+    def worst_gap(self, start):
+        """Milliseconds, of the longest wait for a frame since that moment of the monotonic clock."""
+        index = self.worst_frame(start)
+        return 1000 * (self.shown[index] - self.shown[index - 1])
+
+    def account_of_worst(self, start):
+        """What the main thread did in the longest wait for a frame since that moment, in words."""
+        index = self.worst_frame(start)
+        gap = 1000 * (self.shown[index] - self.shown[index - 1])
+        ran, waited, new, read, gave_up = (now - then for now, then in zip(self.accounts[index],
+                                                                          self.accounts[index - 1]))
+        ran, waited = ran / 1e6, waited / 1e6
+        return (f"{gap:.0f} ms: ran {ran:.0f}, waited for a processor {waited:.0f}, for other threads or the disk "
+                f"{max(gap - ran - waited, 0):.0f}; {new} faults of new memory, {read} of reads, "
+                f"{gave_up} waits")
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6
@@ -122,17 +143,17 @@ def launch_times(build, save):
 
 def slow_disk_launch(build):
     """A first launch, into an empty folder, with every flush slowed to 300 ms: the longest wait for a frame in the
-    frames after the first, in milliseconds, and the files that the main thread flushed among those frames (the end,
+    frames after the first, in milliseconds, what the main thread did in it, and the files that the main thread flushed among those frames (the end,
     which flushes what is left, comes after them)."""
     with tempfile.TemporaryDirectory() as fresh, tempfile.TemporaryFile("w+") as told:
         with game(build, fresh, probes=("slow-flush",), stderr=told) as program:
             program.await_frames(SLOW_DISK_FRAMES)
             first, last = program.shown[0], program.shown[-1]
-            gap = program.worst_gap(first)
+            gap, account = program.worst_gap(first), program.account_of_worst(first)
         told.seek(0)
         # "slow-flush: SECONDS CALL on the main thread: PATH"
         flushes = [line.split(maxsplit=2)[1:] for line in told if line.startswith("slow-flush:")]
-    return gap, [os.path.relpath(rest.rsplit(": ", 1)[1].strip(), fresh) for at, rest in flushes
+    return gap, account, [os.path.relpath(rest.rsplit(": ", 1)[1].strip(), fresh) for at, rest in flushes
             if first < float(at) < last]
 
 

@@ -129,6 +129,8 @@ protected:
         tour.moment("the gift taken and the lucky draw", {"press btn_plain", "until btn_run", "wait 1"});
         tour.moment("the wheel's spin and prize", {"press btn_run", "until btn_prize", "press btn_prize", "wait 3"});
         tour.moment("moving on", {"press btn_close", "until GameScene", "wait 3"});
+        // The window grows by half, and the level is built again for it from what the tour has left in the caches.
+        tour.moment("the stretch", {"resize 563 1001", "wait 3"});
         return tour.getLeftOut();
     }
 

@@ -1,5 +1,6 @@
 #include "game/level/scene/LevelSkins.h"
 
+#include "engine/core/MainThread.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/level/scene/Level.h"
@@ -17,6 +18,8 @@ std::string pathOf(kSkinType kind, int id) {
     return SkinManager::getSkinType(kind)->getSkinFilePath(id, eventIndexOfSkin(kind, id));
 }
 
+constexpr std::initializer_list<const char*> kBgPictures = {"img_sky.png", "img_bg.png", "img_bg_2.png"};
+
 void ensurePlistFileAdded(const std::string& path) {
     SpriteFrameCache& frames = SpriteFrameCache::get();
     if (!frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.addSpriteFramesWithFile(path + ".plist");
@@ -30,6 +33,20 @@ void removePictures(kSkinType kind, int id, std::initializer_list<const char*> e
 void removeSheet(kSkinType kind, int id) {
     SpriteFrameCache::get().removeSpriteFramesFromFile(pathOf(kind, id) + ".plist");
     removePictures(kind, id, {".png"});
+}
+
+/// The next scene is built before this one leaves, and when it wears the same background it holds the same textures.
+/// They stay in the cache for as long as it does, so that when it is rebuilt for another screen size the new one is
+/// given them, whole on the GPU, rather than a second copy to decode and upload. This scene lets go of its nodes at the
+/// end of the frame whose tasks run the outer task; the inner one runs after that.
+void removeOnceUnused(kSkinType kind, int id, std::initializer_list<const char*> endings) {
+    std::vector<std::string> keys;
+    for (const char* ending : endings) keys.push_back(pathOf(kind, id) + ending);
+    runOnMainThread([keys = std::move(keys)]() mutable {
+        runOnMainThread([keys = std::move(keys)] {
+            for (const std::string& key : keys) TextureCache::get().removeUnusedTexture(key);
+        });
+    });
 }
 
 bool isEventSkin(kSkinType kind, int id) {
@@ -93,8 +110,12 @@ void LevelSkins::releaseTextures() const {
     for (const Skin* worn : _worn) {
         const kSkinType kind = worn->getSkinType();
         const int next = SkinManager::getSkinType(kind)->getActiveSkin()->getId();
-        // Backgrounds are so large that they go every time.
-        if (kind != kSkinType::kBg && next == worn->getId()) continue;
+        // Backgrounds are so large that they go every time, unless the next scene wears the same one.
+        if (kind == kSkinType::kBg) {
+            removeOnceUnused(kind, worn->getId(), kBgPictures);
+            continue;
+        }
+        if (next == worn->getId()) continue;
         if (kind == kSkinType::kEmoji) ensureEmojiPlistFileAdded(next);
         removeTextures(kind, worn->getId());
     }
@@ -125,7 +146,7 @@ void LevelSkins::removeEmojiTexture(int id) {
 }
 
 void LevelSkins::removeBgTexture(int id) {
-    removePictures(kSkinType::kBg, id, {"img_sky.png", "img_bg.png", "img_bg_2.png"});
+    removePictures(kSkinType::kBg, id, kBgPictures);
 }
 
 void LevelSkins::removePinTexture(int id) {

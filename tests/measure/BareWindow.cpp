@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::atoi(argv[1]),
-                                          std::atoi(argv[2]), SDL_WINDOW_OPENGL);
+                                          std::atoi(argv[2]), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window || !SDL_GL_CreateContext(window)) {
         std::fprintf(stderr, "bare-window: %s\n", SDL_GetError());
         return EXIT_FAILURE;

@@ -3,7 +3,8 @@
 // nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads from
 // the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
 // point, neither holds any code for it, and a long frame tells whether the main thread worked, waited for a processor
-// or waited for something else.
+// or waited for something else. Last come the width and height of what was drawn, in pixels, which tell the first frame
+// after a resize.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -44,6 +45,9 @@ extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* win
     const Scheduled account = scheduled();
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld\n", now.tv_sec, now.tv_nsec, account.ranNs,
-            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld %d %d\n", now.tv_sec, now.tv_nsec, account.ranNs,
+            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, width, height);
 }

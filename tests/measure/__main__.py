@@ -71,12 +71,17 @@ def slow_disk(build):
 
 def moments_(build):
     with moments.save(build) as save:
-        worst, left_out, in_part, launch = moments.play(build, save)
+        worst, left_out, in_part, notes = moments.play(build, save)
         sharp = sharpness.after_stretch(build, save)
+    _, size, frames = moments.STRETCH
+    bare_across, _ = windows.bare_stretch(build, *size, frames)
     for moment, gap in worst.items():
         yield f"{moment} (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
         if moment == "launching into the level":
-            yield "  the main thread in its longest frame", launch, None
+            yield "  the main thread in its longest frame", notes["launch"], None
+        if moment == moments.STRETCH[0]:
+            yield ("  the wait into its first frame, the game's and a bare window's", f"{notes['across']:.0f} and "
+                   f"{bare_across:.0f} ms", None)
         yield f"  pictures left out (none)", f"{left_out[moment]}", left_out[moment] == 0
         if moment in in_part:
             yield f"  frames with its page in part (none)", f"{in_part[moment]}", in_part[moment] == 0

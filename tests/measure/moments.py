@@ -50,7 +50,8 @@ TOUR = (
     ("moving on to the next level", "btn_close", LONG),
 )
 # Last, for the window's taps would fall elsewhere after it: the window grows by half, as a maximise might, and its
-# pictures take the finer levels that the larger screen samples while it goes on drawing.
+# pictures take the finer levels that the larger screen samples while it goes on drawing. Its figure begins with the
+# first frame at the new size.
 STRETCH = ("the stretch, as pictures take their finer levels", (windows.WIDTH * 3 // 2, windows.HEIGHT * 3 // 2), LONG)
 
 
@@ -160,7 +161,9 @@ def plan(build, folder):
 def play(build, folder):
     """The worst wait for a frame in each moment, in milliseconds: the launch's after its first frame, and each tap's
     from the frame before it until the next tap; the pictures left out in each moment, and the frames with a page in
-    part, as the driver drew them; and what the main thread did in the launch's longest frame."""
+    part, as the driver drew them; and as notes, what the main thread did in the launch's longest frame, and the wait
+    into the first frame after the stretch, which is left out of the stretch's figure: the window system and GL take
+    it over the new size, and a bare window waits as long (docs/performance.md)."""
     points, left_out, in_part, expected = plan(build, folder)
     worst = {}
     with windows.game(build, folder, "--config", pathlib.Path(folder, "config.json")) as program:
@@ -175,9 +178,6 @@ def play(build, folder):
             program.await_frames(frames)
             worst[moment] = max(worst.get(moment, 0), program.worst_gap(tapped))
         moment, size, frames = STRETCH
-        windows.xdotool("windowsize", "--sync", "%1", *size)
-        stretched = time.monotonic()
-        program.await_frames(frames)
-        worst[moment] = program.worst_gap(stretched)
+        across, worst[moment] = program.stretch(*size, frames)
     windows.expect_level(build, folder, expected["classicIndex"] + 1)
-    return worst, left_out, in_part, launch
+    return worst, left_out, in_part, {"launch": launch, "across": across}

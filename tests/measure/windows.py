@@ -24,7 +24,8 @@ SLOW_DISK_FRAMES = 600
 class Program:
     """A running window, whose frames the probe reports."""
 
-    def __init__(self, build, *words, probes=(), stderr=subprocess.DEVNULL):
+    def __init__(self, build, *words, probes=(), stderr=subprocess.DEVNULL, title="^Trundle$"):
+        self.title = title
         preloaded = ":".join(str(build / f"lib/lib{probe}.so") for probe in ("frame-probe", *probes))
         environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LC_ALL="C",
                            LD_PRELOAD=preloaded)
@@ -36,6 +37,7 @@ class Program:
         # With each frame, the main thread's account so far: (nanoseconds on a processor, nanoseconds waiting for one,
         # faults of new memory, faults that read the disk, waits that gave the processor up).
         self.accounts = []
+        self.sizes = []  # (width, height) in pixels, of each frame so far.
 
     def __enter__(self):
         return self
@@ -50,9 +52,10 @@ class Program:
             line = self.process.stdout.readline()
             if not line:
                 raise RuntimeError(f"{self.process.args[0]} has ended")
-            shown, *account = line.split()
+            shown, *account, width, height = line.split()
             self.shown.append(float(shown))
             self.accounts.append(tuple(map(int, account)))
+            self.sizes.append((int(width), int(height)))
         return 1000 * (self.shown[-1] - self.started)
 
     def worst_frame(self, start):
@@ -65,6 +68,25 @@ class Program:
         """Milliseconds, of the longest wait for a frame since that moment of the monotonic clock."""
         index = self.worst_frame(start)
         return 1000 * (self.shown[index] - self.shown[index - 1])
+
+    def resized(self, start):
+        """The index of the first frame since that moment whose size differs from the frame's before it."""
+        changed = (index for index, shown in enumerate(self.shown)
+                   if shown > start and index > 0 and self.sizes[index] != self.sizes[index - 1])
+        if (index := next(changed, None)) is None:
+            raise RuntimeError(f"{self.process.args[0]} drew no frame of another size")
+        return index
+
+    def stretch(self, width, height, frames):
+        """Grows the window to that size as a window system would, and shows that many frames at it: the milliseconds
+        of the wait into the first of them, which the window system and GL share, and the longest wait after it."""
+        subprocess.run(["xdotool", "search", "--name", self.title, "windowsize", "--sync", "%1", str(width), str(height)],
+                       check=True)
+        asked = time.monotonic()
+        self.await_frames(frames)
+        first = self.resized(asked)
+        across = 1000 * (self.shown[first] - self.shown[first - 1])
+        return across, max(1000 * (now - then) for now, then in zip(self.shown[first + 1:], self.shown[first:]))
 
     def account_of_worst(self, start):
         """What the main thread did in the longest wait for a frame since that moment, in words."""
@@ -92,7 +114,14 @@ class Program:
 
 
 def bare(build):
-    return Program(build, "bare-window", WIDTH, HEIGHT)
+    return Program(build, "bare-window", WIDTH, HEIGHT, title="^Bare$")
+
+
+def bare_stretch(build, width, height, frames):
+    """The bare window's waits as it grows to that size: into its first frame at it, and the longest after that."""
+    with bare(build) as program:
+        program.await_frames(60)
+        return program.stretch(width, height, frames)
 
 
 def game(build, folder, *words, **options):

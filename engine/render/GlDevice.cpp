@@ -5,6 +5,7 @@
 #include <SDL_error.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -87,10 +88,11 @@ void returnFreedMemory() {
 
 /// Those that have yet to be whole on the GPU. A picture takes twice its size while its upload lasts, so the largest
 /// comes first, before the others have added to the peak.
-std::vector<Texture*> findNewTextures(const DrawList& list) {
+std::vector<Texture*> findNewTextures(const DrawList& list, size_t firstBatch = 0) {
     std::vector<Texture*> textures;
-    for (const Batch& batch : list.batches) {
-        if (batch.texture && !batch.texture->isDrawable()) textures.push_back(batch.texture);
+    for (size_t index = firstBatch; index < list.batches.size(); ++index) {
+        Texture* texture = list.batches[index].texture;
+        if (texture && !texture->isDrawable()) textures.push_back(texture);
     }
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
@@ -202,7 +204,7 @@ GlDevice::Program GlDevice::link(const char* defines) {
     return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
 }
 
-void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
+void GlDevice::uploadPictures(const DrawList& list, double uploadMs, bool onlyShown) {
     const Stopwatch stopwatch;
     const bool all = uploadMs == kUploadAll;
     const double untilMs = all ? std::numeric_limits<double>::infinity() : uploadMs;
@@ -214,7 +216,7 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
         return true;
     };
 
-    for (Texture* texture : findNewTextures(list)) {
+    for (Texture* texture : findNewTextures(list, onlyShown ? list.coveredBatches : 0)) {
         if (texture->_kind != Texture::Kind::kPicture) continue;  // Quick, and done by `bind`.
         if (all) {
             const Stopwatch waiting;
@@ -227,8 +229,8 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
         if (!slice(*texture)) return;
     }
 
-    // Those that are wanted now are enough for a frame that waits.
-    if (all) return;
+    // Those that are wanted now are enough for a frame that waits, and for one that rests.
+    if (all || onlyShown) return;
     std::vector<WeakPtr<Texture>>& ahead = Texture::decodedAhead();
     std::erase_if(ahead, [](const WeakPtr<Texture>& texture) { return !texture || texture->isDrawable(); });
     std::vector<Texture*> ready;
@@ -242,12 +244,15 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
 }
 
 void GlDevice::play(const DrawList& list, Texture* target, Color4B background, double uploadMs) {
-    glDeleteTextures(GLsizei(_discarded.size()), _discarded.data());
-    _discarded.clear();
+    // Storage given or freed between frames takes much of the time before this list is shown, so the list adds
+    // nothing that can wait: it frees nothing and uploads only what it shows, not what is asked for ahead or lies under
+    // a cover. A frame that waits for its pictures still gets them.
+    const bool rests = std::exchange(_workedBetweenFrames, false) && uploadMs != kUploadAll;
+    if (!rests) freeDiscarded();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
     if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
     sharpen(list, uploadMs == kUploadAll);
-    uploadPictures(list, uploadMs);
+    uploadPictures(list, uploadMs, rests);
     const auto drawn = [this](const Batch& batch) -> Texture* {
         Texture* texture = batch.texture ? batch.texture.get() : _white.get();
         return texture->_kind != Texture::Kind::kPicture || texture->isDrawable() ? texture : nullptr;
@@ -278,6 +283,24 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
+}
+
+bool GlDevice::Discarded::isLarge() const {
+    return bytes >= kLargeStorageBytes;
+}
+
+void GlDevice::freeDiscarded() {
+    // Software GL hands a large picture's storage back to the system in the call: a city's sheets and map, freed
+    // together as it goes, took 11 ms out of one frame, and one sheet 5 to 15 ms. So a list frees one at most, and none
+    // where the time between frames is offered for it.
+    std::vector<unsigned> names;
+    bool freesLarge = _allocatesBetweenFrames;
+    std::erase_if(_discarded, [&](const Discarded& each) {
+        if (each.isLarge() && std::exchange(freesLarge, true)) return false;
+        names.push_back(each.name);
+        return true;
+    });
+    glDeleteTextures(GLsizei(names.size()), names.data());
 }
 
 void GlDevice::sharpen(const DrawList& list, bool waits) {
@@ -515,15 +538,24 @@ void GlDevice::allocateBetweenFrames() {
     std::erase_if(_awaitingStorage, [](const WeakPtr<Texture>& texture) {
         return !texture || texture->isDrawable() || texture->_uploadRow != kNoStorage;
     });
-    if (_awaitingStorage.empty()) return;
+    if (_awaitingStorage.empty()) {
+        // With no storage to give, the time goes to handing back that of a dead picture.
+        const auto large = std::ranges::find_if(_discarded, &Discarded::isLarge);
+        if (large == _discarded.end()) return;
+        glDeleteTextures(1, &large->name);
+        _discarded.erase(large);
+        _workedBetweenFrames = true;
+        return;
+    }
     Texture& texture = *_awaitingStorage.front();
     glBindTexture(GL_TEXTURE_2D, texture._name);
     allocateStorage(texture);
+    _workedBetweenFrames = true;
     _awaitingStorage.erase(_awaitingStorage.begin());
 }
 
 void GlDevice::discard(const Texture& texture) {
-    _discarded.push_back(texture._name);
+    _discarded.push_back({texture._name, texture.getByteSize()});
     if (texture._kind != Texture::Kind::kTarget) _textureBytes -= texture.getByteSize();
 }
 

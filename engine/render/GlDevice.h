@@ -31,9 +31,10 @@ public:
     /// Clears the whole target to a straight-alpha colour and draws. A null target is the bound framebuffer.
     ///
     /// Pictures go to the GPU first, those of the list before those decoded ahead, the largest first, for as long as
-    /// `uploadMs` lasts; at least a slice of one goes in every list. A picture that is not yet decoded or whole on the
-    /// GPU is left out, and so are its batches: the list waits for no decoding. With `kUploadAll` it waits for the
-    /// list's pictures, uploads them and no others.
+    /// `uploadMs` lasts; at least a slice of one goes in every list. The list right after `allocateBetweenFrames` has
+    /// given or freed storage uploads only its own pictures, and none that lie under a cover, unless it waits. A
+    /// picture that is not yet decoded or whole on the GPU is left out, and so are its batches: the list waits for no
+    /// decoding. With `kUploadAll` it waits for the list's pictures, uploads them and no others.
     ///
     /// A picture that was uploaded for a smaller screen than this one is decoded again with the levels that it left
     /// out, a few at a time and the list's first, and goes on being drawn as it was until they are whole on the GPU.
@@ -47,10 +48,12 @@ public:
     /// Right after a frame has been presented, in the time that the program would sleep: gives GPU storage to the
     /// largest level of the next picture that waits for it. Once a program calls this, `play` leaves that to it for
     /// large pictures, for a driver may clear their storage in one call that takes longer than a frame's budget (for
-    /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first.
+    /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first. When
+    /// no picture waits for storage, it frees that of a dead picture, which takes software GL as long.
     void allocateBetweenFrames();
 
-    /// Called by a dying texture, at any time. Its name is freed with the next list.
+    /// Called by a dying texture, at any time. Its name is freed with the next list that uploads, or, if its storage is
+    /// large, between frames (`allocateBetweenFrames`), else with the first such list that frees no other large one.
     void discard(const Texture& texture);
 
     size_t getTextureBytes() const { return _textureBytes; }
@@ -77,11 +80,15 @@ private:
     /// Of the level that its upload has come to.
     void allocateStorage(Texture& texture);
     /// Both kinds of uploads, within the budget.
-    void uploadPictures(const DrawList& list, double uploadMs);
+    /// With `onlyShown`, only those of the list that lie above any cover.
+    void uploadPictures(const DrawList& list, double uploadMs, bool onlyShown);
     /// Answers the framebuffer that was bound before.
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
+    /// The names of dead textures but those with large storage, of which it frees one, or none when the program
+    /// offers the time between frames for them.
+    void freeDiscarded();
     /// Gives pictures uploaded for a smaller screen the levels that this one samples.
     void sharpen(const DrawList& list, bool waits);
     /// Takes the finer levels into the picture once they are whole on the GPU. Whether it needs nothing more.
@@ -103,7 +110,15 @@ private:
     std::vector<WeakPtr<Texture>> _coarse;
 
     RefPtr<Texture> _white;
-    std::vector<unsigned> _discarded;
+    /// Texture names to free with the coming lists, and what their storage holds.
+    struct Discarded {
+        unsigned name = 0;
+        size_t bytes = 0;
+        bool isLarge() const;
+    };
+    std::vector<Discarded> _discarded;
+    /// Whether `allocateBetweenFrames` gave or freed storage since the last list.
+    bool _workedBetweenFrames = false;
     size_t _textureBytes = 0;
     double _decodeMs = 0;
     size_t _picturesLeftOut = 0;

@@ -98,6 +98,21 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (_sheets.erase(path)) std::erase_if(_frames, [&](const auto& entry) { return entry.second.sheet == path; });
 }
 
+bool SpriteFrameCache::isSheetInUse(const std::string& plist) const {
+    const auto sheet = _sheets.find(files::isAbsolute(plist) ? plist : files::fullPath(plist));
+    if (sheet == _sheets.end()) return false;
+    unsigned frames = 0;
+    for (const auto& [name, entry] : _frames) {
+        if (entry.sheet != sheet->first) continue;
+        if (entry.frame->getReferenceCount() > 1) return true;
+        ++frames;
+    }
+    // Each of its frames holds the picture, and so do the sheet and maybe the texture cache.
+    const Texture* texture = sheet->second.texture.get();
+    const unsigned cached = TextureCache::get().getTextureForKey(sheet->second.picture) == texture ? 1 : 0;
+    return texture->getReferenceCount() > frames + 1 + cached;
+}
+
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     _frames[name] = {frame, {}};
 }

@@ -17,6 +17,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void removeSpriteFramesFromFile(const std::string& plist);
+    /// Whether anything but the caches holds the loaded sheet's picture or one of its frames: a sprite, an animation.
+    bool isSheetInUse(const std::string& plist) const;
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     /// Null when no loaded sheet has it.

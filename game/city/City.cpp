@@ -63,8 +63,8 @@ CityInfo City::shownFor(const CityInfo& info) {
     return unfinished.name.empty() ? info : unfinished;
 }
 
-bool City::prepare(const CityInfo& info) {
-    return addNextCitySheet(shownFor(info).name);
+bool City::prepare() {
+    return addNextCitySheet();
 }
 
 bool City::init(const CityInfo& info) {
@@ -72,7 +72,7 @@ bool City::init(const CityInfo& info) {
     BuildingManager* manager = BuildingManager::shared();
     _info = shownFor(info);
     // Nothing, when `prepare` has come first.
-    addCitySheets(_info.name);
+    addCitySheets();
     manager->loadCityReward(_info.getPath("cityRewards.json"));
     manager->setCity(this);
     build();
@@ -183,6 +183,7 @@ void City::onEnterTransitionDidFinish() {
     // A city needs more texture memory than any other screen, and nothing of what the last one left in the cache.
     scheduleOnce(
         [] {
+            letGoOfSheetsNotInUse();  // Those of the city before, on a travel.
             TextureCache::get().removeUnusedTextures();
             // Not before the sweep, which would take them again: the list, and the cover of the way back.
             CityListDialog::askForPictures();
@@ -212,7 +213,7 @@ void City::update(float) {
 
 void City::travelTo(const CityInfo& info) {
     LoadingLayer::leaveScene(
-        *this, [info] { return orrin::create<City>(info); }, true, kTransition, [info] { return prepare(info); });
+        *this, [info] { return orrin::create<City>(info); }, true, kTransition, prepare);
 }
 
 void City::showCityList() {

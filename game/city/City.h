@@ -26,7 +26,7 @@ public:
     bool init(const CityInfo& info);
     /// A step of the part of `init` that takes longest, for frames of their own before it, behind the cover. Whether
     /// that part is done.
-    static bool prepare(const CityInfo& info);
+    static bool prepare();
     /// The current city.
     bool init(orrin::SceneState* state) override;
     orrin::SceneState* getState() override;

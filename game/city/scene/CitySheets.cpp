@@ -12,40 +12,44 @@ namespace {
 constexpr const char* kSheets[] = {"res/building/building-0", "res/building/building-1", "res/building/building-2",
                                    "res/building/city"};
 
-/// The city whose visit the sheets were added for, and how many of them `addNextCitySheet` has added; empty and none
-/// while they are let go.
-std::string gSheetsCity;
+/// How many of the sheets `addNextCitySheet` has added since they were last let go.
 size_t gSheetsAdded = 0;
 
-void beginVisit(const std::string& city) {
-    if (!gSheetsCity.empty() && gSheetsCity != city) releaseCitySheets();
-    gSheetsCity = city;
+std::string pictureOf(const std::string& sheet) {
+    return sheet + ".png";
 }
 
 }  // namespace
 
 void ensurePlistFileAdded(const std::string& name) {
-    if (TextureCache::get().getTextureForKey(name + ".png")) return;
+    if (TextureCache::get().getTextureForKey(pictureOf(name))) return;
     SpriteFrameCache::get().addSpriteFramesWithFile(name + ".plist");
 }
 
-void addCitySheets(const std::string& city) {
-    beginVisit(city);
+void addCitySheets() {
     for (const char* sheet : kSheets) ensurePlistFileAdded(sheet);
 }
 
-bool addNextCitySheet(const std::string& city) {
-    beginVisit(city);
+bool addNextCitySheet() {
     if (gSheetsAdded < std::size(kSheets)) ensurePlistFileAdded(kSheets[gSheetsAdded++]);
     return gSheetsAdded == std::size(kSheets);
 }
 
+void letGoOfSheetsNotInUse() {
+    for (const std::string sheet : kSheets) {
+        const Texture* picture = TextureCache::get().getTextureForKey(pictureOf(sheet));
+        if (!picture || !picture->isDecoded() || SpriteFrameCache::get().isSheetInUse(sheet + ".plist")) continue;
+        SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
+        TextureCache::get().removeTextureForKey(pictureOf(sheet));
+        ensurePlistFileAdded(sheet);
+    }
+}
+
 void releaseCitySheets() {
-    gSheetsCity.clear();
     gSheetsAdded = 0;
     for (const std::string sheet : kSheets) {
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
-        TextureCache::get().removeTextureForKey(sheet + ".png");
+        TextureCache::get().removeTextureForKey(pictureOf(sheet));
     }
     results::releaseTextures({"spine/city_balloons.png", "spine/city_upgrade.png"});
     results::releaseRocketTextures();

@@ -243,8 +243,7 @@ void LevelFlow::showChallengeList(int mode, bool firstFinish) {
 
 void LevelFlow::leaveFor(SceneFactory makeScene, bool toCity) {
     _level.shake.setAccelerometerEnabled(false);
-    const auto prepareCity = [] { return City::prepare(BuildingManager::shared()->getCurrentCityInfo()); };
     LoadingLayer::leaveScene(_level.scene, std::move(makeScene), toCity,
                              toCity ? City::kTransition : "trans/trans_loading",
-                             toCity ? prepareCity : std::function<bool()>());
+                             toCity ? City::prepare : std::function<bool()>());
 }

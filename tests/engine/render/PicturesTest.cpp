@@ -227,12 +227,45 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
     for (int i = 0; i < 100 && !small->getTexture()->isDrawable(); ++i) frames.play(*small, kFrameUploadMs);
     EXPECT_TRUE(small->getTexture()->isDrawable()) << "a small one does not wait";
 
+    // The list right after the storage has been given adds no upload of what was asked for ahead to the time that
+    // that took.
+    Sprite* next = make(kSmall, {"W"});
+    frames.play(*next, 0);
+    next->getTexture()->waitUntilDecoded();
     device.allocateBetweenFrames();
+    frames.play(*small, 1000);
+    EXPECT_FALSE(next->getTexture()->isDrawable());
+    frames.play(*next, 1000);
+    EXPECT_TRUE(next->getTexture()->isDrawable()) << "the list after uploads again";
     for (int i = 0; i < 100 && !large->getTexture()->isDrawable(); ++i) frames.play(*large, kFrameUploadMs);
     EXPECT_EQ(test::toArt(frames.play(*large, 0), kLarge), (Art{"G"}));
 
     Sprite* whole = make(kLarge, {"R"});
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kLarge), (Art{"R"})) << "a frame that waits";
+
+    // A dead picture's large storage is handed back in the time between frames, and the list after that rests too: it
+    // uploads what it shows, but not what was asked for ahead.
+    for (int i = 0; i < 10; ++i) {
+        device.allocateBetweenFrames();  // What the tests before have left.
+        frames.play(*large, 0);
+    }
+    Sprite* shown = make(kSmall, {"W"});
+    Sprite* ahead = make(kSmall, {"G"});
+    for (Sprite* sprite : {shown, ahead}) {
+        frames.play(*sprite, 0);
+        sprite->getTexture()->waitUntilDecoded();
+    }
+    {
+        const RefPtr<Texture> dying = whole->getTexture();
+        whole->setTexture(small->getTexture());
+    }
+    device.allocateBetweenFrames();
+    frames.play(*shown, 1000);
+    EXPECT_TRUE(shown->getTexture()->isDrawable());
+    EXPECT_FALSE(ahead->getTexture()->isDrawable());
+    device.allocateBetweenFrames();  // Nothing is left to free.
+    frames.play(*shown, 1000);
+    EXPECT_TRUE(ahead->getTexture()->isDrawable());
 }
 
 TEST(Uploads, APictureKeepsNoFinerLevelThanItsScreenSamples) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
+
 #include "Velko/Classes/dialogs/DialogBase.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/city/map/PointInPolygon.h"
 #include "game/city/scene/CitySheets.h"
 #include "tests/game/city/CityFixture.h"
@@ -51,28 +55,44 @@ TEST_F(Cities, ABuildingsSceneryAppearsWithItAndUnknownIdsAreSkipped) {
     EXPECT_TRUE(city().getSceneObject(4)->isVisible());
 }
 
-TEST_F(Cities, TheSheetsComeOneAStepAndAVisitToAnotherCityLetsGoOfThoseOfTheLast) {
-    const auto loaded = [](const char* sheet) {
-        return SpriteFrameCache::get().isSpriteFramesWithFileLoaded(std::string("res/building/") + sheet + ".plist");
+TEST_F(Cities, TheSheetsComeOneAStepAndStayForTheNextCityWhichLetsGoOfThePicturesThatItDoesNotDraw) {
+    const auto sheet = [](const char* name) { return std::string("res/building/") + name; };
+    const auto loaded = [&](const char* name) {
+        return SpriteFrameCache::get().isSpriteFramesWithFileLoaded(sheet(name) + ".plist");
     };
+    const auto picture = [&](const char* name) { return TextureCache::get().getTextureForKey(sheet(name) + ".png"); };
     int steps = 1;
-    while (!addNextCitySheet("1")) ++steps;
+    while (!addNextCitySheet()) ++steps;
     EXPECT_EQ(steps, 4);
     EXPECT_TRUE(loaded("building-0") && loaded("city"));
-    addCitySheets("1");
-    EXPECT_TRUE(addNextCitySheet("1"));
+    addCitySheets();
+    EXPECT_TRUE(addNextCitySheet());
 
-    EXPECT_FALSE(addNextCitySheet("2"));
-    EXPECT_TRUE(loaded("building-0"));
-    EXPECT_FALSE(loaded("city"));
-    addCitySheets("2");
-    EXPECT_TRUE(loaded("city"));
+    // The last city drew from two sheets, and the next one draws from one of them.
+    const RefPtr<SpriteFrame> drawn =
+        SpriteFrameCache::get().getSpriteFrameByName(BuildingManager::getBuildingSurface(BuildingType::kFootball, 0));
+    ASSERT_TRUE(drawn);
+    Texture* kept = drawn->getTexture();
+    const char* other = picture("city") == kept ? "building-0" : "city";
+    picture(other)->waitUntilDecoded();
+    kept->waitUntilDecoded();
+    const WeakPtr<Texture> gone = picture(other);
+    letGoOfSheetsNotInUse();
+    EXPECT_EQ(drawn->getTexture(), kept);
+    EXPECT_TRUE(std::ranges::any_of(std::array{"building-0", "building-1", "building-2", "city"},
+                                    [&](const char* name) { return picture(name) == kept; }))
+        << "what is drawn stays";
+    EXPECT_FALSE(gone) << "what is not drawn goes";
+    EXPECT_TRUE(loaded("building-0") && loaded("city")) << "and its frames stay";
+    ASSERT_TRUE(picture(other));
+    EXPECT_FALSE(picture(other)->isDecoded());
+
     releaseCitySheets();
     EXPECT_FALSE(loaded("building-0"));
 }
 
 TEST_F(Cities, EveryTypeHasItsPicturesAndNoOtherNumberHasAny) {
-    addCitySheets(manager().getCurrentCityInfo().name);
+    addCitySheets();
     const auto frame = [](const std::string& name) { return SpriteFrameCache::get().getSpriteFrameByName(name); };
     for (int number = 0; number < static_cast<int>(BuildingType::kCount); ++number) {
         const auto type = static_cast<BuildingType>(number);

@@ -1,7 +1,7 @@
 // Preloaded into a program, this writes a line to standard output after every frame that the program has shown: the
 // monotonic clock's seconds, and then the account of the thread that shows frames (the main thread) so far, in
-// nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads from
-// the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
+// nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads
+// from the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
 // point, neither holds any code for it, and a long frame tells whether the main thread worked, waited for a processor
 // or waited for something else. Last come the width and height of what was drawn, in pixels, which tell the first frame
 // after a resize.

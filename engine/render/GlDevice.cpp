@@ -88,11 +88,10 @@ void returnFreedMemory() {
 
 /// Those that have yet to be whole on the GPU. A picture takes twice its size while its upload lasts, so the largest
 /// comes first, before the others have added to the peak.
-std::vector<Texture*> findNewTextures(const DrawList& list, size_t firstBatch = 0) {
+std::vector<Texture*> findNewTextures(const DrawList& list) {
     std::vector<Texture*> textures;
-    for (size_t index = firstBatch; index < list.batches.size(); ++index) {
-        Texture* texture = list.batches[index].texture;
-        if (texture && !texture->isDrawable()) textures.push_back(texture);
+    for (const Batch& batch : list.batches) {
+        if (batch.texture && !batch.texture->isDrawable()) textures.push_back(batch.texture);
     }
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
@@ -204,7 +203,7 @@ GlDevice::Program GlDevice::link(const char* defines) {
     return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
 }
 
-void GlDevice::uploadPictures(const DrawList& list, double uploadMs, bool onlyShown) {
+void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
     const Stopwatch stopwatch;
     const bool all = uploadMs == kUploadAll;
     const double untilMs = all ? std::numeric_limits<double>::infinity() : uploadMs;
@@ -216,7 +215,7 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs, bool onlySh
         return true;
     };
 
-    for (Texture* texture : findNewTextures(list, onlyShown ? list.coveredBatches : 0)) {
+    for (Texture* texture : findNewTextures(list)) {
         if (texture->_kind != Texture::Kind::kPicture) continue;  // Quick, and done by `bind`.
         if (all) {
             const Stopwatch waiting;
@@ -229,8 +228,8 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs, bool onlySh
         if (!slice(*texture)) return;
     }
 
-    // Those that are wanted now are enough for a frame that waits, and for one that rests.
-    if (all || onlyShown) return;
+    // Those that are wanted now are enough for a frame that waits.
+    if (all) return;
     std::vector<WeakPtr<Texture>>& ahead = Texture::decodedAhead();
     std::erase_if(ahead, [](const WeakPtr<Texture>& texture) { return !texture || texture->isDrawable(); });
     std::vector<Texture*> ready;
@@ -244,15 +243,14 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs, bool onlySh
 }
 
 void GlDevice::play(const DrawList& list, Texture* target, Color4B background, double uploadMs) {
-    // Storage given or freed between frames takes much of the time before this list is shown, so the list adds
-    // nothing that can wait: it frees nothing and uploads only what it shows, not what is asked for ahead or lies under
-    // a cover. A frame that waits for its pictures still gets them.
+    // Storage given between frames takes much of the time before this list is shown, so the list adds nothing that
+    // can wait: neither uploads nor the freeing of storage. A frame that waits for its pictures still gets them.
     const bool rests = std::exchange(_workedBetweenFrames, false) && uploadMs != kUploadAll;
     if (!rests) freeDiscarded();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
     if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
     sharpen(list, uploadMs == kUploadAll);
-    uploadPictures(list, uploadMs, rests);
+    if (!rests) uploadPictures(list, uploadMs);
     const auto drawn = [this](const Batch& batch) -> Texture* {
         Texture* texture = batch.texture ? batch.texture.get() : _white.get();
         return texture->_kind != Texture::Kind::kPicture || texture->isDrawable() ? texture : nullptr;

@@ -31,10 +31,10 @@ public:
     /// Clears the whole target to a straight-alpha colour and draws. A null target is the bound framebuffer.
     ///
     /// Pictures go to the GPU first, those of the list before those decoded ahead, the largest first, for as long as
-    /// `uploadMs` lasts; at least a slice of one goes in every list. The list right after `allocateBetweenFrames` has
-    /// given or freed storage uploads only its own pictures, and none that lie under a cover, unless it waits. A
-    /// picture that is not yet decoded or whole on the GPU is left out, and so are its batches: the list waits for no
-    /// decoding. With `kUploadAll` it waits for the list's pictures, uploads them and no others.
+    /// `uploadMs` lasts; at least a slice of one goes in every list but the one right after `allocateBetweenFrames` has
+    /// given storage, which uploads nothing unless it waits. A picture that is not yet decoded or whole on the
+    /// GPU is left out, and so are its batches: the list waits for no decoding. With `kUploadAll` it waits for the
+    /// list's pictures, uploads them and no others.
     ///
     /// A picture that was uploaded for a smaller screen than this one is decoded again with the levels that it left
     /// out, a few at a time and the list's first, and goes on being drawn as it was until they are whole on the GPU.
@@ -80,8 +80,7 @@ private:
     /// Of the level that its upload has come to.
     void allocateStorage(Texture& texture);
     /// Both kinds of uploads, within the budget.
-    /// With `onlyShown`, only those of the list that lie above any cover.
-    void uploadPictures(const DrawList& list, double uploadMs, bool onlyShown);
+    void uploadPictures(const DrawList& list, double uploadMs);
     /// Answers the framebuffer that was bound before.
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);

@@ -227,13 +227,12 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
     for (int i = 0; i < 100 && !small->getTexture()->isDrawable(); ++i) frames.play(*small, kFrameUploadMs);
     EXPECT_TRUE(small->getTexture()->isDrawable()) << "a small one does not wait";
 
-    // The list right after the storage has been given adds no upload of what was asked for ahead to the time that
-    // that took.
+    // The list right after the storage has been given adds no upload to the time that it took.
     Sprite* next = make(kSmall, {"W"});
     frames.play(*next, 0);
     next->getTexture()->waitUntilDecoded();
     device.allocateBetweenFrames();
-    frames.play(*small, 1000);
+    EXPECT_EQ(test::toArt(frames.play(*large, 1000), kLarge), (Art{"B"}));
     EXPECT_FALSE(next->getTexture()->isDrawable());
     frames.play(*next, 1000);
     EXPECT_TRUE(next->getTexture()->isDrawable()) << "the list after uploads again";
@@ -243,29 +242,24 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
     Sprite* whole = make(kLarge, {"R"});
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kLarge), (Art{"R"})) << "a frame that waits";
 
-    // A dead picture's large storage is handed back in the time between frames, and the list after that rests too: it
-    // uploads what it shows, but not what was asked for ahead.
+    // A dead picture's large storage is handed back in the time between frames, and the list after that rests too.
     for (int i = 0; i < 10; ++i) {
         device.allocateBetweenFrames();  // What the tests before have left.
         frames.play(*large, 0);
     }
-    Sprite* shown = make(kSmall, {"W"});
-    Sprite* ahead = make(kSmall, {"G"});
-    for (Sprite* sprite : {shown, ahead}) {
-        frames.play(*sprite, 0);
-        sprite->getTexture()->waitUntilDecoded();
-    }
+    Sprite* last = make(kSmall, {"W"});
+    frames.play(*last, 0);
+    last->getTexture()->waitUntilDecoded();
     {
         const RefPtr<Texture> dying = whole->getTexture();
         whole->setTexture(small->getTexture());
     }
     device.allocateBetweenFrames();
-    frames.play(*shown, 1000);
-    EXPECT_TRUE(shown->getTexture()->isDrawable());
-    EXPECT_FALSE(ahead->getTexture()->isDrawable());
+    frames.play(*last, 1000);
+    EXPECT_FALSE(last->getTexture()->isDrawable());
     device.allocateBetweenFrames();  // Nothing is left to free.
-    frames.play(*shown, 1000);
-    EXPECT_TRUE(ahead->getTexture()->isDrawable());
+    frames.play(*last, 1000);
+    EXPECT_TRUE(last->getTexture()->isDrawable());
 }
 
 TEST(Uploads, APictureKeepsNoFinerLevelThanItsScreenSamples) {

@@ -5,7 +5,6 @@
 #include <SDL_error.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -245,7 +244,7 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
 void GlDevice::play(const DrawList& list, Texture* target, Color4B background, double uploadMs) {
     // Storage given between frames takes much of the time before this list is shown, so the list adds nothing that
     // can wait: neither uploads nor the freeing of storage. A frame that waits for its pictures still gets them.
-    const bool rests = std::exchange(_workedBetweenFrames, false) && uploadMs != kUploadAll;
+    const bool rests = std::exchange(_allocatedBetweenFrames, false) && uploadMs != kUploadAll;
     if (!rests) freeDiscarded();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
     if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
@@ -283,18 +282,14 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
 }
 
-bool GlDevice::Discarded::isLarge() const {
-    return bytes >= kLargeStorageBytes;
-}
-
 void GlDevice::freeDiscarded() {
     // Software GL hands a large picture's storage back to the system in the call: a city's sheets and map, freed
-    // together as it goes, took 11 ms out of one frame, and one sheet 5 to 15 ms. So a list frees one at most, and none
-    // where the time between frames is offered for it.
+    // together as it goes, took 11 ms out of one frame.
     std::vector<unsigned> names;
-    bool freesLarge = _allocatesBetweenFrames;
+    bool freesLarge = false;
     std::erase_if(_discarded, [&](const Discarded& each) {
-        if (each.isLarge() && std::exchange(freesLarge, true)) return false;
+        const bool large = each.bytes >= kLargeStorageBytes;
+        if (large && std::exchange(freesLarge, true)) return false;
         names.push_back(each.name);
         return true;
     });
@@ -536,19 +531,11 @@ void GlDevice::allocateBetweenFrames() {
     std::erase_if(_awaitingStorage, [](const WeakPtr<Texture>& texture) {
         return !texture || texture->isDrawable() || texture->_uploadRow != kNoStorage;
     });
-    if (_awaitingStorage.empty()) {
-        // With no storage to give, the time goes to handing back that of a dead picture.
-        const auto large = std::ranges::find_if(_discarded, &Discarded::isLarge);
-        if (large == _discarded.end()) return;
-        glDeleteTextures(1, &large->name);
-        _discarded.erase(large);
-        _workedBetweenFrames = true;
-        return;
-    }
+    if (_awaitingStorage.empty()) return;
     Texture& texture = *_awaitingStorage.front();
     glBindTexture(GL_TEXTURE_2D, texture._name);
     allocateStorage(texture);
-    _workedBetweenFrames = true;
+    _allocatedBetweenFrames = true;
     _awaitingStorage.erase(_awaitingStorage.begin());
 }
 

@@ -48,12 +48,11 @@ public:
     /// Right after a frame has been presented, in the time that the program would sleep: gives GPU storage to the
     /// largest level of the next picture that waits for it. Once a program calls this, `play` leaves that to it for
     /// large pictures, for a driver may clear their storage in one call that takes longer than a frame's budget (for
-    /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first. When
-    /// no picture waits for storage, it frees that of a dead picture, which takes software GL as long.
+    /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first.
     void allocateBetweenFrames();
 
     /// Called by a dying texture, at any time. Its name is freed with the next list that uploads, or, if its storage is
-    /// large, between frames (`allocateBetweenFrames`), else with the first such list that frees no other large one.
+    /// large, with the first such list that frees no other large one.
     void discard(const Texture& texture);
 
     size_t getTextureBytes() const { return _textureBytes; }
@@ -85,8 +84,7 @@ private:
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
-    /// The names of dead textures but those with large storage, of which it frees one, or none when the program
-    /// offers the time between frames for them.
+    /// The names of dead textures, all but one of those with large storage, which wait for the next lists.
     void freeDiscarded();
     /// Gives pictures uploaded for a smaller screen the levels that this one samples.
     void sharpen(const DrawList& list, bool waits);
@@ -113,11 +111,10 @@ private:
     struct Discarded {
         unsigned name = 0;
         size_t bytes = 0;
-        bool isLarge() const;
     };
     std::vector<Discarded> _discarded;
-    /// Whether `allocateBetweenFrames` gave or freed storage since the last list.
-    bool _workedBetweenFrames = false;
+    /// Whether `allocateBetweenFrames` gave storage since the last list.
+    bool _allocatedBetweenFrames = false;
     size_t _textureBytes = 0;
     double _decodeMs = 0;
     size_t _picturesLeftOut = 0;

@@ -241,25 +241,6 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
 
     Sprite* whole = make(kLarge, {"R"});
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kLarge), (Art{"R"})) << "a frame that waits";
-
-    // A dead picture's large storage is handed back in the time between frames, and the list after that rests too.
-    for (int i = 0; i < 10; ++i) {
-        device.allocateBetweenFrames();  // What the tests before have left.
-        frames.play(*large, 0);
-    }
-    Sprite* last = make(kSmall, {"W"});
-    frames.play(*last, 0);
-    last->getTexture()->waitUntilDecoded();
-    {
-        const RefPtr<Texture> dying = whole->getTexture();
-        whole->setTexture(small->getTexture());
-    }
-    device.allocateBetweenFrames();
-    frames.play(*last, 1000);
-    EXPECT_FALSE(last->getTexture()->isDrawable());
-    device.allocateBetweenFrames();  // Nothing is left to free.
-    frames.play(*last, 1000);
-    EXPECT_TRUE(last->getTexture()->isDrawable());
 }
 
 TEST(Uploads, APictureKeepsNoFinerLevelThanItsScreenSamples) {

@@ -242,14 +242,12 @@ void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
 }
 
 void GlDevice::play(const DrawList& list, Texture* target, Color4B background, double uploadMs) {
-    // Storage given between frames takes much of the time before this list is shown, so the list adds nothing that
-    // can wait: neither uploads nor the freeing of storage. A frame that waits for its pictures still gets them.
-    const bool rests = std::exchange(_allocatedBetweenFrames, false) && uploadMs != kUploadAll;
-    if (!rests) freeDiscarded();
+    glDeleteTextures(GLsizei(_discarded.size()), _discarded.data());
+    _discarded.clear();
     // All uploads come first: one in the middle of a frame makes the driver finish what it has queued.
     if (!_white->isDrawable()) uploadSlices(*_white, Stopwatch(), kUploadAll);
     sharpen(list, uploadMs == kUploadAll);
-    if (!rests) uploadPictures(list, uploadMs);
+    uploadPictures(list, uploadMs);
     const auto drawn = [this](const Batch& batch) -> Texture* {
         Texture* texture = batch.texture ? batch.texture.get() : _white.get();
         return texture->_kind != Texture::Kind::kPicture || texture->isDrawable() ? texture : nullptr;
@@ -280,20 +278,6 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
-}
-
-void GlDevice::freeDiscarded() {
-    // Software GL hands a large picture's storage back to the system in the call: a city's sheets and map, freed
-    // together as it goes, took 11 ms out of one frame.
-    std::vector<unsigned> names;
-    bool freesLarge = false;
-    std::erase_if(_discarded, [&](const Discarded& each) {
-        const bool large = each.bytes >= kLargeStorageBytes;
-        if (large && std::exchange(freesLarge, true)) return false;
-        names.push_back(each.name);
-        return true;
-    });
-    glDeleteTextures(GLsizei(names.size()), names.data());
 }
 
 void GlDevice::sharpen(const DrawList& list, bool waits) {
@@ -535,12 +519,11 @@ void GlDevice::allocateBetweenFrames() {
     Texture& texture = *_awaitingStorage.front();
     glBindTexture(GL_TEXTURE_2D, texture._name);
     allocateStorage(texture);
-    _allocatedBetweenFrames = true;
     _awaitingStorage.erase(_awaitingStorage.begin());
 }
 
 void GlDevice::discard(const Texture& texture) {
-    _discarded.push_back({texture._name, texture.getByteSize()});
+    _discarded.push_back(texture._name);
     if (texture._kind != Texture::Kind::kTarget) _textureBytes -= texture.getByteSize();
 }
 

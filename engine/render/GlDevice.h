@@ -31,8 +31,7 @@ public:
     /// Clears the whole target to a straight-alpha colour and draws. A null target is the bound framebuffer.
     ///
     /// Pictures go to the GPU first, those of the list before those decoded ahead, the largest first, for as long as
-    /// `uploadMs` lasts; at least a slice of one goes in every list but the one right after `allocateBetweenFrames` has
-    /// given storage, which uploads nothing unless it waits. A picture that is not yet decoded or whole on the
+    /// `uploadMs` lasts; at least a slice of one goes in every list. A picture that is not yet decoded or whole on the
     /// GPU is left out, and so are its batches: the list waits for no decoding. With `kUploadAll` it waits for the
     /// list's pictures, uploads them and no others.
     ///
@@ -51,8 +50,7 @@ public:
     /// software GL some 4 ms a million texels, their mipmaps with them); here that takes the sleep's time first.
     void allocateBetweenFrames();
 
-    /// Called by a dying texture, at any time. Its name is freed with the next list that uploads, or, if its storage is
-    /// large, with the first such list that frees no other large one.
+    /// Called by a dying texture, at any time. Its name is freed with the next list.
     void discard(const Texture& texture);
 
     size_t getTextureBytes() const { return _textureBytes; }
@@ -84,8 +82,6 @@ private:
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
-    /// The names of dead textures, all but one of those with large storage, which wait for the next lists.
-    void freeDiscarded();
     /// Gives pictures uploaded for a smaller screen the levels that this one samples.
     void sharpen(const DrawList& list, bool waits);
     /// Takes the finer levels into the picture once they are whole on the GPU. Whether it needs nothing more.
@@ -107,14 +103,7 @@ private:
     std::vector<WeakPtr<Texture>> _coarse;
 
     RefPtr<Texture> _white;
-    /// Texture names to free with the coming lists, and what their storage holds.
-    struct Discarded {
-        unsigned name = 0;
-        size_t bytes = 0;
-    };
-    std::vector<Discarded> _discarded;
-    /// Whether `allocateBetweenFrames` gave storage since the last list.
-    bool _allocatedBetweenFrames = false;
+    std::vector<unsigned> _discarded;
     size_t _textureBytes = 0;
     double _decodeMs = 0;
     size_t _picturesLeftOut = 0;

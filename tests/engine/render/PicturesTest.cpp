@@ -227,15 +227,7 @@ TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) 
     for (int i = 0; i < 100 && !small->getTexture()->isDrawable(); ++i) frames.play(*small, kFrameUploadMs);
     EXPECT_TRUE(small->getTexture()->isDrawable()) << "a small one does not wait";
 
-    // The list right after the storage has been given adds no upload to the time that it took.
-    Sprite* next = make(kSmall, {"W"});
-    frames.play(*next, 0);
-    next->getTexture()->waitUntilDecoded();
     device.allocateBetweenFrames();
-    EXPECT_EQ(test::toArt(frames.play(*large, 1000), kLarge), (Art{"B"}));
-    EXPECT_FALSE(next->getTexture()->isDrawable());
-    frames.play(*next, 1000);
-    EXPECT_TRUE(next->getTexture()->isDrawable()) << "the list after uploads again";
     for (int i = 0; i < 100 && !large->getTexture()->isDrawable(); ++i) frames.play(*large, kFrameUploadMs);
     EXPECT_EQ(test::toArt(frames.play(*large, 0), kLarge), (Art{"G"}));
 

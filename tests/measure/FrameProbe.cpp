@@ -3,8 +3,10 @@
 // nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads
 // from the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
 // point, neither holds any code for it, and a long frame tells whether the main thread worked, waited for a processor
-// or waited for something else. Last come the width and height of what was drawn, in pixels, which tell the first frame
-// after a resize.
+// or waited for something else. Then the time so far in which a virtual machine's host ran other work on its
+// processors, all of them together, in nanoseconds (the kernel counts it in ticks of 10 ms): the kernel leaves it out
+// of a thread's time on a processor, so without it a frame in which the host ran other work would look like one that
+// waited. Last come the width and height of what was drawn, in pixels, which tell the first frame after a resize.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -35,6 +37,21 @@ Scheduled scheduled() {
     return account;
 }
 
+/// Nanoseconds that the host has run other work on this machine's processors, all of them together; 0 on a machine
+/// that is not virtual or does not say.
+long long stolenNs() {
+    static const int file = ::open("/proc/stat", O_RDONLY | O_CLOEXEC);
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    char text[256];  // The first line, of all processors together.
+    const ssize_t length = file < 0 ? -1 : ::pread(file, text, sizeof text - 1, 0);
+    if (length <= 0 || ticksPerSecond <= 0) return 0;
+    text[length] = '\0';
+    long long ticks[8] = {};  // user, nice, system, idle, waiting for the disk, interrupts, soft interrupts, stolen
+    std::sscanf(text, "cpu %lld %lld %lld %lld %lld %lld %lld %lld", &ticks[0], &ticks[1], &ticks[2], &ticks[3],
+                &ticks[4], &ticks[5], &ticks[6], &ticks[7]);
+    return ticks[7] * (1'000'000'000 / ticksPerSecond);
+}
+
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* window) {
@@ -48,6 +65,6 @@ extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* win
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld %d %d\n", now.tv_sec, now.tv_nsec, account.ranNs,
-            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, width, height);
+    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld %lld %d %d\n", now.tv_sec, now.tv_nsec, account.ranNs,
+            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, stolenNs(), width, height);
 }

@@ -109,12 +109,13 @@ RefPtr<Texture> Texture::make(Kind kind, int width, int height, float density) {
     return texture;
 }
 
-RefPtr<Texture> Texture::fromImage(Image image) {
+RefPtr<Texture> Texture::fromImage(Image image, std::string file) {
     if (image.isEmpty()) return nullptr;
     RefPtr<Texture> texture = make(Kind::kPicture, image.getWidth(), image.getHeight(), image.getDensity());
     texture->_pixels = std::make_shared<Pixels>();
     texture->_pixels->density = texture->_density;
     texture->_pixels->image = std::move(image);
+    texture->_file = std::move(file);
     return texture;
 }
 

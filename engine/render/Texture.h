@@ -21,8 +21,9 @@ enum class TextureWrap { kClamp, kRepeat };
 /// between frames. Pictures from files come from the TextureCache.
 class Texture : public Ref {
 public:
-    /// Null for an empty image.
-    static RefPtr<Texture> fromImage(Image image);
+    /// Null for an empty image. `file`, where it was read from, if it was, is read again when a larger screen wants
+    /// levels that the upload left out.
+    static RefPtr<Texture> fromImage(Image image, std::string file = {});
     /// From the bytes of a PNG, JPEG or WebP file; null when they are none of these. `file`, where they came from, is
     /// read again when a larger screen wants levels that the upload left out.
     static RefPtr<Texture> fromEncoded(std::string encoded, std::string file = {});

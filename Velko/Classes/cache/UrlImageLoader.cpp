@@ -14,11 +14,13 @@ namespace {
 /// The texture cache and one sprite.
 constexpr unsigned kHoldersOfUnsharedTexture = 2;
 
-/// Decodes at once, where the texture cache would find damage only at the first draw.
+/// Decodes at once, where the texture cache would find damage only at the first draw. The file stays the picture's
+/// source, which a window that grows reads again for the finer levels that a smaller one left out.
 Texture* decode(const std::string& path) {
     if (Texture* texture = TextureCache::get().getTextureForKey(path)) return texture;
     Image image;
-    return image.initWithImageFile(path) ? TextureCache::get().addImage(std::move(image), path) : nullptr;
+    if (!image.initWithImageFile(path)) return nullptr;
+    return TextureCache::get().addTexture(Texture::fromImage(std::move(image), path), path);
 }
 
 }  // namespace

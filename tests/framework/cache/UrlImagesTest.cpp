@@ -8,6 +8,7 @@
 #include "Velko/Classes/widgets/UrlSprite.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/Frames.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/UiTest.h"
 
@@ -157,6 +158,24 @@ TEST_F(UrlImages, ADamagedCacheFileFailsOnceAndIsThenFetchedAnew) {
     runSeconds(1);
     EXPECT_EQ(sprite->getState(), State::kLoaded);
     EXPECT_EQ(visible(), std::pair(false, false));
+}
+
+TEST_F(UrlImages, APictureShownInASmallWindowIsSharpOnceTheWindowGrows) {
+    // At half a pixel for each of the picture's, the GPU gets it at half its width and height.
+    View& view = *Director::get().getView();
+    view.setSurfaceSize({375, 667});
+    auto* sprite = make<UrlSprite>(scene, Size(200, 50), url("wide"));
+    runFrames();
+    ASSERT_EQ(sprite->getState(), State::kLoaded);
+    ASSERT_TRUE(drawFrames(2));
+    const Texture& texture = *sprite->getTexture();
+    EXPECT_LT(texture.getByteSize(), 200u * 50 * Image::kBytesPerPixel / 2);
+
+    view.setSurfaceSize({750, 1334});
+    int frames = 0;
+    while (texture.getByteSize() < 200u * 50 * Image::kBytesPerPixel && frames++ < 100) ASSERT_TRUE(drawFrames());
+    EXPECT_EQ(&texture, sprite->getTexture()) << "the same texture, with its finer levels";
+    EXPECT_GE(texture.getByteSize(), 200u * 50 * Image::kBytesPerPixel) << "after " << frames << " frames";
 }
 
 TEST_F(UrlImages, ARoundPictureIsReplacedOnlyByOneThatLoaded) {

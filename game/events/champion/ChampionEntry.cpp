@@ -21,8 +21,10 @@ using orrin::Align;
 namespace {
 
 constexpr Size kSize{112, 118};
-// What the time pill leaves for its text beside the clock drawn on it, in design pixels.
-constexpr float kTimeWidth = 74;
+// The time pill, in design pixels, and what it leaves for its text beside the clock drawn on its left end, with a gap
+// on either side.
+constexpr Size kPillSize{108, 27};
+constexpr float kTimeWidth = 70;
 constexpr Color3B kPlaceEdge = Color3B::hex(0x363D4E);
 constexpr StarFlight::Path kAlone{.start = {-40, 0}, .pull = {80, 60}, .swing = {115, -440}};
 constexpr StarFlight::Path kBesideHours{.start = {-100, -90}, .pull = {150, 60}, .swing = {-30, -560}, .wait = 0.3f};
@@ -82,11 +84,11 @@ void ChampionEntry::makeContent() {
 
     Node* pill = orrin::makeScale9Sprite(this, "bubblecup/img_time_bg_game.png", {24, 13, 1, 1});
     if (!pill) return;
-    pill->setContentSize({100, 27});
+    pill->setContentSize(kPillSize);
     pill->setLocalZOrder(1);
     pill->setPosition(kSize.width / 2, 34);
     _timeLabel = orrin::makeBoldLabel(pill, "00:00", 17, Color3B::hex(0xF8F8F8));
-    Align(_timeLabel).center({9, 0});
+    Align(_timeLabel).center({10, 0});
 }
 
 void ChampionEntry::updateTimerLabel() {

@@ -1,12 +1,13 @@
 // Preloaded into a program, this writes a line to standard output after every frame that the program has shown: the
 // monotonic clock's seconds, and then the account of the thread that shows frames (the main thread) so far, in
 // nanoseconds on a processor and waiting for one, its page faults of memory touched for the first time and of reads
-// from the disk, and the times it gave its processor up to wait. So the game and the bare window are timed at the same
-// point, neither holds any code for it, and a long frame tells whether the main thread worked, waited for a processor
-// or waited for something else. Then the time so far in which a virtual machine's host ran other work on its
-// processors, all of them together, in nanoseconds (the kernel counts it in ticks of 10 ms): the kernel leaves it out
-// of a thread's time on a processor, so without it a frame in which the host ran other work would look like one that
-// waited. Last come the width and height of what was drawn, in pixels, which tell the first frame after a resize.
+// from the disk, and the times it gave its processor up to wait, and the page faults of new memory of all the program's
+// threads together. So the game and the bare window are timed at the same point, neither holds any code for it, and a
+// long frame tells whether the main thread worked, waited for a processor or waited for something else. Then the time
+// so far in which a virtual machine's host ran other work on its processors, all of them together, in nanoseconds (the
+// kernel counts it in ticks of 10 ms): the kernel leaves it out of a thread's time on a processor, so without it a
+// frame in which the host ran other work would look like one that waited. Last come the width and height of what was
+// drawn, in pixels, which tell the first frame after a resize.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -62,9 +63,12 @@ extern "C" [[gnu::visibility("default")]] void SDL_GL_SwapWindow(SDL_Window* win
     const Scheduled account = scheduled();
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
+    rusage program{};
+    getrusage(RUSAGE_SELF, &program);
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld %lld %d %d\n", now.tv_sec, now.tv_nsec, account.ranNs,
-            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, stolenNs(), width, height);
+    dprintf(STDOUT_FILENO, "%ld.%09ld %lld %lld %ld %ld %ld %ld %lld %d %d\n", now.tv_sec, now.tv_nsec, account.ranNs,
+            account.waitedNs, usage.ru_minflt, usage.ru_majflt, usage.ru_nvcsw, program.ru_minflt, stolenNs(), width,
+            height);
 }

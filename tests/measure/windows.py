@@ -35,9 +35,9 @@ class Program:
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
         self.shown = []  # Seconds on the monotonic clock, of each frame so far.
         # With each frame, the main thread's account so far: (nanoseconds on a processor, nanoseconds waiting for one,
-        # faults of new memory, faults that read the disk, waits that gave the processor up), and the nanoseconds in
-        # which a virtual machine's host ran other work on its processors, all of them together, which the first leaves
-        # out.
+        # faults of new memory, faults that read the disk, waits that gave the processor up), then the faults of new
+        # memory of all the program's threads, and the nanoseconds in which a virtual machine's host ran other work on
+        # its processors, all of them together, which the first leaves out.
         self.accounts = []
         self.sizes = []  # (width, height) in pixels, of each frame so far.
 
@@ -94,12 +94,13 @@ class Program:
         """What the main thread did in the longest wait for a frame since that moment, in words."""
         index = self.worst_frame(start)
         gap = 1000 * (self.shown[index] - self.shown[index - 1])
-        ran, waited, new, read, gave_up, stolen = (now - then for now, then in zip(self.accounts[index],
-                                                                                  self.accounts[index - 1]))
+        ran, waited, new, read, gave_up, all_new, stolen = (now - then for now, then in zip(self.accounts[index],
+                                                                                           self.accounts[index - 1]))
         ran, waited, stolen = ran / 1e6, waited / 1e6, stolen / 1e6
         return (f"{gap:.0f} ms: ran {ran:.0f}, waited for a processor {waited:.0f}, for other threads or the disk "
                 f"{max(gap - ran - waited, 0):.0f}; {new} faults of new memory, {read} of reads, "
-                f"{gave_up} waits; the host took {stolen:.0f} ms of all processors")
+                f"{gave_up} waits; {all_new - new} faults of new memory on other threads; the host took {stolen:.0f} "
+                f"ms of all processors")
 
     def peak_megabytes(self):
         return int((self.account / "status").read_text().split("VmHWM:")[1].split()[0]) * 1024 / 1e6

@@ -90,8 +90,8 @@ class TileSet:
 
 
 def _bands(ground, front, share):
-    """Rows of the ground, from the back, such that each band uses at most `share` tiles; and the tiles of each. The
-    front band starts with the tiles of `front`."""
+    """Bands of the ground's rows from the back to the front, each of which uses at most `share` tiles, and the tiles
+    of each. They are filled from the front, whose band starts with the tiles of `front`."""
     bands, used = [[]], [set(front)]
     for index in reversed(range(len(ground))):
         row = set(ground[index]) - {0}

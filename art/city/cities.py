@@ -14,10 +14,11 @@ FOLDER = "res/building/"
 SHARED_SHEET = "city"
 BLOCK_REFUND = 0.15  # The share of a block's cost that its reward gives back.
 CARD = 216, 248
-# Of each sheet, as its pictures add up. Software GL clears a sheet's storage as it is given, with its mipmaps, at a few
-# microseconds for each new page of memory: a sheet of 4.6 million texels costs some 20 ms in one call, which a frame
-# cannot share out. The packer's waste and the sheet extruded by SHEET_EDGE texels each way stay below that.
-SHEET_TEXELS = 3_600_000
+# Of each sheet, as its pictures add up. Software GL clears a sheet's storage in the call that gives it, mipmaps
+# included, which a frame cannot share out; nearly all of that is page faults of new memory, a few microseconds for each
+# 4 KB page, so 2.7 million texels (some 3,500 pages) take 10 to 20 ms. The packer's waste and the edge of SHEET_EDGE
+# texels that it repeats around each picture come on top.
+SHEET_TEXELS = 2_700_000
 SHEET_EDGE = 4
 
 

@@ -11,8 +11,8 @@ COLUMNS, ROWS = 40, 110  # Enough to fill the largest screen at the widest zoom,
 MAP_SCALE = 2  # Map pixels for each texel; the game shows buildings at the same scale.
 BORDER = 4  # Texels of its neighbours that a tile brings along, so that filtering shows no seam.
 # Of one tile set's picture. Software GL clears a picture's storage in one call, mipmaps included, at a few
-# microseconds for each new page of memory, so a larger one would hold up the frame that first shows the city.
-MOST_TEXELS = 4_400_000
+# microseconds for each new 4 KB page of memory, and a larger one would hold up the frame that first shows the city.
+MOST_TEXELS = 2_900_000
 
 
 class TileSet:

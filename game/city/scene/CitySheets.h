@@ -5,9 +5,10 @@
 /// Loads the frames of the sheet `name`.plist, unless its picture is in the texture cache.
 void ensurePlistFileAdded(const std::string& name);
 
-/// The sheets of all cities, as `res/building/cities.json` lists them. That is cheap in memory, since a sheet takes it only once something of it is drawn, but
-/// not in time: reading the sheets' frames takes 20 to 40 ms. A visit to another city keeps them, so that a sheet that
-/// both cities draw from is neither read, decoded nor given storage again.
+/// The sheets of all cities, as `res/building/cities.json` lists them. That is cheap in memory, since a sheet takes it
+/// only once something of it is drawn, but not in time: reading the sheets' frames takes 20 to 40 ms. A visit to
+/// another city keeps them, so that a sheet that both cities draw from is neither read, decoded nor given storage
+/// again.
 void addCitySheets();
 /// The same, one sheet a call, so that the work can be spread over frames: 5 to 15 ms each. Whether all are added.
 bool addNextCitySheet();

@@ -1,5 +1,10 @@
 """Bakes the four cities from their plans: tile maps, placements, prices, and the sheets of buildings and scenery."""
 
+import bisect
+import functools
+import itertools
+import statistics
+
 from . import catalogue, objects, tiles
 from .plan import *
 from .plans import desert, island, italy, town
@@ -9,10 +14,12 @@ FOLDER = "res/building/"
 SHARED_SHEET = "city"
 BLOCK_REFUND = 0.15  # The share of a block's cost that its reward gives back.
 CARD = 216, 248
-# Buildings of one city that live on another city's sheet, by sheet. The town's own would fill 3340 x 3016 texels, whose
-# storage software GL clears in one call of 40 ms or more as the city opens; with its two largest elsewhere, each sheet
-# of buildings is near 7 million texels, at the cost of a draw call or two where they stand.
-LODGERS = {"supermarket": 2, "football": 2}
+# Of each sheet, as its pictures add up. Software GL clears a sheet's storage in the call that gives it, mipmaps
+# included, which a frame cannot share out; nearly all of that is page faults of new memory, a few microseconds for each
+# 4 KB page, so 2.7 million texels (some 3,500 pages) take 10 to 20 ms. The packer's waste and the edge of SHEET_EDGE
+# texels that it repeats around each picture come on top.
+SHEET_TEXELS = 2_700_000
+SHEET_EDGE = 4
 
 
 def _round_price(coins):
@@ -43,7 +50,7 @@ def _map_position(u, v, lower=0):
     return {"x": round((MAP_WIDTH / 2 + x) * tiles.MAP_SCALE), "y": round((MAP_HEIGHT / 2 - y - lower) * tiles.MAP_SCALE)}
 
 
-def _placements(city, city_id):
+def _placements(city, city_id, copies):
     things = sorted(city.things, key=lambda thing: thing.u + thing.v)
     buildings = []
     for block_id, block in enumerate(city.blocks):
@@ -55,7 +62,9 @@ def _placements(city, city_id):
                               "type": catalogue.BUILDING_NAMES.index(site.name),
                               "children": [i for i, thing in enumerate(things) if thing.owner is site]})
     scenery = [{**_map_position(thing.u, thing.v), "z": thing.z, "id": i,
-                "type": catalogue.FIRST_OBJECT_TYPE + catalogue.OBJECT_NAMES.index(thing.name)} for i, thing in enumerate(things)]
+                "type": catalogue.FIRST_OBJECT_TYPE + catalogue.OBJECT_NAMES.index(thing.name),
+                **({"picture": copies[city_id, thing]} if (city_id, thing) in copies else {})}
+               for i, thing in enumerate(things)]
     return {"buildings": buildings, "objects": scenery, "bgs": [{"type": 0, "color": city.colour}]}
 
 
@@ -94,30 +103,121 @@ def _card(city):
                     ellipse(width / 2, 230, 260, 140, city.colour), scene))
 
 
-def _bake_sheets(out, cities):
-    """What only the cities of one sheet show goes into that sheet, so that a city is drawn from few textures."""
-    def sheet_of(name):
-        users = {city.sheet for city in cities if any(item.name == name for item in city.sites + city.things)}
-        if name in LODGERS:
-            users = {LODGERS[name]}
-        return out.sheet(FOLDER + (f"building-{users.pop()}" if len(users) == 1 else SHARED_SHEET), density=1)
+@functools.cache
+def _texels(baked, trimmed):
+    """Of the picture in its sheet, with the edge that the packer repeats around it."""
+    image = baked.image
+    left, top, right, bottom = (trimmed and image.getchannel("A").getbbox()) or (0, 0, *image.size)
+    return (right - left + 2 * SHEET_EDGE) * (bottom - top + 2 * SHEET_EDGE)
 
+
+class _Family:
+    """The pictures of one sheet, as the cities that draw from it place them, which may be cut into parts by depth."""
+
+    def __init__(self, name):
+        self.name = name
+        self.buildings = {}  # name -> [(frame, picture)] of its levels
+        self.objects = {}  # name -> (frame, picture)
+        self.sites = {}  # building name -> the draw orders at which it stands
+        self.things = []  # (city number, Thing)
+
+    def texels(self, name):
+        pictures = self.buildings.get(name) or [self.objects[name]]
+        return sum(_texels(picture, True) for _, picture in pictures)
+
+    def bands(self, parts):
+        """The draw orders at which each part after the first begins: the buildings' texels are shared out evenly
+        from the back of the map to the front."""
+        order = sorted(self.buildings, key=lambda name: statistics.median(self.sites.get(name, [0])))
+        texels = [self.texels(name) for name in order]
+        total, done, starts = sum(texels), 0, []
+        for name, size in zip(order, texels):
+            while len(starts) + 1 < parts and done + size / 2 > total * (len(starts) + 1) / parts:
+                starts.append(statistics.median(self.sites.get(name, [0])))
+            done += size
+        return starts
+
+    def cut(self, parts):
+        """part -> [(frame, picture, options)], and (city number, Thing) -> the frame that it shows, for scenery that
+        shows a copy. Each part holds the buildings whose middle place falls into it, and the scenery that stands in
+        it: scenery stands all over the map, and a copy in each part keeps the batches whole."""
+        starts = self.bands(parts)
+        part_of = lambda z: bisect.bisect_right(starts, z)
+        contents = [[] for _ in range(len(starts) + 1)]
+        for name, levels in self.buildings.items():
+            part = part_of(statistics.median(self.sites.get(name, [0])))
+            contents[part] += [(frame, picture, dict(mesh=True)) for frame, picture in levels]
+        placed = {}
+        for city, thing in self.things:
+            placed.setdefault(thing.name, []).append(part_of(thing.z))
+        # The picture keeps its name in the part where most of it stands, and the others hold copies.
+        home = {name: statistics.median_low(placed.get(name, [0])) for name in self.objects}
+        for name, (frame, picture) in self.objects.items():
+            for part in sorted({home[name], *placed.get(name, [])}):
+                contents[part].append((frame if part == home[name] else _copy(frame, part), picture, dict(trim=True)))
+        shown = {(city, thing): _copy(self.objects[thing.name][0], part_of(thing.z))
+                 for city, thing in self.things if part_of(thing.z) != home[thing.name]}
+        return contents, shown
+
+    def parts(self):
+        """The fewest parts of which none passes SHEET_TEXELS."""
+        for count in itertools.count(1):
+            contents, shown = self.cut(count)
+            if len(contents) < count or all(sum(_texels(picture, True) for _, picture, _ in part) <= SHEET_TEXELS
+                                            for part in contents):
+                return contents, shown
+
+
+def _copy(frame, part):
+    return frame.replace(".png", f"-{part + 1}.png")
+
+
+def _bake_sheets(out, cities):
+    """What only the cities of one sheet show goes into that sheet, so that a city is drawn from few textures. A sheet
+    that would pass SHEET_TEXELS is cut into parts by depth. Answers the sheets' paths, and (city number, Thing) -> the
+    frame of each piece of scenery that shows a copy of its picture."""
+    def family_of(name):
+        users = {city.sheet for city in cities if any(item.name == name for item in city.sites + city.things)}
+        name = f"building-{users.pop()}" if len(users) == 1 else SHARED_SHEET
+        return families.setdefault(name, _Family(name))
+
+    families = {}
     for name in catalogue.BUILDING_NAMES:
-        for level in range(catalogue.top_level(name) + 1):
-            sheet_of(name).add(f"building/{name}_{level}.png", catalogue.model(name, level).picture(), mesh=True)
+        frames = [f"building/{name}_{level}.png" for level in range(catalogue.top_level(name) + 1)]
+        family_of(name).buildings[name] = [(frame, out.rendering(frame, catalogue.model(name, level).picture()))
+                                           for level, frame in enumerate(frames)]
     for name in catalogue.OBJECT_NAMES:
-        sheet_of(name).add(f"object/{name}.png", objects.picture(name), trim=True)
+        frame = f"object/{name}.png"
+        family_of(name).objects[name] = frame, out.rendering(frame, objects.picture(name))
+    for number, city in enumerate(cities):
+        for site in city.sites:
+            family_of(site.name).sites.setdefault(site.name, []).append(
+                depth_order(site.u + site.cells / 2, site.v + site.cells / 2))
+        for thing in city.things:
+            family_of(thing.name).things.append((number, thing))
+
+    paths, shown = [], {}
+    for name, family in sorted(families.items()):
+        contents, copies = family.parts()
+        shown |= copies
+        for number, part in enumerate(contents):
+            paths.append(FOLDER + name + (f"-{number + 1}" if number else ""))
+            sheet = out.sheet(paths[-1], density=1)
+            for frame, picture, options in part:
+                sheet.add(frame, picture, **options)
+    return paths, shown
 
 
 def bake(out):
     cities = [module.plan() for module in PLANS]
+    folders = [f"{FOLDER}city{city_id + 1}/" for city_id in range(len(cities))]
+    for city, folder in zip(cities, folders):
+        _tile_map(out, city).bake(out, folder)  # Which scatters the scenery, so it comes before the sheets.
+    sheets, copies = _bake_sheets(out, cities)
     listed = []
-    for city_id, city in enumerate(cities):
-        folder = f"{FOLDER}city{city_id + 1}/"
-        _tile_map(out, city).bake(out, folder)
-        out.json(f"{folder}map.json", _placements(city, city_id))
+    for city_id, (city, folder) in enumerate(zip(cities, folders)):
+        out.json(f"{folder}map.json", _placements(city, city_id, copies))
         out.json(f"{folder}cityRewards.json", _rewards(city, city_id))
         out.picture(f"{folder}img_city.png", _card(city))
         listed.append({"name": str(city_id + 1), "resDir": folder, "w": tiles.COLUMNS, "h": tiles.ROWS})
-    out.json(f"{FOLDER}cities.json", {"cities": listed})
-    _bake_sheets(out, cities)
+    out.json(f"{FOLDER}cities.json", {"cities": listed, "sheets": sheets})

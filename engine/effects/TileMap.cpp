@@ -140,6 +140,7 @@ bool TileMap::init(const std::string& file) {
         TileSets sets;
         for (const pugi::xml_node set : map.children("tileset")) {
             sets[set.attribute("firstgid").as_uint(1)] = readTileSet(set, files::directory(file));
+            _pictures.push_back(files::directory(file) + set.child("image").attribute("source").as_string());
         }
         int z = 0;
         for (const pugi::xml_node layer : map.children("layer")) addChild(readLayer(layer, _grid, sets), z++);

@@ -26,9 +26,12 @@ public:
     /// Null when there is none of that name.
     TileLayer* getLayer(std::string_view name) const { return getChildByName<TileLayer>(name); }
     std::vector<TileLayer*> getLayers() const;
+    /// The texture cache's keys of its tile sets' pictures, in the file's order: for letting go of them.
+    const std::vector<std::string>& getPictures() const { return _pictures; }
 
 private:
     TileGrid _grid;
+    std::vector<std::string> _pictures;
 };
 
 }  // namespace engine

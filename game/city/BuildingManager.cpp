@@ -90,7 +90,9 @@ BuildingManager::BuildingManager() {
 }
 
 void BuildingManager::loadCitiesInfo() {
-    _cities = opt<std::vector<CityInfo>>(orrin::parseJsonFile("res/building/cities.json"), "cities");
+    const Json list = orrin::parseJsonFile("res/building/cities.json");
+    _cities = opt<std::vector<CityInfo>>(list, "cities");
+    _sheets = opt<std::vector<std::string>>(list, "sheets");
 }
 
 std::string BuildingManager::getCurrentCityName() {

@@ -32,6 +32,8 @@ public:
 
     void loadCitiesInfo();
     const std::vector<CityInfo>& getCitiesInfo() const { return _cities; }
+    /// The sheets of the cities' buildings and scenery, each a path without its ending, from `cities.json`.
+    const std::vector<std::string>& getSheets() const { return _sheets; }
     static std::string getCurrentCityName();
     /// A current name that is not in the list stands for the first city, with none after it.
     CityInfo getCityInfo(bool next) const;
@@ -82,6 +84,7 @@ private:
     std::vector<CityInfo>::const_iterator findCity(const std::string& name) const;
 
     std::vector<CityInfo> _cities;
+    std::vector<std::string> _sheets;
     CityConfig _config;
     engine::WeakPtr<City> _city;
 };

@@ -204,7 +204,9 @@ void City::onExit() {
     EventDispatcher::get().removeAllOf(this);
     if (std::exchange(_uploadOnExit, false)) AccountStore::shared()->uploadDataToServer();
     if (_releaseOnExit) releaseCitySheets();
-    if (!_info.resDir.empty()) TextureCache::get().removeTextureForKey(_info.getPath("map.png"));
+    if (_map) {
+        for (const std::string& picture : _map->getPictures()) TextureCache::get().removeTextureForKey(picture);
+    }
 }
 
 void City::update(float) {

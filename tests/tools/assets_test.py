@@ -145,9 +145,10 @@ class SoundsTest(unittest.TestCase):
 
 class PicturesTest(unittest.TestCase):
     def test_none_is_so_large_that_its_upload_stutters(self):
-        # Software GL clears a texture's storage in one call, which a frame cannot share out: some 4 to 6 ms for each
-        # million texels, mipmaps included.
-        most = 7_500_000
+        # Software GL clears a texture's storage in one call, mipmaps included, which a frame cannot share out. Nearly
+        # all of that is page faults of memory that the game touches for the first time, a few microseconds for each
+        # 4 KB page: 4.6 million texels are some 20 ms, and a sheet or a map that would pass it is cut in parts.
+        most = 4_600_000
         sizes = {name: struct.unpack(">II", png[16:24]) for name, png in matching(r".*\.png").items()}
         self.assertEqual({name: size for name, size in sizes.items() if size[0] * size[1] > most}, {})
 

@@ -53,8 +53,12 @@ class Sheet:
         self._entries = []
 
     def add(self, name, picture, *, trim=False, mesh=False):
-        """`trim` leaves the clear margins out of the texture; `mesh` trims too, and outlines the opaque area."""
-        self._entries.append((name, self._out._render(name, picture, ".png", self._density), trim or mesh, mesh))
+        """`trim` leaves the clear margins out of the texture; `mesh` trims too, and outlines the opaque area.
+
+        `picture` may be what `Output.rendering` answered, at the sheet's density.
+        """
+        baked = picture if isinstance(picture, Baked) else self._out._render(name, picture, ".png", self._density)
+        self._entries.append((name, baked, trim or mesh, mesh))
 
     def frames(self):
         return [sheets.Frame(name, baked.key, self._density, trim, mesh) for name, baked, trim, mesh in self._entries]
@@ -87,6 +91,11 @@ class Output:
     def render(self, picture, *, density=1):
         """The picture as a Pillow image, for recipes that work on texels. Nothing is written."""
         return self._render("picture", picture, ".png", density).image.convert("RGBA")
+
+    def rendering(self, name, picture, *, density=1):
+        """The PNG of a picture while it is being made, for a recipe that needs its size before it chooses a sheet for
+        it: `.image` waits for it. Nothing is written."""
+        return self._render(name, picture, ".png", density)
 
     def sheet(self, path, *, density=DEFAULT_DENSITY):
         """The sheet `path`.plist with its PNG. In assets/, any number of recipes may add frames to the same sheet."""

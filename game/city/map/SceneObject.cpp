@@ -25,7 +25,7 @@ bool SceneObject::init(const Json& json) {
 
 void SceneObject::makeContent() {
     const auto type = static_cast<ObjectType>(_type);
-    showSurface(BuildingManager::getObjectSurface(type));
+    showSurface(_picture.empty() ? BuildingManager::getObjectSurface(type) : _picture);
     runAction(BuildingManager::getObjectAnimation(type));
 }
 
@@ -49,6 +49,7 @@ void from_json(const Json& json, SceneObject& object) {
     object.readPlacement(json);
     object.setAnchorPoint({opt(json, "ax", 0.5f), opt(json, "ay", 0.5f)});
     readField(json, "id", object._id);
+    readField(json, "picture", object._picture);
 }
 
 void to_json(Json& json, const SceneObject& object) {
@@ -58,4 +59,5 @@ void to_json(Json& json, const SceneObject& object) {
             {"type", object._type},
             {"rotateX", object.getRotationSkewX()},
             {"rotateY", object.getRotationSkewY()}};
+    if (!object._picture.empty()) json["picture"] = object._picture;
 }

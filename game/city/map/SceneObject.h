@@ -38,4 +38,7 @@ protected:
 
 private:
     int _id = -1;
+    /// The frame that it shows in place of its type's: a copy on another sheet, which keeps the batch of what stands
+    /// around it whole.
+    std::string _picture;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "game/city/BuildingManager.h"
 #include "game/results/Festivities.h"
 #include "game/results/ResultStyle.h"
 
@@ -9,8 +10,9 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kSheets[] = {"res/building/building-0", "res/building/building-1", "res/building/building-2",
-                                   "res/building/city"};
+const std::vector<std::string>& sheets() {
+    return BuildingManager::shared()->getSheets();
+}
 
 /// How many of the sheets `addNextCitySheet` has added since they were last let go.
 size_t gSheetsAdded = 0;
@@ -27,16 +29,16 @@ void ensurePlistFileAdded(const std::string& name) {
 }
 
 void addCitySheets() {
-    for (const char* sheet : kSheets) ensurePlistFileAdded(sheet);
+    for (const std::string& sheet : sheets()) ensurePlistFileAdded(sheet);
 }
 
 bool addNextCitySheet() {
-    if (gSheetsAdded < std::size(kSheets)) ensurePlistFileAdded(kSheets[gSheetsAdded++]);
-    return gSheetsAdded == std::size(kSheets);
+    if (gSheetsAdded < sheets().size()) ensurePlistFileAdded(sheets()[gSheetsAdded++]);
+    return gSheetsAdded >= sheets().size();
 }
 
 void letGoOfSheetsNotInUse() {
-    for (const std::string sheet : kSheets) {
+    for (const std::string& sheet : sheets()) {
         const Texture* picture = TextureCache::get().getTextureForKey(pictureOf(sheet));
         if (!picture || !picture->isDecoded() || SpriteFrameCache::get().isSheetInUse(sheet + ".plist")) continue;
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
@@ -47,7 +49,7 @@ void letGoOfSheetsNotInUse() {
 
 void releaseCitySheets() {
     gSheetsAdded = 0;
-    for (const std::string sheet : kSheets) {
+    for (const std::string& sheet : sheets()) {
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
         TextureCache::get().removeTextureForKey(pictureOf(sheet));
     }

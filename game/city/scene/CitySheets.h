@@ -5,13 +5,14 @@
 /// Loads the frames of the sheet `name`.plist, unless its picture is in the texture cache.
 void ensurePlistFileAdded(const std::string& name);
 
-/// The sheets of all cities. That is cheap in memory, since a sheet takes it only once something of it is drawn, but
-/// not in time: reading the sheets' frames takes 20 to 40 ms. A visit to another city keeps them, so that a sheet that
-/// both cities draw from is neither read, decoded nor given storage again.
+/// The sheets of all cities, as `res/building/cities.json` lists them. That is cheap in memory, since a sheet takes it
+/// only once something of it is drawn, but not in time: reading the sheets' frames takes 20 to 40 ms. A visit to
+/// another city keeps them, so that a sheet that both cities draw from is neither read, decoded nor given storage
+/// again.
 void addCitySheets();
 /// The same, one sheet a call, so that the work can be spread over frames: 5 to 15 ms each. Whether all are added.
 bool addNextCitySheet();
-/// Each city draws from a large sheet of its own, which would stay for the rest of the visit to the next: the sheets
+/// Each city draws from sheets of its own, which would stay for the rest of the visit to the next: the sheets
 /// whose pictures nothing on screen draws are read again, so that their frames stay and their pictures go. For once
 /// a city has been built and shown; 5 to 15 ms for each sheet read.
 void letGoOfSheetsNotInUse();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "Velko/Classes/dialogs/DialogBase.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -61,9 +60,10 @@ TEST_F(Cities, TheSheetsComeOneAStepAndStayForTheNextCityWhichLetsGoOfThePicture
         return SpriteFrameCache::get().isSpriteFramesWithFileLoaded(sheet(name) + ".plist");
     };
     const auto picture = [&](const char* name) { return TextureCache::get().getTextureForKey(sheet(name) + ".png"); };
-    int steps = 1;
+    const std::vector<std::string>& sheets = manager().getSheets();
+    size_t steps = 1;
     while (!addNextCitySheet()) ++steps;
-    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(steps, sheets.size());
     EXPECT_TRUE(loaded("building-0") && loaded("city"));
     addCitySheets();
     EXPECT_TRUE(addNextCitySheet());
@@ -79,9 +79,9 @@ TEST_F(Cities, TheSheetsComeOneAStepAndStayForTheNextCityWhichLetsGoOfThePicture
     const WeakPtr<Texture> gone = picture(other);
     letGoOfSheetsNotInUse();
     EXPECT_EQ(drawn->getTexture(), kept);
-    EXPECT_TRUE(std::ranges::any_of(std::array{"building-0", "building-1", "building-2", "city"},
-                                    [&](const char* name) { return picture(name) == kept; }))
-        << "what is drawn stays";
+    EXPECT_TRUE(std::ranges::any_of(sheets, [&](const std::string& name) {
+        return TextureCache::get().getTextureForKey(name + ".png") == kept;
+    })) << "what is drawn stays";
     EXPECT_FALSE(gone) << "what is not drawn goes";
     EXPECT_TRUE(loaded("building-0") && loaded("city")) << "and its frames stay";
     ASSERT_TRUE(picture(other));

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "engine/render/Frame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
@@ -264,8 +265,12 @@ TEST_F(CityProgress, TheListTravelsOnlyToOpenCitiesAndTheWayBackFreesThePictures
     test::tap(find("btn_back"));
     runSeconds(3);
     EXPECT_TRUE(GameScene::getCurrent());
-    for (const char* picture : {"building-1.png", "city.png", "city1/map.png", "city2/map.png", "city1/img_city.png"}) {
-        EXPECT_FALSE(TextureCache::get().getTextureForKey(std::string("res/building/") + picture)) << picture;
+    std::vector<std::string> pictures = {"res/building/city1/map_1.png", "res/building/city1/map_2.png",
+                                         "res/building/city2/map_1.png", "res/building/city1/img_city.png"};
+    for (const std::string& sheet : manager().getSheets()) pictures.push_back(sheet + ".png");
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(files::exists(picture)) << picture;
+        EXPECT_FALSE(TextureCache::get().getTextureForKey(picture)) << picture;
     }
 }
 

@@ -180,16 +180,7 @@ void City::onEnter() {
 void City::onEnterTransitionDidFinish() {
     StatefulScene::onEnterTransitionDidFinish();
     LoadingLayer::disappear();
-    // A city needs more texture memory than any other screen, and nothing of what the last one left in the cache.
-    scheduleOnce(
-        [] {
-            letGoOfSheetsNotInUse();  // Those of the city before, on a travel.
-            TextureCache::get().removeUnusedTextures();
-            // Not before the sweep, which would take them again: the list, and the cover of the way back.
-            CityListDialog::askForPictures();
-            LoadingLayer::askForPictures();
-        },
-        1, "sweep");
+    scheduleOnce([this] { sweep(); }, 1, "sweep");
     const Building* next = getFirstNotMaxLevelBuilding();
     Action* pan =
         next ? moveTo(kIntroSeconds, _navigator->getPositionCentering(next->getPosition(), kIntroScale)) : nullptr;
@@ -197,6 +188,16 @@ void City::onEnterTransitionDidFinish() {
                                  removeChildByName(kBlockerName);
                                  offerEarlierReward();
                              })));
+}
+
+void City::sweep() {
+    // A city needs more texture memory than any other screen, and nothing of what the last one left in the cache. The
+    // sheets of the city before, on a travel, go one a frame.
+    if (letGoOfASheetNotInUse()) return scheduleOnce([this] { sweep(); }, 0, "sweep");
+    TextureCache::get().removeUnusedTextures();
+    // Not before the sweep, which would take them again: the list, and the cover of the way back.
+    CityListDialog::askForPictures();
+    LoadingLayer::askForPictures();
 }
 
 void City::onExit() {

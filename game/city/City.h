@@ -102,6 +102,8 @@ private:
     void bringToCenter(const Building& building);
     void getFireworks(int set);
     void offerEarlierReward();
+    /// Lets go of the pictures that the city does not show, over a few frames.
+    void sweep();
 
     CityInfo _info;
     engine::TileMap* _map = nullptr;

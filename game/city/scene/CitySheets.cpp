@@ -37,14 +37,16 @@ bool addNextCitySheet() {
     return gSheetsAdded >= sheets().size();
 }
 
-void letGoOfSheetsNotInUse() {
+bool letGoOfASheetNotInUse() {
     for (const std::string& sheet : sheets()) {
         const Texture* picture = TextureCache::get().getTextureForKey(pictureOf(sheet));
         if (!picture || !picture->isDecoded() || SpriteFrameCache::get().isSheetInUse(sheet + ".plist")) continue;
         SpriteFrameCache::get().removeSpriteFramesFromFile(sheet + ".plist");
         TextureCache::get().removeTextureForKey(pictureOf(sheet));
-        ensurePlistFileAdded(sheet);
+        ensurePlistFileAdded(sheet);  // Its picture, made anew, is not decoded until something draws it.
+        return true;
     }
+    return false;
 }
 
 void releaseCitySheets() {

@@ -12,9 +12,10 @@ void ensurePlistFileAdded(const std::string& name);
 void addCitySheets();
 /// The same, one sheet a call, so that the work can be spread over frames: 5 to 15 ms each. Whether all are added.
 bool addNextCitySheet();
-/// Each city draws from sheets of its own, which would stay for the rest of the visit to the next: the sheets
-/// whose pictures nothing on screen draws are read again, so that their frames stay and their pictures go. For once
-/// a city has been built and shown; 5 to 15 ms for each sheet read.
-void letGoOfSheetsNotInUse();
+/// Each city draws from sheets of its own, which would stay for the rest of the visit to the next: a sheet whose
+/// pictures nothing on screen draws is read again, so that its frames stay and its picture goes. For once a city has
+/// been built and shown. One sheet a call, some 3 ms each, so that the work can be spread over frames: whether there
+/// was one to let go of.
+bool letGoOfASheetNotInUse();
 /// Lets go of the sheets and the celebrations' pictures. Those still on screen stay until they leave it.
 void releaseCitySheets();

@@ -77,7 +77,8 @@ TEST_F(Cities, TheSheetsComeOneAStepAndStayForTheNextCityWhichLetsGoOfThePicture
     picture(other)->waitUntilDecoded();
     kept->waitUntilDecoded();
     const WeakPtr<Texture> gone = picture(other);
-    letGoOfSheetsNotInUse();
+    EXPECT_TRUE(letGoOfASheetNotInUse());
+    EXPECT_FALSE(letGoOfASheetNotInUse()) << "one a step, and none that is drawn";
     EXPECT_EQ(drawn->getTexture(), kept);
     EXPECT_TRUE(std::ranges::any_of(sheets, [&](const std::string& name) {
         return TextureCache::get().getTextureForKey(name + ".png") == kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace engine {
@@ -23,7 +24,7 @@ struct BlendFunc {
     BlendFactor src = BlendFactor::kOne;
     BlendFactor dst = BlendFactor::kOneMinusSrcAlpha;
 
-    bool operator==(const BlendFunc&) const = default;
+    auto operator<=>(const BlendFunc&) const = default;
 
     static const BlendFunc kNormal;
     static const BlendFunc kAdditive;

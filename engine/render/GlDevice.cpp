@@ -11,6 +11,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GlStates.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Stopwatch.h"
 
@@ -29,53 +30,9 @@ constexpr size_t kLargeStorageBytes = 4 << 20;
 /// upload ends, so a maximised window is sharp in a second or two and takes little more memory meanwhile.
 constexpr size_t kSharpenedAtOnce = 2;
 
-enum Attribute : GLuint { kPosition, kColor, kUv };
-
-constexpr const char* kVertexShader = R"(
-uniform vec4 projection; // scale, then offset
-attribute vec2 position;
-attribute vec4 color;
-attribute vec2 uv;
-varying vec4 tint;
-varying vec2 texel;
-void main() {
-    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
-    tint = color;
-    texel = uv;
-})";
-
-// The bias keeps to the larger of two mip levels until a picture is nearly halved, which is visibly sharper.
-constexpr const char* kFragmentShader = R"(
-precision highp float;
-uniform sampler2D picture;
-uniform float threshold;
-varying vec4 tint;
-varying vec2 texel;
-void main() {
-    vec4 result = texture2D(picture, texel, -0.4) * tint;
-#ifdef ALPHA_TEST
-    if (result.a <= threshold) discard;
-#endif
-    gl_FragColor = result;
-})";
-
 std::shared_ptr<GlDevice>& currentDevice() {
     static Immortal<std::shared_ptr<GlDevice>> device;
     return *device;
-}
-
-std::string_view glText(GLenum name) {
-    const GLubyte* text = glGetString(name);
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-void attachShader(GLuint program, GLenum type, const char* defines, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    const char* sources[] = {defines, source};
-    glShaderSource(shader, 2, sources, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
 }
 
 /// Large pictures come with a new screen, when the last one has just left its nodes' memory free.
@@ -98,10 +55,6 @@ std::vector<Texture*> findNewTextures(const DrawList& list) {
     return textures;
 }
 
-GLint toGl(TextureWrap wrap) {
-    return wrap == TextureWrap::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-}
-
 template <class T>
 void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items) {
     glBindBuffer(kind, buffer);
@@ -110,13 +63,6 @@ void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items) {
 
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
-}
-
-void pointAtVertex(size_t first) {
-    const auto at = [first](size_t member) { return bufferOffset(first * sizeof(Vertex) + member); };
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
 }
 
 /// Target textures are drawn upside down, which gives them their top row first like every other picture.
@@ -136,7 +82,7 @@ void clear(Color4B background) {
 
 GlDevice* GlDevice::open() {
     if (currentDevice()) return getIfOpen();
-    if (glText(GL_VERSION).empty()) {
+    if (!glGetString(GL_VERSION)) {
         static Immortal<std::unique_ptr<GlContext>> hidden;
         *hidden = GlContext::createOffscreen();
         if (!*hidden) {
@@ -156,17 +102,11 @@ void GlDevice::close() {
     currentDevice().reset();
 }
 
-GlDevice::GlDevice() : _plain(link("")) {
+GlDevice::GlDevice() : _plain(gl::linkProgram(false)), _canMipmap(gl::canMipmap()) {
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(1, &_stencilBuffer);
-
-    const auto has = [](std::string_view extension) {
-        return glText(GL_EXTENSIONS).find(extension) != std::string::npos;
-    };
-    _canMipmap = has("GL_OES_texture_npot") &&
-                 (has("GL_APPLE_texture_max_level") || !glText(GL_VERSION).starts_with("OpenGL ES 2"));
 
     Image white(1, 1);
     white.setPixel(0, 0, kWhite);
@@ -181,25 +121,6 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_stencilBuffer);
-}
-
-GlDevice::Program GlDevice::link(const char* defines) {
-    const GLuint name = glCreateProgram();
-    attachShader(name, GL_VERTEX_SHADER, defines, kVertexShader);
-    attachShader(name, GL_FRAGMENT_SHADER, defines, kFragmentShader);
-    glBindAttribLocation(name, kPosition, "position");
-    glBindAttribLocation(name, kColor, "color");
-    glBindAttribLocation(name, kUv, "uv");
-    glLinkProgram(name);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[512] = "";
-        glGetProgramInfoLog(name, sizeof reason, nullptr, reason);
-        log::error("The sprite shader does not build: %s", reason);
-    }
-    return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
 }
 
 void GlDevice::uploadPictures(const DrawList& list, double uploadMs) {
@@ -264,15 +185,17 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     glEnable(GL_BLEND);
     fillBuffer(GL_ARRAY_BUFFER, _vertexBuffer, list.vertices);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.indices);
-    for (const GLuint attribute : {kPosition, kColor, kUv}) glEnableVertexAttribArray(attribute);
+    gl::enableVertexAttributes();
 
     const Batch* previous = nullptr;
     for (const Batch& batch : list.batches) {
         if (!drawn(batch)) continue;
         if (!previous || batch.clip != previous->clip) applyClip(batch.clip, list, target);
-        if (!previous || batch.blend != previous->blend) glBlendFunc(GLenum(batch.blend.src), GLenum(batch.blend.dst));
-        glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture : _white)->_name);
-        pointAtVertex(batch.firstVertex);
+        if (!previous || batch.blend != previous->blend) gl::setBlend(batch.blend);
+        const Texture& texture = batch.texture ? *batch.texture : *_white;
+        glBindTexture(GL_TEXTURE_2D, texture._name);
+        noteDrawState(drawStateOf(batch, texture));
+        gl::pointAtVertex(batch.firstVertex);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
                        bufferOffset(batch.firstIndex * sizeof(uint16_t)));
         previous = &batch;
@@ -342,6 +265,9 @@ bool GlDevice::takeFinerLevels(Texture& texture) {
                 std::swap(texture._name, finer->_name);
                 std::swap(texture._bytesOnGpu, finer->_bytesOnGpu);
                 std::swap(texture._leftOutOnGpu, finer->_leftOutOnGpu);
+                std::swap(texture._widthOnGpu, finer->_widthOnGpu);
+                std::swap(texture._heightOnGpu, finer->_heightOnGpu);
+                std::swap(texture._levelsOnGpu, finer->_levelsOnGpu);
                 texture._wrapChanged = true;
             }
             finer.reset();  // With the coarse levels, whose name goes with the next list.
@@ -362,19 +288,32 @@ void GlDevice::countLeftOut(const DrawList& list) {
 
 void GlDevice::applyClip(const ClipState& clip, const DrawList& list, const Texture* target) {
     const bool testsAlpha = clip.alphaThreshold >= 0;
-    if (testsAlpha && !_alphaTest.name) _alphaTest = link("#define ALPHA_TEST\n");
-    const Program& program = testsAlpha ? _alphaTest : _plain;
+    if (testsAlpha && !_alphaTest.name) _alphaTest = gl::linkProgram(true);
+    const gl::Program& program = testsAlpha ? _alphaTest : _plain;
     const float up = target ? -1 : 1;
     glUseProgram(program.name);
     glUniform4f(program.projection, 2 / list.worldSize.width, up * 2 / list.worldSize.height, -1, -up);
     glUniform1f(program.threshold, clip.alphaThreshold);
     place(glScissor, clip.scissor, target);
+    gl::setStencil(clip);
+}
 
-    const bool paints = clip.stencilMode == StencilMode::kTest;
-    glColorMask(paints, paints, paints, paints);
-    (paints && clip.depth == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, clip.depth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.stencilMode == StencilMode::kRaise ? GL_INCR : GL_DECR);
+gl::DrawState GlDevice::drawStateOf(const Batch& batch, const Texture& texture) {
+    const auto isPowerOfTwo = [](int size) { return size > 0 && (size & (size - 1)) == 0; };
+    return {.alphaTest = batch.clip.alphaThreshold >= 0,
+            .stencil = gl::toStencil(batch.clip),
+            .kind = texture._kind,
+            .powerOfTwoWidth = isPowerOfTwo(texture._widthOnGpu),
+            .powerOfTwoHeight = isPowerOfTwo(texture._heightOnGpu),
+            .levels = texture._levelsOnGpu,
+            .wrapU = texture._wrapU,
+            .wrapV = texture._wrapV,
+            .blend = batch.blend};
+}
+
+void GlDevice::noteDrawState(const gl::DrawState& state) {
+    const auto at = std::ranges::lower_bound(_drawStates, state);
+    if (at == _drawStates.end() || *at != state) _drawStates.insert(at, state);
 }
 
 void GlDevice::finish() {
@@ -411,10 +350,7 @@ void GlDevice::bind(Texture& texture) {
     if (!texture.isUploaded()) upload(texture);
     glBindTexture(GL_TEXTURE_2D, texture._name);
 
-    if (std::exchange(texture._wrapChanged, false)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(texture._wrapU));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(texture._wrapV));
-    }
+    if (std::exchange(texture._wrapChanged, false)) gl::setWrap(texture._wrapU, texture._wrapV);
     for (const auto& [area, bytes] : std::exchange(texture._patches, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                         bytes.data());
@@ -442,6 +378,9 @@ void GlDevice::upload(Texture& texture) {
     texture._bytesOnGpu = isPicture ? 0 : texture.getByteSize();
     for (const Image& level : levels) texture._bytesOnGpu += level.getData().size();
     if (texture._kind != Texture::Kind::kTarget) _textureBytes += texture._bytesOnGpu;
+    texture._widthOnGpu = levels.empty() ? texture._width : levels.front().getWidth();
+    texture._heightOnGpu = levels.empty() ? texture._height : levels.front().getHeight();
+    texture._levelsOnGpu = std::max(int(levels.size()), 1);
     texture._pixels.reset();
     texture._device = weak_from_this();
     texture._wrapChanged = true;
@@ -449,8 +388,7 @@ void GlDevice::upload(Texture& texture) {
     glGenTextures(1, &texture._name);
     glBindTexture(GL_TEXTURE_2D, texture._name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // Also for the patches of masks, whose rows are two bytes a pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, GLint(levels.size()) - 1);
+    gl::setSampling(mipmapped, int(levels.size()));
 
     if (!isPicture) {
         const GLenum format = texture._kind == Texture::Kind::kMask ? GL_LUMINANCE_ALPHA : GL_RGBA;

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlStates.h"
 
 namespace engine {
 
 class Stopwatch;
 
-/// The only code that calls OpenGL ES: it owns the shaders, buffers and texture names, and plays draw lists.
+/// With the warm-up (GlWarmUp.h) and the states that the two share (GlStates.h), the only code that calls OpenGL ES:
+/// it owns the shaders, buffers and texture names, and plays draw lists.
 class GlDevice : public std::enable_shared_from_this<GlDevice> {
 public:
     /// Smaller copies kept of each picture. More would blur neighbours in a sheet into each other.
@@ -60,15 +62,10 @@ public:
     /// lay under a cover (`DrawList::coveredBatches`).
     size_t getPicturesLeftOut() const { return _picturesLeftOut; }
 
+    /// Each state that the lists played so far have drawn with, in order.
+    const std::vector<gl::DrawState>& getDrawStates() const { return _drawStates; }
+
 private:
-    struct Program {
-        unsigned name = 0;
-        int projection = -1;
-        int threshold = -1;
-    };
-
-    static Program link(const char* defines);
-
     void bind(Texture& texture);
     /// Masks and targets whole; pictures begun, if they are decoded.
     void upload(Texture& texture);
@@ -82,14 +79,17 @@ private:
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
+    /// Of a batch, drawn with a texture on the GPU.
+    static gl::DrawState drawStateOf(const Batch& batch, const Texture& texture);
+    void noteDrawState(const gl::DrawState& state);
     /// Gives pictures uploaded for a smaller screen the levels that this one samples.
     void sharpen(const DrawList& list, bool waits);
     /// Takes the finer levels into the picture once they are whole on the GPU. Whether it needs nothing more.
     bool takeFinerLevels(Texture& texture);
 
-    Program _plain;
+    gl::Program _plain;
     /// Apart from the plain one, because a shader that can discard is slower everywhere.
-    Program _alphaTest;
+    gl::Program _alphaTest;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _framebuffer = 0;
@@ -107,6 +107,7 @@ private:
     size_t _textureBytes = 0;
     double _decodeMs = 0;
     size_t _picturesLeftOut = 0;
+    std::vector<gl::DrawState> _drawStates;
 };
 
 }  // namespace engine

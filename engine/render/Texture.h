@@ -79,10 +79,12 @@ public:
     /// levels, whatever the screen. Called before it is first decoded.
     void keepEveryLevel();
 
+    /// What its texels are: four bytes a pixel from an image, or luminance and alpha that glyphs fill in, or drawn
+    /// into.
+    enum class Kind { kPicture, kMask, kTarget };
+
 private:
     friend class GlDevice;
-
-    enum class Kind { kPicture, kMask, kTarget };
 
     static RefPtr<Texture> make(Kind kind, int width, int height, float density);
     /// Of this picture's finest levels, how many the screen does without.
@@ -149,6 +151,10 @@ private:
     size_t _bytesOnGpu = 0;
     /// Of the finest levels of the picture, how many the GPU lacks.
     int _leftOutOnGpu = 0;
+    /// What the GPU has: the size of its largest level, in pixels, and how many levels.
+    int _widthOnGpu = 0;
+    int _heightOnGpu = 0;
+    int _levelsOnGpu = 1;
 
     /// The picture's file, for as long as it may give finer levels than those on the GPU; empty for an image.
     std::string _file;

@@ -4,6 +4,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/GlWarmUp.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "game/app/Startup.h"
@@ -73,6 +74,9 @@ int play(int argc, char** argv) {
     // seen to.
     window->present(GlDevice::kUploadAll);
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
+    // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
+    // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
+    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
     Device::endLaunch();
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.

@@ -1,0 +1,171 @@
+#include "engine/render/GlWarmUp.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/GlStates.h"
+
+namespace engine {
+namespace {
+
+/// What a texture of that kind, size and number of levels is sampled as. Its texels are never read.
+GLuint makeTexture(const gl::DrawState& state, bool canMipmap) {
+    // Of a size that halves as often as the most levels that a picture has, a power of two or not as the state says.
+    constexpr int kPowerOfTwo = 1 << GlDevice::kMipLevels;
+    constexpr int kOther = 3 << GlDevice::kMipLevels;
+    const int width = state.powerOfTwoWidth ? kPowerOfTwo : kOther;
+    const int height = state.powerOfTwoHeight ? kPowerOfTwo : kOther;
+    const bool picture = state.kind == Texture::Kind::kPicture;
+    const bool mipmapped = picture && canMipmap;
+    const int levels = mipmapped ? state.levels : 1;
+    const GLenum format = state.kind == Texture::Kind::kMask ? GL_LUMINANCE_ALPHA : GL_RGBA;
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    gl::setSampling(mipmapped, levels);
+    for (int level = 0; level < levels; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GLint(format), std::max(width >> level, 1), std::max(height >> level, 1), 0,
+                     format, GL_UNSIGNED_BYTE, nullptr);
+    }
+    gl::setWrap(state.wrapU, state.wrapV);
+    return name;
+}
+
+/// The clip that gives the state's stencil.
+ClipState clipOf(const gl::DrawState& state) {
+    using enum gl::DrawState::Stencil;
+    switch (state.stencil) {
+        case kNone: return {};
+        case kTest: return {.depth = 1};
+        case kRaise: return {.stencilMode = StencilMode::kRaise};
+        case kLower: return {.stencilMode = StencilMode::kLower, .depth = 1};
+    }
+    return {};
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// A warm-up that has to wait for a processor is no loss, and the frames should not wait for it.
+void yieldToTheFrames() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, gettid(), 10);  // The calling thread's alone, on Linux.
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<GlWarmUp> GlWarmUp::start() {
+    // Where each state takes 40 ms, two threads build those that a launch draws within half a second, and the rest
+    // in a few; fewer processors are left to the frames.
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 2);
+    std::vector<SDL_Window*> windows;
+    for (size_t index = 0; index < threads; ++index) {
+        if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+            windows.push_back(window);
+        }
+    }
+    if (windows.empty()) {
+        log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<GlWarmUp>(std::move(windows));
+}
+
+GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows) : _windows(std::move(windows)) {
+    for (SDL_Window* window : _windows) _threads.emplace_back([this, window] { run(window); });
+}
+
+GlWarmUp::~GlWarmUp() {
+    _stopping = true;
+    wait();
+    for (SDL_Window* window : _windows) SDL_DestroyWindow(window);
+}
+
+void GlWarmUp::wait() {
+    for (std::thread& thread : _threads) {
+        if (thread.joinable()) thread.join();
+    }
+}
+
+void GlWarmUp::run(SDL_Window* window) {
+    yieldToTheFrames();
+    // Current on this thread from its making; its framebuffer is made as the window's, for the code is built for that.
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
+        return;
+    }
+    const gl::Program programs[] = {gl::linkProgram(false), gl::linkProgram(true)};
+    const bool canMipmap = gl::canMipmap();
+
+    // A triangle without area at the corner: the driver sets up for it and draws nothing.
+    const Vertex vertices[3] = {};
+    const uint16_t indices[3] = {0, 1, 2};
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    gl::enableVertexAttributes();
+    gl::pointAtVertex(0);
+    glViewport(0, 0, 1, 1);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+
+    // Of each kind and size of texture, the one that stands for it.
+    std::map<gl::DrawState, GLuint> textures;
+    const std::vector<gl::DrawState> states = gl::everyDrawState();
+    for (size_t index = _next++; index < states.size() && !_stopping; index = _next++) {
+        const gl::DrawState& state = states[index];
+        const gl::DrawState sampled{.kind = state.kind,
+                                    .powerOfTwoWidth = state.powerOfTwoWidth,
+                                    .powerOfTwoHeight = state.powerOfTwoHeight,
+                                    .levels = state.levels,
+                                    .wrapU = state.wrapU,
+                                    .wrapV = state.wrapV};
+        auto [texture, isNew] = textures.try_emplace(sampled);
+        if (isNew) texture->second = makeTexture(sampled, canMipmap);
+
+        const gl::Program& program = programs[state.alphaTest];
+        glUseProgram(program.name);
+        glUniform4f(program.projection, 1, 1, 0, 0);
+        glUniform1f(program.threshold, 0.5f);
+        gl::setStencil(clipOf(state));
+        gl::setBlend(state.blend);
+        glBindTexture(GL_TEXTURE_2D, texture->second);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
+        if (glGetError() != GL_NO_ERROR) ++_refused;
+        ++_drawn;
+    }
+
+    for (const auto& [_, name] : textures) glDeleteTextures(1, &name);
+    glDeleteBuffers(2, buffers);
+    for (const gl::Program& program : programs) glDeleteProgram(program.name);
+    glFinish();
+    SDL_GL_MakeCurrent(window, nullptr);
+    SDL_GL_DeleteContext(context);
+    // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
+    if (++_finished == _windows.size()) returnFreedMemory();
+}
+
+}  // namespace engine

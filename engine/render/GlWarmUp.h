@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <thread>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Has the driver build its code for every state that the game draws with, ahead of the frames that first draw with it.
+///
+/// A driver builds code of its own for each combination of states the first time that something is drawn with it, in
+/// that draw call, and keeps it in a cache on disk for later launches. Where that cache is empty, as on a new machine
+/// or after the driver has changed, software GL takes 10 to 70 ms for each, and the first frames of a launch miss
+/// their time by that much. The warm-up draws with each of `gl::everyDrawState` once, drawing nothing, on threads and
+/// contexts of their own whose framebuffers are made like the window's; the frames then find the code in the cache.
+/// Where the cache is warm it takes under a millisecond a state. A state that a frame reaches first is built by that
+/// frame, as without the warm-up.
+class GlWarmUp {
+public:
+    /// On the main thread, once the window has been made, with the attributes that it was made with still requested:
+    /// makes hidden windows with them, whose contexts its threads make, and begins. Null where no window can be made.
+    /// As its threads end, the heap gives the memory that they used back to the system.
+    static std::unique_ptr<GlWarmUp> start();
+
+    explicit GlWarmUp(std::vector<SDL_Window*> windows);
+    GlWarmUp(const GlWarmUp&) = delete;
+    GlWarmUp& operator=(const GlWarmUp&) = delete;
+    /// Stops after the states underway, waits for them, and closes the hidden windows. Main thread.
+    ~GlWarmUp();
+
+    /// Blocks until every state has been drawn with. Main thread.
+    void wait();
+    /// How many states it has drawn with, and of those how many GL refused. Any thread.
+    size_t getStatesDrawn() const { return _drawn; }
+    size_t getStatesRefused() const { return _refused; }
+
+private:
+    /// One thread's share: it takes the next state until none is left.
+    void run(SDL_Window* window);
+
+    std::vector<SDL_Window*> _windows;
+    std::atomic<bool> _stopping = false;
+    std::atomic<size_t> _next = 0;
+    std::atomic<size_t> _drawn = 0;
+    std::atomic<size_t> _refused = 0;
+    std::atomic<size_t> _finished = 0;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace engine

@@ -111,6 +111,7 @@ void GlWarmUp::run(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
+        SDL_TLSCleanup();
         return;
     }
     const gl::Program programs[] = {gl::linkProgram(false), gl::linkProgram(true)};
@@ -164,6 +165,7 @@ void GlWarmUp::run(SDL_Window* window) {
     glFinish();
     SDL_GL_MakeCurrent(window, nullptr);
     SDL_GL_DeleteContext(context);
+    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
     // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
     if (++_finished == _windows.size()) returnFreedMemory();
 }

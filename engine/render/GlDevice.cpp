@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL_error.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <limits>
@@ -35,13 +34,6 @@ std::shared_ptr<GlDevice>& currentDevice() {
     return *device;
 }
 
-/// Large pictures come with a new screen, when the last one has just left its nodes' memory free.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 /// Those that have yet to be whole on the GPU. A picture takes twice its size while its upload lasts, so the largest
 /// comes first, before the others have added to the peak.
 std::vector<Texture*> findNewTextures(const DrawList& list) {
@@ -59,10 +51,6 @@ template <class T>
 void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items) {
     glBindBuffer(kind, buffer);
     glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
-}
-
-const void* bufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
 }
 
 /// Target textures are drawn upside down, which gives them their top row first like every other picture.
@@ -197,7 +185,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         noteDrawState(drawStateOf(batch, texture));
         gl::pointAtVertex(batch.firstVertex);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
-                       bufferOffset(batch.firstIndex * sizeof(uint16_t)));
+                       gl::bufferOffset(batch.firstIndex * sizeof(uint16_t)));
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
@@ -437,7 +425,8 @@ bool GlDevice::uploadSlices(Texture& texture, const Stopwatch& stopwatch, double
     if (texture._uploadLevel < int(levels.size())) return false;
     levels.clear();
     levels.shrink_to_fit();
-    if (texture.getByteSize() > kLargeTextureBytes) returnFreedMemory();
+    // Large pictures come with a new screen, when the last one has just left its nodes' memory free.
+    if (texture.getByteSize() > kLargeTextureBytes) gl::returnFreedMemory();
     return true;
 }
 

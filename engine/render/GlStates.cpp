@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string_view>
@@ -56,15 +57,21 @@ void attachShader(GLuint program, GLenum type, const char* defines, const char* 
     glDeleteShader(shader);
 }
 
-const void* bufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 GLint toGl(TextureWrap wrap) {
     return wrap == TextureWrap::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
 }  // namespace
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Program linkProgram(bool alphaTest) {
     const char* defines = alphaTest ? "#define ALPHA_TEST\n" : "";

@@ -23,6 +23,11 @@ Program linkProgram(bool alphaTest);
 /// Whether pictures can have smaller copies: GL ES 2 needs a way to cap the levels of a picture that is not square.
 bool canMipmap();
 
+/// A byte offset into the bound buffer, as GL takes it.
+const void* bufferOffset(size_t bytes);
+/// Gives the heap's free memory back to the system, where the heap can.
+void returnFreedMemory();
+
 /// Enables the attributes of `Vertex`, read from the bound array buffer.
 void enableVertexAttributes();
 /// Points the attributes at the vertex `first` of the bound array buffer.

@@ -8,8 +8,6 @@
 #include <unistd.h>
 #endif
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -55,12 +53,6 @@ ClipState clipOf(const gl::DrawState& state) {
         case kLower: return {.stencilMode = StencilMode::kLower, .depth = 1};
     }
     return {};
-}
-
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 /// A warm-up that has to wait for a processor is no loss, and the frames should not wait for it.
@@ -167,7 +159,7 @@ void GlWarmUp::run(SDL_Window* window) {
     SDL_GL_DeleteContext(context);
     SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
     // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
-    if (++_finished == _windows.size()) returnFreedMemory();
+    if (++_finished == _windows.size()) gl::returnFreedMemory();
 }
 
 }  // namespace engine

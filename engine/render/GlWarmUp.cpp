@@ -65,8 +65,8 @@ void yieldToTheFrames() {
 }  // namespace
 
 std::unique_ptr<GlWarmUp> GlWarmUp::start() {
-    // Where each state takes 40 ms, two threads build those that a launch draws within half a second, and the rest
-    // in a few; fewer processors are left to the frames.
+    // Where each state is built twice, 40 ms each time, two threads build those that a launch draws within a second,
+    // and the rest in four or five; fewer processors are left to the frames.
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 2);
     std::vector<SDL_Window*> windows;
     for (size_t index = 0; index < threads; ++index) {
@@ -109,8 +109,9 @@ void GlWarmUp::run(SDL_Window* window) {
     const gl::Program programs[] = {gl::linkProgram(false), gl::linkProgram(true)};
     const bool canMipmap = gl::canMipmap();
 
-    // A triangle without area at the corner: the driver sets up for it and draws nothing.
-    const Vertex vertices[3] = {};
+    // A triangle without area at the corner: the driver sets up for it and draws nothing. Its second copy is pointed
+    // at in turn with the first, below.
+    const Vertex vertices[4] = {};
     const uint16_t indices[3] = {0, 1, 2};
     GLuint buffers[2] = {};
     glGenBuffers(2, buffers);
@@ -119,11 +120,21 @@ void GlWarmUp::run(SDL_Window* window) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
     gl::enableVertexAttributes();
-    gl::pointAtVertex(0);
     glViewport(0, 0, 1, 1);
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    size_t draws = 0;
+    const auto draw = [&](const gl::Program& program) {
+        // The device points at each batch's own vertices. After a few draws that move the pointers, software GL
+        // gives each attribute a buffer of its own, for which it builds other vertex code; so does the warm-up.
+        gl::pointAtVertex(draws++ % 2);
+        glUseProgram(program.name);
+        glUniform4f(program.projection, 1, 1, 0, 0);
+        glUniform1f(program.threshold, 0.5f);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
+        if (glGetError() != GL_NO_ERROR) ++_refused;
+    };
 
     // Of each kind and size of texture, the one that stands for it.
     std::map<gl::DrawState, GLuint> textures;
@@ -138,16 +149,16 @@ void GlWarmUp::run(SDL_Window* window) {
                                     .wrapV = state.wrapV};
         auto [texture, isNew] = textures.try_emplace(sampled);
         if (isNew) texture->second = makeTexture(sampled, canMipmap);
-
-        const gl::Program& program = programs[state.alphaTest];
-        glUseProgram(program.name);
-        glUniform4f(program.projection, 1, 1, 0, 0);
-        glUniform1f(program.threshold, 0.5f);
         gl::setStencil(clipOf(state));
         gl::setBlend(state.blend);
         glBindTexture(GL_TEXTURE_2D, texture->second);
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
-        if (glGetError() != GL_NO_ERROR) ++_refused;
+
+        // By a program that has built, as the window's has on a new machine, and by one that has built nothing, as
+        // the window's where the cache is warm (GlWarmUp.h).
+        draw(programs[state.alphaTest]);
+        const gl::Program untouched = gl::linkProgram(state.alphaTest);
+        draw(untouched);
+        glDeleteProgram(untouched.name);
         ++_drawn;
     }
 

@@ -15,10 +15,16 @@ namespace engine {
 /// A driver builds code of its own for each combination of states the first time that something is drawn with it, in
 /// that draw call, and keeps it in a cache on disk for later launches. Where that cache is empty, as on a new machine
 /// or after the driver has changed, software GL takes 10 to 70 ms for each, and the first frames of a launch miss
-/// their time by that much. The warm-up draws with each of `gl::everyDrawState` once, drawing nothing, on threads and
+/// their time by that much. The warm-up draws with each of `gl::everyDrawState`, drawing nothing, on threads and
 /// contexts of their own whose framebuffers are made like the window's; the frames then find the code in the cache.
-/// Where the cache is warm it takes under a millisecond a state. A state that a frame reaches first is built by that
-/// frame, as without the warm-up.
+///
+/// The cache names code by more than the state. Software GL rewrites a program the first time it builds code for it,
+/// so a context that has built nothing (the window's, where the cache holds all it draws) asks for other code than one
+/// that has (the window's on a new machine, whose first frame builds); each state is drawn by a program of the thread's
+/// own, which has built, and by one that is new. And after a few draws that move the vertex pointers, as the device's
+/// batches do, it gives each attribute a buffer of its own, which is other vertex code; the warm-up moves them too.
+/// Where the cache is warm it takes about a millisecond a state, and twice what it did where it is empty. A state that
+/// a frame reaches first is built by that frame, as without the warm-up.
 class GlWarmUp {
 public:
     /// On the main thread, once the window has been made, with the attributes that it was made with still requested:

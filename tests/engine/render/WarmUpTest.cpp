@@ -1,13 +1,21 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <set>
 
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/GlWarmUp.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -32,20 +40,18 @@ ClippingNode* clipOf(Node* stencil, float alphaThreshold, bool inverted, Node* c
     return clip;
 }
 
-/// Pictures of every size class and of one to four levels, glyphs, a strip that repeats and a texture drawn into, each
-/// plain and inside clips with and without an alpha threshold, inverted and not: every state that they draw with is
-/// one that the warm-up builds.
-TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
-    // Four levels of a power of two, of neither and of one side; three and two levels; one.
+/// Pictures of every size class and of one to four levels, glyphs, a strip that repeats and a texture to draw into,
+/// each plain and inside clips with and without an alpha threshold, inverted and not.
+Node* everyKindInEveryClip() {
     const test::Art square(8, std::string(8, 'W')), sheet(6, std::string(10, 'W')), tall(6, std::string(4, 'W')),
         five(5, std::string(5, 'W')), three(3, std::string(3, 'W'));
-    RenderTexture target({3, 3});
-    ASSERT_TRUE(target.render(*spriteOf({"RG", "B."}), kWhite));
+    // Never drawn into here: the game draws only into the window, for which the warm-up builds.
+    const RefPtr<Texture> target = Texture::makeTarget(3, 3, 1);
     const auto content = [&] {
         Node* node = Node::create();
         for (const test::Art* art : {&square, &sheet, &tall, &five, &three}) node->addChild(spriteOf(*art));
         node->addChild(spriteOf({"R"}));
-        node->addChild(Sprite::createWithTexture(target.getTexture()));
+        node->addChild(Sprite::createWithTexture(target.get()));
         node->addChild(LayerColor::create(kWhite, {2, 2}));
         node->addChild(Label::createWithSystemFont("Ag", "", 12));
         const RefPtr<Texture> repeating = Texture::fromImage(test::toImage({"RGB"}));
@@ -58,7 +64,40 @@ TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
     for (const bool inverted : {false, true}) {
         for (const float threshold : {1.0f, 0.5f}) root->addChild(clipOf(content(), threshold, inverted, content()));
     }
-    test::render(root, {12, 12});
+    return root;
+}
+
+/// Software GL keeps the code that it builds in this folder, read from the environment as its first context is made.
+constexpr const char* kDriverCache = "MESA_SHADER_CACHE_DIR";
+
+std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) files.insert(entry.path());
+    }
+    return files;
+}
+
+/// As a launch would: in a process of its own whose driver keeps its code in `folder`, `work` on a context of its own,
+/// after which GL is closed, and the driver writes out all that it built. Whether the work went well.
+bool launchWith(const std::filesystem::path& folder, const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv(kDriverCache, folder.c_str(), 1);
+        bool worked = false;
+        if (const std::unique_ptr<GlContext> context = GlContext::createOffscreen())
+            worked = GlDevice::open() && work();
+        SDL_Quit();
+        _exit(worked ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Every state that the nodes draw with is one that the warm-up builds.
+TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
+    test::render(everyKindInEveryClip(), {12, 12});
 
     const std::vector<gl::DrawState> built = gl::everyDrawState();
     const std::vector<gl::DrawState>& drawn = GlDevice::getIfOpen()->getDrawStates();
@@ -69,6 +108,30 @@ TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
             << int(state.kind) << ", powers of two " << state.powerOfTwoWidth << state.powerOfTwoHeight << ", levels "
             << state.levels << ", wrap " << int(state.wrapU) << int(state.wrapV);
     }
+}
+
+// What the driver builds for a state also depends on what the context has built before and on how its vertices are
+// pointed at: a launch after the one that warmed a new cache up finds all that its frames draw with.
+TEST(WarmUp, LeavesTheNextLaunchNothingToBuild) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "driver-cache";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(launchWith(folder, [] {
+        const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
+        if (warmUp) warmUp->wait();
+        return warmUp && warmUp->getStatesRefused() == 0;
+    }));
+    const std::set<std::filesystem::path> warmed = filesIn(folder);
+    if (warmed.empty()) GTEST_SKIP() << "this driver keeps no code on disk";
+
+    ASSERT_TRUE(launchWith(folder, [] {
+        test::showScene()->addChild(everyKindInEveryClip());
+        return drawFrame(GlDevice::kUploadAll).drawCalls > 0;
+    }));
+    std::vector<std::filesystem::path> added;
+    std::ranges::set_difference(filesIn(folder), warmed, std::back_inserter(added));
+    EXPECT_TRUE(added.empty()) << added.size() << " pieces of code built by the frames, first "
+                               << (added.empty() ? "" : added.front().string());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WarmUp, DrawsWithEveryStateOnContextsOfItsOwn) {

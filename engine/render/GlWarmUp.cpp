@@ -159,6 +159,7 @@ void GlWarmUp::run(SDL_Window* window) {
         const gl::Program untouched = gl::linkProgram(state.alphaTest);
         draw(untouched);
         glDeleteProgram(untouched.name);
+        glFlush();  // Its code is kept until what was drawn with it has been drawn: 60 MB at the peak, unflushed.
         ++_drawn;
     }
 

@@ -70,6 +70,14 @@ Node* everyKindInEveryClip() {
 /// Software GL keeps the code that it builds in this folder, read from the environment as its first context is made.
 constexpr const char* kDriverCache = "MESA_SHADER_CACHE_DIR";
 
+/// A new one for this test's process, empty from the start and removed with it.
+struct DriverCache {
+    DriverCache() { std::filesystem::remove_all(folder); }
+    ~DriverCache() { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("driver-cache-" + std::to_string(getpid()));
+};
+
 std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
     std::error_code error;
@@ -113,8 +121,8 @@ TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
 // What the driver builds for a state also depends on what the context has built before and on how its vertices are
 // pointed at: a launch after the one that warmed a new cache up finds all that its frames draw with.
 TEST(WarmUp, LeavesTheNextLaunchNothingToBuild) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "driver-cache";
-    std::filesystem::remove_all(folder);
+    const DriverCache cache;
+    const std::filesystem::path& folder = cache.folder;
     ASSERT_TRUE(launchWith(folder, [] {
         const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
         if (warmUp) warmUp->wait();
@@ -131,7 +139,6 @@ TEST(WarmUp, LeavesTheNextLaunchNothingToBuild) {
     std::ranges::set_difference(filesIn(folder), warmed, std::back_inserter(added));
     EXPECT_TRUE(added.empty()) << added.size() << " pieces of code built by the frames, first "
                                << (added.empty() ? "" : added.front().string());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(WarmUp, DrawsWithEveryStateOnContextsOfItsOwn) {

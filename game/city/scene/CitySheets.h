@@ -10,7 +10,7 @@ void ensurePlistFileAdded(const std::string& name);
 /// another city keeps them, so that a sheet that both cities draw from is neither read, decoded nor given storage
 /// again.
 void addCitySheets();
-/// The same, one sheet a call, so that the work can be spread over frames: 5 to 15 ms each. Whether all are added.
+/// The same, one sheet a call, so that the work can be spread over frames: 1 to 11 ms each. Whether all are added.
 bool addNextCitySheet();
 /// Each city draws from sheets of its own, which would stay for the rest of the visit to the next: a sheet whose
 /// pictures nothing on screen draws is read again, so that its frames stay and its picture goes. For once a city has

@@ -19,6 +19,7 @@ enum Status : int {
     kForbidden = 403,  ///< Only ever for a bad session token: it makes the game sign out.
     kNotFound = 404,
     kTooLarge = 413,
+    kMisdirected = 421,  ///< A request for another host, as a page on a name that now leads here would send.
     kTooManyRequests = 429,
     kServerError = 500,
 };

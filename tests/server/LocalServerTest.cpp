@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using LocalServerTest = ServerFixture;
@@ -65,4 +66,29 @@ TEST_F(LocalServerTest, PublishesEachPlayersLatestScoreInAscendingBuckets) {
     token = server.registerAccount();
     post("user/quantile", R"({"score": 10, "type": "total"})");
     EXPECT_EQ(get("user/quantile?type=total").body, R"({"result":{"buckets":[{"mean":10,"n":1},{"mean":30,"n":1}]}})");
+}
+
+TEST_F(LocalServerTest, AnswersOnlyRequestsForItsOwnAddress) {
+    const std::string port = std::to_string(server.get().getPort());
+    const std::string other = std::to_string(server.get().getPort() + 1);
+    const auto scoreFor = [&](const std::string& host, const std::string& type) {
+        return send(Method::kPost, "user/quantile", Json{{"score", 5}, {"type", type}}.dump(), {kJson, "Host:" + host})
+            .status;
+    };
+    // What the game's client sends for the address that it is given, and for the name of this machine.
+    for (const std::string& host : {"127.0.0.1:" + port, "localhost:" + port, "LocalHost:" + port}) {
+        EXPECT_EQ(scoreFor(host, "total"), 200) << host;
+    }
+    EXPECT_THAT(send(Method::kGet, "/privacy.html", {}, {"Host:localhost:" + port}).body,
+                testing::HasSubstr("Privacy"));
+
+    // A page on a name that now leads here, and every near miss of the server's own.
+    test::LogLines log;
+    const std::string refused[] = {"evil.example:" + port, "127.0.0.1",         "localhost",
+                                   "127.0.0.1:" + other,   "[::1]:" + port,     "127.0.0.1:" + port + "0",
+                                   "127.0.0.2:" + port,    "localhost.:" + port};
+    for (const std::string& host : refused) EXPECT_EQ(scoreFor(host, "refused"), 421) << host;
+    EXPECT_EQ(send(Method::kGet, "/privacy.html", {}, {"Host:evil.example:" + port}).status, 421);
+    EXPECT_TRUE(server.query("SELECT * FROM scores WHERE type = 'refused'").empty());
+    EXPECT_EQ(std::ssize(log.lines), std::ssize(refused) + 1);
 }

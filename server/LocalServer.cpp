@@ -14,6 +14,7 @@
 #include "server/Multipart.h"
 #include "server/Router.h"
 #include "server/listener/HttpListener.h"
+#include "server/routes/AccountBounds.h"
 #include "server/routes/Routes.h"
 
 namespace server {
@@ -93,6 +94,8 @@ LocalServer::LocalServer(Options options)
     addAllRoutes(*_router, *_backend);
     _backend->db.execScript("COMMIT");
     bind();
+    // Once the tables of a file of before have their new columns and the port is kept, which cannot wait for room.
+    _backend->db.limitSize(accounts::kDatabaseBytes);
     _backend->origin = getOrigin();
 
     _listener = std::thread([this] { _http->listen(); });

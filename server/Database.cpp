@@ -14,11 +14,14 @@ namespace server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+/// What the write-ahead log keeps on the disk between checkpoints; a large request may make it grow for a moment.
+constexpr std::int64_t kLogBytesKept = 4 << 20;
 
 void check(sqlite3* db, int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db));
-    }
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    const std::string message = std::string("database: ") + sqlite3_errmsg(db);
+    if (result == SQLITE_FULL) throw DatabaseFull(message);
+    throw std::runtime_error(message);
 }
 
 }  // namespace
@@ -86,7 +89,14 @@ Database::Database(const std::string& path) : _db(nullptr, sqlite3_close) {
     }
     // Only a new file changes its mode, and that has nothing to lose yet, so the launch does not wait for the disk.
     execScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
-    execScript("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    execScript("PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA journal_size_limit = " +
+               std::to_string(kLogBytesKept));
+}
+
+void Database::limitSize(std::int64_t maxBytes) {
+    // The bound holds for this connection only. SQLite keeps a file that is larger already at its size.
+    const std::int64_t pageBytes = queryInt("PRAGMA page_size").value_or(4096);
+    execScript("PRAGMA max_page_count = " + std::to_string(maxBytes / pageBytes));
 }
 
 void Database::connect(const std::string& path) {
@@ -133,10 +143,15 @@ std::int64_t Database::lastInsertId() const {
     return sqlite3_last_insert_rowid(_db.get());
 }
 
-void Database::addColumnUnlessThere(const std::string& table, const std::string& definition) {
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(_db.get()) == 0;
+}
+
+bool Database::addColumnUnlessThere(const std::string& table, const std::string& definition) {
     const std::string column = definition.substr(0, definition.find(' '));
-    if (queryInt("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) return;
+    if (queryInt("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) return false;
     execScript("ALTER TABLE " + table + " ADD COLUMN " + definition);
+    return true;
 }
 
 }  // namespace server

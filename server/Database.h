@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,12 @@ struct sqlite3;
 
 namespace server {
 
+/// Thrown when a write would take the file past its bound, or the disk has no room; the statement is undone, and the
+/// transaction may be too.
+struct DatabaseFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The server's SQLite file. Arguments are bound to the "?"s in order; any failure throws `std::runtime_error`.
 /// Foreign keys are enforced, so a table that says `REFERENCES accounts ON DELETE CASCADE` forgets a deleted player.
 class Database {
@@ -22,6 +29,10 @@ public:
 
     /// A damaged file is set aside, with ".damaged" after its name, for an empty one.
     explicit Database(const std::string& path);
+
+    /// From now on the file grows to `maxBytes` at most, or stays as large as it has grown already; a write past that
+    /// throws `DatabaseFull`.
+    void limitSize(std::int64_t maxBytes);
 
     /// Runs any number of statements without arguments.
     void execScript(const std::string& sql);
@@ -35,9 +46,12 @@ public:
     std::optional<std::string> queryText(const std::string& sql, Args args = {});
 
     std::int64_t lastInsertId() const;
+    /// Between a BEGIN and its COMMIT or ROLLBACK, unless a full disk has rolled it back already.
+    bool inTransaction() const;
 
-    /// Adds a column to a table of an older file; `definition` is its name and type, as ALTER TABLE takes them.
-    void addColumnUnlessThere(const std::string& table, const std::string& definition);
+    /// Adds a column to a table of an older file; `definition` is its name and type, as ALTER TABLE takes them. True
+    /// when it was not there.
+    bool addColumnUnlessThere(const std::string& table, const std::string& definition);
 
 private:
     class Statement;

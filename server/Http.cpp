@@ -22,6 +22,10 @@ void requireSize(const std::string& body, std::size_t maxBytes) {
     if (body.size() > maxBytes) throw HttpError(kTooLarge, "too large");
 }
 
+void requireWithin(bool condition, Status status, const std::string& complaint) {
+    if (!condition) throw HttpError(status, complaint);
+}
+
 int toInt(const std::string& text) {
     int number = 0;
     const char* end = text.data() + text.size();

@@ -19,6 +19,7 @@ enum Status : int {
     kForbidden = 403,  ///< Only ever for a bad session token: it makes the game sign out.
     kNotFound = 404,
     kTooLarge = 413,
+    kMisdirected = 421,  ///< A request for another host, as a page on a name that now leads here would send.
     kTooManyRequests = 429,
     kServerError = 500,
 };
@@ -35,6 +36,9 @@ void require(bool condition, const std::string& complaint);
 
 /// Answers 413 when `body` is longer than `maxBytes`; before anything is parsed or stored.
 void requireSize(const std::string& body, std::size_t maxBytes);
+
+/// Answers `status`, 413 past a size and 429 past a count, with `complaint` unless `condition` holds.
+void requireWithin(bool condition, Status status, const std::string& complaint);
 
 /// A whole decimal number; anything else answers 400.
 int toInt(const std::string& text);

@@ -1,9 +1,12 @@
 #include "server/LocalServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/SharedLibrary.h"
 #include "engine/io/CryptoLibrary.h"
 #include "engine/io/Files.h"
@@ -11,6 +14,7 @@
 #include "server/Multipart.h"
 #include "server/Router.h"
 #include "server/listener/HttpListener.h"
+#include "server/routes/AccountBounds.h"
 #include "server/routes/Routes.h"
 
 namespace server {
@@ -19,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kHost = "127.0.0.1";
+/// A client leaves this port out of the host that it names.
+constexpr int kDefaultHttpPort = 80;
 // Below the range that the system lends to outgoing connections, so the port is likely to be free next time too.
 constexpr int kLowestPort = 20000;
 constexpr int kHighestPort = 32000;
@@ -73,6 +79,10 @@ bool LocalServer::openHttpModule() {
 LocalServer::LocalServer(Options options)
     : _options(std::move(options)),
       _http(makeListener([this](Request request) {
+          if (!isOwnHost(request.header("host"))) {
+              engine::log::warn("The local server refused a request for another host");
+              return Response::error(kMisdirected, "this server answers only for its own address");
+          }
           request.form = parseForm(request.header("content-type"), request.body);
           return answer(request);
       })),
@@ -84,6 +94,8 @@ LocalServer::LocalServer(Options options)
     addAllRoutes(*_router, *_backend);
     _backend->db.execScript("COMMIT");
     bind();
+    // Once the tables of a file of before have their new columns and the port is kept, which cannot wait for room.
+    _backend->db.limitSize(accounts::kDatabaseBytes);
     _backend->origin = getOrigin();
 
     _listener = std::thread([this] { _http->listen(); });
@@ -94,6 +106,15 @@ LocalServer::LocalServer(Options options)
 LocalServer::~LocalServer() {
     _http->stop();
     _listener.join();
+}
+
+bool LocalServer::isOwnHost(std::string host) const {
+    // A page of another site whose name has been pointed at this machine sends that name; answering it would let the
+    // page read and store here as if it were the game. The game and the pages that it opens send the address, or the
+    // name of this machine.
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string port = _port == kDefaultHttpPort ? "" : ":" + std::to_string(_port);
+    return host == kHost + port || host == "localhost" + port;
 }
 
 std::string LocalServer::getOrigin() const {

@@ -16,7 +16,8 @@ struct Backend;
 class HttpListener;
 class Router;
 
-/// Stands in for the game's server, on 127.0.0.1 only. It serves from its construction to its destruction.
+/// Stands in for the game's server, on 127.0.0.1 only, and only to requests for that address or "localhost". It serves
+/// from its construction to its destruction.
 class LocalServer {
 public:
     /// Where in the data folder the server keeps its state.
@@ -60,6 +61,8 @@ public:
 
 private:
     void bind();
+    /// Whether a request's "Host" names this server: its address or "localhost", with its port.
+    bool isOwnHost(std::string host) const;
     Response answer(const Request& request);
 
     const Options _options;

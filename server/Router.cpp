@@ -73,6 +73,14 @@ void checkBody(Body expected, const Request& request) {
     require(mediaTypeOf(request) == wanted, std::string("expected a body of ") + wanted);
 }
 
+/// The pattern of a route, such as "/api/generalPuzzle/{}/data", which holds none of the sender's own text. The first
+/// segment is the empty one before the leading slash.
+std::string joinPath(const Segments& segments) {
+    std::string path;
+    for (std::size_t i = 1; i < segments.size(); ++i) path += "/" + segments[i];
+    return path;
+}
+
 }  // namespace
 
 void Router::add(std::string method, const std::string& pattern, Access access, Body body, Handler handler) {
@@ -89,7 +97,11 @@ Response Router::handle(Request request) {
         try {
             return run(route, request);
         } catch (const HttpError& refusal) {
+            if (refusal.status == kTooLarge || refusal.status == kTooManyRequests) logRefusal(route, refusal.what());
             return Response::error(refusal.status, refusal.what());
+        } catch (const DatabaseFull& full) {
+            logRefusal(route, full.what());
+            return Response::error(kTooLarge, "the store is full");
         } catch (const std::exception& failure) {
             log::error("The local server failed: %s", failure.what());
             return Response::error(kServerError, "internal error");
@@ -97,6 +109,11 @@ Response Router::handle(Request request) {
     }
     if (request.method == "GET" && path.starts_with('/')) return serveContent(percentDecode(path.substr(1)));
     return Response::error(kNotFound, "no such path");
+}
+
+void Router::logRefusal(const Route& route, const char* reason) {
+    // One line for each request that a bound turns away, so that a flood shows in the log.
+    log::warn("The local server refused %s %s: %s", route.method.c_str(), joinPath(route.segments).c_str(), reason);
 }
 
 Response Router::run(const Route& route, Request& request) {
@@ -114,7 +131,7 @@ Response Router::run(const Route& route, Request& request) {
         _backend.db.execScript("COMMIT");
         return response;
     } catch (...) {
-        _backend.db.execScript("ROLLBACK");
+        if (_backend.db.inTransaction()) _backend.db.execScript("ROLLBACK");
         throw;
     }
 }

@@ -66,6 +66,7 @@ private:
 
     void add(std::string method, const std::string& pattern, Access access, Body body, Handler handler);
     Response run(const Route& route, Request& request);
+    static void logRefusal(const Route& route, const char* reason);
     Response serveContent(const std::string& name) const;
 
     Backend& _backend;

@@ -1,9 +1,11 @@
 #include "engine/io/Json.h"
 #include "server/Backend.h"
 #include "server/Router.h"
+#include "server/routes/AccountBounds.h"
 #include "server/routes/Routes.h"
 
 using namespace engine;
+using namespace server::accounts;
 
 namespace server {
 namespace {
@@ -39,12 +41,36 @@ std::string clientVersion(const Request& request) {
     return client.substr(slash + 1, client.find('/', slash + 1) - slash - 1);
 }
 
+/// Answers 429 when the account may make no more identities, unless it binds one that is known.
+void requireRoomForIdentity(const Identities& identities, const Request& request, const std::string& service,
+                            const std::string& subject) {
+    if (identities.isKnown(service, subject)) return;
+    requireWithin(identities.countMadeBy(request.accountId) < kIdentitiesPerAccount, kTooManyRequests,
+                  "this account has signed in as enough players");
+    requireWithin(identities.count() < kIdentitiesInAll, kTooManyRequests, "too many players have signed in");
+}
+
+void storeSave(Backend& backend, std::int64_t identity, const std::string& snapshot) {
+    requireWithin(snapshot.size() <= kMaxSaveBytes, kTooLarge, "the save is too large");
+    // The save that this one replaces makes room for it.
+    const std::int64_t others =
+        *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM saves WHERE identity <> ?", {identity});
+    requireWithin(others + std::ssize(snapshot) <= kSaveBytesInAll, kTooLarge, "the cloud saves are full");
+    backend.db.exec("INSERT OR REPLACE INTO saves (identity, snapshot, bytes) VALUES (?, ?, ?)",
+                    {identity, snapshot, std::ssize(snapshot)});
+}
+
 }  // namespace
 
 void addCloudSaveRoutes(Router& router, Backend& backend) {
     backend.db.execScript(R"(CREATE TABLE IF NOT EXISTS saves (
         identity INTEGER PRIMARY KEY REFERENCES identities ON DELETE CASCADE,
         snapshot TEXT NOT NULL))");
+    // The size of each save, so that the total comes from the index alone.
+    if (backend.db.addColumnUnlessThere("saves", "bytes INTEGER")) {
+        backend.db.execScript("UPDATE saves SET bytes = LENGTH(CAST(snapshot AS BLOB))");
+    }
+    backend.db.execScript("CREATE INDEX IF NOT EXISTS saves_by_bytes ON saves (bytes)");
 
     for (const SignInService& service : kServices) {
         router.post(std::string("user/bind") + service.name, Access::kAccount, [&](const Request& request) {
@@ -56,7 +82,9 @@ void addCloudSaveRoutes(Router& router, Backend& backend) {
                 require(!isNameAlone(credential), key + " stands for a name alone");
                 subject.push_back(body[key]);
             }
-            backend.identities.bind(request.accountId, service.name, dumpJson(subject));
+            const std::string name = dumpJson(subject);
+            requireRoomForIdentity(backend.identities, request, service.name, name);
+            backend.identities.bind(request.accountId, service.name, name);
             return Response();
         });
     }
@@ -70,10 +98,11 @@ void addCloudSaveRoutes(Router& router, Backend& backend) {
     router.post("accountData/v2", Access::kAccount, [&](const Request& request) {
         const auto identity = backend.identities.of(request.accountId);
         require(identity.has_value(), "a guest has no cloud save");
+        requireSize(request.body, kMaxSaveBytes);
         Json snapshot = request.json();
         require(!snapshot.empty(), "nothing to store");
         snapshot["client_version"] = clientVersion(request);
-        backend.db.exec("INSERT OR REPLACE INTO saves VALUES (?, ?)", {*identity, dumpJson(snapshot)});
+        storeSave(backend, *identity, dumpJson(snapshot));
         return Response();
     });
 }

@@ -1,9 +1,11 @@
 #include "engine/io/Json.h"
 #include "server/Backend.h"
 #include "server/Router.h"
+#include "server/routes/AccountBounds.h"
 #include "server/routes/Routes.h"
 
 using namespace engine;
+using namespace server::accounts;
 
 namespace server {
 namespace {
@@ -24,6 +26,16 @@ void addQuantileRoutes(Router& router, Backend& backend) {
         const auto score = tryGet<int>(body, "score");
         const std::string type = opt(body, "type", "");
         require(score && !type.empty(), "expected score and type");
+        requireWithin(type.size() <= kMaxScoreTypeBytes, kTooLarge, "the type is too long");
+        const bool isNew =
+            !backend.db.queryInt("SELECT 1 FROM scores WHERE account = ? AND type = ?", {request.accountId, type});
+        if (isNew) {
+            requireWithin(*backend.db.queryInt("SELECT COUNT(*) FROM scores WHERE account = ?", {request.accountId}) <
+                              kScoreTypesPerAccount,
+                          kTooManyRequests, "this account has scores of enough types");
+            requireWithin(*backend.db.queryInt("SELECT COUNT(*) FROM scores") < kScoresInAll, kTooManyRequests,
+                          "the scores are full");
+        }
         backend.db.exec("INSERT OR REPLACE INTO scores VALUES (?, ?, ?)", {request.accountId, type, *score});
         return Response();
     });

@@ -40,6 +40,11 @@ void addUserRoutes(Router& router, Backend& backend) {
         kind TEXT NOT NULL,
         details TEXT NOT NULL,
         PRIMARY KEY (account, kind)))");
+    // The size of each, so that the total comes from the index alone.
+    if (backend.db.addColumnUnlessThere("user_details", "bytes INTEGER")) {
+        backend.db.execScript("UPDATE user_details SET bytes = LENGTH(CAST(details AS BLOB))");
+    }
+    backend.db.execScript("CREATE INDEX IF NOT EXISTS user_details_by_bytes ON user_details (bytes)");
 
     // Handlers run one at a time, so the rate needs no lock.
     auto rate = std::make_shared<RegistrationRate>();
@@ -68,8 +73,16 @@ void addUserRoutes(Router& router, Backend& backend) {
             requireSize(request.body, kMaxDetailsBytes);
             const Json details = request.json();
             require(!details.empty(), "nothing to store");
-            backend.db.exec("INSERT OR REPLACE INTO user_details VALUES (?, ?, ?)",
-                            {request.accountId, kind, dumpJson(details)});
+            const std::string text = dumpJson(details);
+            // What this replaces makes room for it.
+            const std::int64_t all = *backend.db.queryInt("SELECT IFNULL(SUM(bytes), 0) FROM user_details");
+            const std::int64_t replaced = backend.db
+                                              .queryInt("SELECT bytes FROM user_details WHERE account = ? AND kind = ?",
+                                                        {request.accountId, kind})
+                                              .value_or(0);
+            requireWithin(all - replaced + std::ssize(text) <= kDetailsBytesInAll, kTooLarge, "the details are full");
+            backend.db.exec("INSERT OR REPLACE INTO user_details (account, kind, details, bytes) VALUES (?, ?, ?, ?)",
+                            {request.accountId, kind, text, std::ssize(text)});
             return Response();
         });
     }

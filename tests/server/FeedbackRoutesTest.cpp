@@ -26,8 +26,6 @@ protected:
         return Json{{"time", 5}, {"signature", md5Hex("5sign")}, {"uid", uid}, {"content", text}}.dump();
     }
 
-    std::size_t countRows(const std::string& table) { return server.query("SELECT * FROM " + table).size(); }
-
     HttpResponse preUpload(const std::string& uploadToken, const std::string& content) {
         return post("v1/preUpload", Json{{"token", uploadToken}, {"md5", md5Hex(content)}}.dump());
     }
@@ -142,13 +140,7 @@ TEST_F(FeedbackRoutes, BoundThePicturesOfEachSenderInCountAndInBytes) {
 }
 
 TEST_F(FeedbackRoutes, BoundWhatAllSendersStoreTogether) {
-    // Rows of many senders, each within its own bounds: `count` rows, made by SQL from the number `i`.
-    const auto fill = [&](const std::string& table, std::int64_t count, const std::string& columns,
-                          const std::string& values) {
-        server.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                     std::to_string(count) + ") INSERT INTO " + table + " (" + columns + ") SELECT " + values +
-                     " FROM n");
-    };
+    // Rows of many senders, each within its own bounds.
     const auto rate = [&] { return post("feedback", R"({"star": 4, "content": "ok"})").status; };
     fill("ratings", kRatingsInAll - 1, "account, stars, comment, time", "NULL, 3, '', 0");
     EXPECT_EQ(rate(), 200);

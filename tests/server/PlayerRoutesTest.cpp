@@ -1,8 +1,10 @@
 #include "engine/io/Digest.h"
 #include "server/Backend.h"
+#include "server/routes/AccountBounds.h"
 #include "tests/server/ServerFixture.h"
 
 using engine::Json;
+using namespace server::accounts;
 
 namespace {
 
@@ -71,6 +73,57 @@ TEST_F(PlayerRoutes, RefusesWhatItCannotStoreWithoutSigningAnyoneOut) {
 
     token.clear();
     EXPECT_EQ(post("user/bindFacebook", kAda.dump()).status, 401);
+}
+
+TEST_F(PlayerRoutes, AnAccountSignsInAsABoundedNumberOfPlayers) {
+    const auto bind = [&](const std::string& name) {
+        return post("user/bindGoogle", Json{{"idToken", name}}.dump()).status;
+    };
+    for (int player = 0; player < kIdentitiesPerAccount; ++player)
+        ASSERT_EQ(bind("player " + std::to_string(player)), 200);
+    EXPECT_EQ(bind("one too many"), 429);
+    EXPECT_EQ(bind("player 0"), 200) << "a player that is known already";
+    EXPECT_EQ(countRows("identities"), static_cast<std::size_t>(kIdentitiesPerAccount));
+    // Another device binds to a known player freely, and has players of its own to make.
+    token = server.registerAccount();
+    EXPECT_EQ(bind("player 1"), 200);
+    EXPECT_EQ(bind("another"), 200);
+
+    // Of all accounts together: room for one more.
+    fill("identities", kIdentitiesInAll - static_cast<std::int64_t>(countRows("identities")) - 1, "digest",
+         "'earlier ' || i");
+    token = server.registerAccount();
+    EXPECT_EQ(bind("the last"), 200);
+    token = server.registerAccount();
+    EXPECT_EQ(bind("past the last"), 429);
+    EXPECT_EQ(bind("the last"), 200);
+    EXPECT_EQ(countRows("identities"), static_cast<std::size_t>(kIdentitiesInAll));
+}
+
+TEST_F(PlayerRoutes, CloudSavesAreBoundedInSizeAndInAll) {
+    signIn("Google", {{"idToken", "ada"}});
+    // A body whose save, as stored, takes exactly `bytes`.
+    const std::string shell = R"({"client_version":"","pad":""})";
+    const auto save = [&](std::int64_t bytes) {
+        return post("accountData/v2", Json{{"pad", std::string(bytes - std::ssize(shell), 'x')}}.dump()).status;
+    };
+    const auto stored = [&] { return server.query("SELECT bytes FROM saves")[0]["bytes"].get<std::int64_t>(); };
+    EXPECT_EQ(save(kMaxSaveBytes + 1), 413);
+    EXPECT_TRUE(server.query("SELECT * FROM saves").empty());
+    EXPECT_EQ(save(kMaxSaveBytes), 200);
+    EXPECT_EQ(stored(), static_cast<std::int64_t>(kMaxSaveBytes));
+    EXPECT_EQ(post("accountData/v2", R"({"pad": ""})" + std::string(kMaxSaveBytes, ' ')).status, 413);
+
+    // The saves of other players, which leave room for this one's at 1,000 bytes: the save that it replaces counts
+    // for nothing.
+    server.query("INSERT INTO identities (id, digest) VALUES (-1, 'earlier')");
+    server.query("INSERT INTO saves (identity, snapshot, bytes) VALUES (-1, '{}', " +
+                 std::to_string(kSaveBytesInAll - 1000) + ")");
+    EXPECT_EQ(save(999), 200);
+    EXPECT_EQ(save(1000), 200);
+    EXPECT_EQ(save(1001), 413);
+    EXPECT_EQ(stored(), 1000);
+    EXPECT_EQ(payload()["pad"].get<std::string>().size(), 1000 - shell.size());
 }
 
 TEST_F(PlayerRoutes, ACodePaysEachPlayerOnceUntilItExpires) {

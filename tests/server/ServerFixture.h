@@ -34,6 +34,16 @@ protected:
         return send(Method::kPost, path, body, {kJson});
     }
 
+    /// Rows made without a request, as if many senders had stored them long ago: `count` rows of `values`, which SQL
+    /// makes from the number `i`.
+    void fill(const std::string& table, std::int64_t count, const std::string& columns, const std::string& values) {
+        server.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(count) + ") INSERT INTO " + table + " (" + columns + ") SELECT " + values +
+                     " FROM n");
+    }
+
+    std::size_t countRows(const std::string& table) { return server.query("SELECT * FROM " + table).size(); }
+
     /// The body of an answer that is expected to be 200.
     static engine::Json jsonOf(const engine::HttpResponse& response) {
         EXPECT_EQ(response.status, 200) << response.body;

@@ -19,13 +19,11 @@ protected:
         return status;
     }
 
-    std::size_t countAccounts() { return server.query("SELECT id FROM accounts").size(); }
+    std::size_t countAccounts() { return countRows("accounts"); }
 
     /// Accounts made without a request, as if they had registered long ago.
     void addAccounts(std::int64_t count) {
-        server.query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                     std::to_string(count) +
-                     ") INSERT INTO accounts (token_digest, device, created_at) SELECT 'earlier' || i, '{}', 0 FROM n");
+        fill("accounts", count, "token_digest, device, created_at", "'earlier' || i, '{}', 0");
     }
 
     /// A JSON object of exactly `bytes` bytes.
@@ -106,6 +104,18 @@ TEST_F(UserRoutes, DetailsOfAnAccountAreBounded) {
         EXPECT_EQ(post(kind, deviceOf(kMaxDetailsBytes)).status, 200) << kind;
     }
     EXPECT_EQ(server.query("SELECT * FROM user_details").size(), 2u);
+
+    // Of all accounts together: the details of others leave room for 100 bytes, and what an account replaces makes
+    // room for what replaces it. They are stored without the blank after the colon, a byte shorter than sent.
+    server.query("DELETE FROM user_details");
+    server.registerAccount();
+    server.query("INSERT INTO user_details SELECT MAX(id), 'extInfo', '{}', " +
+                 std::to_string(kDetailsBytesInAll - 100) + " FROM accounts");
+    EXPECT_EQ(post("user/extInfo", deviceOf(102)).status, 413);
+    EXPECT_EQ(post("user/extInfo", deviceOf(101)).status, 200);
+    EXPECT_EQ(post("user/extInfo", deviceOf(100)).status, 200);
+    EXPECT_EQ(post("user/installRef", deviceOf(14)).status, 413);
+    EXPECT_EQ(server.query("SELECT SUM(bytes) AS bytes FROM user_details")[0]["bytes"], kDetailsBytesInAll - 1);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ TEST(Driver, RefusesALevelFileOutOfBoundsAndSaysWhy) {
         {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"p", std::vector<Json>(101, pin)}}), "101 pins, more than 100"},
         // Balls that may be drawn big count ten each, as the level splits them.
         {dumpJson(balls(mostBig + 1, 39.9, 40.1)), format("%d balls once split, more than", (mostBig + 1) * 10)},
+        // The tallest level takes input once its opening pan has shown all of it.
+        {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"sz", {750, level_bounds::kMaxHeight}}}), ""},
+        {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"sz", {750, level_bounds::kMaxHeight + 1}}}), "a size of 750 x 12001"},
         // The heaviest knot and room that a level can have, and one step past them.
         {dumpJson(test::heavy::mapOf(*test::heavy::knot())), ""},
         {dumpJson(test::heavy::mapOf(*test::heavy::knot(1))), "pairs of balls born within reach, more than"},

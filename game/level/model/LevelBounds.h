@@ -23,7 +23,9 @@ constexpr int kMaxSpikes = 100;       // [10]
 constexpr int kMaxWalls = 40;         // [4]
 constexpr int kMaxWallPoints = 2000;  // [204], of all walls together
 constexpr float kMaxWidth = 7500;     // [750], in design pixels
-constexpr float kMaxHeight = 20000;   // [2144]
+/// [2144] A long level opens with a pan from its foot to its top at 500 a second, behind a shield: at 20,000 the player
+/// waited 38 s for it to take input, and at 12,000 waits 22.
+constexpr float kMaxHeight = 12000;
 /// [8] A ball without a size has no mass, which the physics cannot take; and a heap of specks in the truck, where a
 /// ball is given a radius of 3 or more, costs the physics many times what a heap of balls does.
 constexpr float kMinBallRadius = 5;

@@ -101,6 +101,10 @@ void Label::setEllipsisWidth(float width) {
     change(_ellipsisWidth, width);
 }
 
+void Label::setMaxLines(int lines) {
+    change(_maxLines, lines);
+}
+
 void Label::setAlignment(TextHAlignment horizontal, TextVAlignment vertical) {
     change(_hAlignment, horizontal);
     change(_vAlignment, vertical);
@@ -181,6 +185,7 @@ Size Label::layOutCut(float scale, const std::function<bool(Size)>& fits) {
 void Label::updateLayout() {
     const auto fits = [this](Size size) {
         if (_ellipsisWidth > 0 && size.width > _ellipsisWidth) return false;
+        if (_maxLines > 0 && std::ssize(_block->getLayout().lines) > _maxLines) return false;
         return _overflow != Overflow::kShrink ||
                ((_dimensions.width <= 0 || size.width <= _dimensions.width) &&
                 (_dimensions.height <= 0 || size.height <= _dimensions.height) && !_block->getLayout().cutsWord);

@@ -76,6 +76,9 @@ public:
     /// label need not shrink out of sight. 0, the default, never cuts. `getString` keeps the whole text.
     void setEllipsisWidth(float width);
     float getEllipsisWidth() const { return _ellipsisWidth; }
+    /// A text of more lines than this is cut and ends in an ellipsis, as one too wide is. 0, the default, never cuts.
+    void setMaxLines(int lines);
+    int getMaxLines() const { return _maxLines; }
 
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical);
     void setHorizontalAlignment(TextHAlignment alignment) { setAlignment(alignment, _vAlignment); }
@@ -136,6 +139,7 @@ private:
     bool _wrap = true;
     Overflow _overflow = Overflow::kNone;
     float _ellipsisWidth = 0;
+    int _maxLines = 0;
     TextHAlignment _hAlignment = TextHAlignment::kLeft;
     TextVAlignment _vAlignment = TextVAlignment::kTop;
 

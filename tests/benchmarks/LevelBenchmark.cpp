@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <numeric>
 
 #include "Velko/Classes/text/Strings.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/TaskQueue.h"
 #include "engine/physics/Chipmunk.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +18,7 @@
 #include "game/level/objects/Ball.h"
 #include "game/level/scene/Level.h"
 #include "host/java/DesktopJava.h"
+#include "tests/support/HeavyLevels.h"
 #include "tests/support/LevelSketch.h"
 
 using namespace engine;
@@ -196,5 +200,86 @@ void LevelBuild(benchmark::State& state) {
     Director::get().end();
 }
 BENCHMARK(LevelBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The game's work in each frame of a level at rest, from its first, in this thread's processor time: in a level that
+/// is heavy for the physics, nearly all of it is the physics' step.
+struct LevelFrames {
+    std::vector<double> times;
+    bool playing = false;  ///< At the end, with every ball still in the level.
+};
+
+LevelFrames framesOf(Puzzle* puzzle, int frames) {
+    Director& director = Director::get();
+    const RefPtr<GameScene> scene = create<GameScene>(puzzle);
+    director.replaceScene(scene);
+    LevelFrames level;
+    for (int frame = 0; frame < frames; ++frame) {
+        level.times.push_back(millisecondsOf([&] { director.tick(kFrameSeconds); }));
+    }
+    level.playing = scene->getLevel().isPlaying();
+    director.replaceScene(makeRef<Scene>());
+    director.tick(kFrameSeconds);
+    return level;
+}
+
+/// The heaviest tenth of a second: a single frame's figure is at the mercy of one page fault.
+double heaviestSpell(const std::vector<double>& times) {
+    constexpr size_t kSpell = 6;
+    double heaviest = 0;
+    for (size_t start = 0; start + kSpell <= times.size(); ++start) {
+        heaviest = std::max(heaviest, std::accumulate(times.begin() + start, times.begin() + start + kSpell, 0.0));
+    }
+    return heaviest / kSpell;
+}
+
+void report(benchmark::State& state, const std::vector<double>& times) {
+    state.counters = {{"spellMs", heaviestSpell(times)},
+                      {"frameMs", *std::ranges::max_element(times)},
+                      {"meanMs", std::accumulate(times.begin(), times.end(), 0.0) / times.size()}};
+}
+
+/// Every built-in level for its first seconds, while its balls are born and fall onto its pins: the heaviest tenth of
+/// a second of them all, beside which `HeavyLevel` is measured.
+void HeaviestBuiltInLevel(benchmark::State& state) {
+    launch();
+    constexpr int kFrames = 120;
+    std::vector<double> heaviest;
+    std::string which;
+    for (auto _ : state) {
+        for (const char* package : {"classic", "boss", "stage", "challenge"}) {
+            const std::string folder = format("%s/%s/", LEVEL_SOURCES, package);
+            for (const std::string& name : files::list(folder)) {
+                const Json map = Json::parse(files::readText(folder + name));
+                const RefPtr<Puzzle> level = loadPuzzleFromJson(map, PuzzleType::kNormal, 5, 0);
+                std::vector<double> times = framesOf(level.get(), kFrames).times;
+                if (heaviestSpell(times) > heaviestSpell(heaviest)) {
+                    heaviest = std::move(times);
+                    which = std::string(package) + "/" + name;
+                }
+            }
+        }
+    }
+    report(state, heaviest);
+    state.SetLabel(which);
+    Director::get().end();
+}
+BENCHMARK(HeaviestBuiltInLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The levels at the bounds that cost the physics the most, for five seconds from their first frame.
+void HeavyLevel(benchmark::State& state) {
+    launch();
+    constexpr int kFrames = 300;
+    const test::heavy::HeavyLevel heavy = test::heavy::atTheBounds().at(static_cast<size_t>(state.range(0)));
+    if (const std::string breach = level_bounds::findBreach(*heavy.level); !breach.empty()) {
+        return state.SkipWithError((heavy.name + " breaks a bound: " + breach).c_str());
+    }
+    LevelFrames frames;
+    for (auto _ : state) frames = framesOf(heavy.level.get(), kFrames);
+    report(state, frames.times);
+    if (!frames.playing) return state.SkipWithError((heavy.name + " was over before its end").c_str());
+    state.SetLabel(heavy.name);
+    Director::get().end();
+}
+BENCHMARK(HeavyLevel)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

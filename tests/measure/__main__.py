@@ -17,11 +17,18 @@ LATE_LEVEL = 57
 WORST_GAP = 50
 # Of a window stretched from a small size beside one launched at the larger size, over the same screen.
 SHARP_STRETCH = 0.98
+# The most that the physics of any level within the bounds may take in its heaviest tenth of a second, in milliseconds
+# of processor time a step: what is left of a frame of 16.7 ms is the rest of the frame's work.
+HEAVIEST_STEP = 12
+
+
+def benchmarks(build, pattern):
+    words = [build / "bin/trundle-bench", f"--benchmark_filter={pattern}", "--benchmark_format=json"]
+    return json.loads(subprocess.run(words, stdout=subprocess.PIPE, check=True).stdout)["benchmarks"]
 
 
 def benchmark(build, name):
-    words = [build / "bin/trundle-bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
-    return json.loads(subprocess.run(words, stdout=subprocess.PIPE, check=True).stdout)["benchmarks"][0]
+    return benchmarks(build, f"^{name}/")[0]
 
 
 # Each of these yields rows of (what, figure, whether it is within its limit or None where it has none).
@@ -39,6 +46,17 @@ def frame(build):
             yield ratio(what, many[ours], many[prefix(world) + "Ms"], 2)
     yield ("draw calls with 20 and 200 balls (equal, under 40)", f"{few['drawCalls']:.0f} and {many['drawCalls']:.0f}",
            few["drawCalls"] == many["drawCalls"] < 40)
+
+
+def heavy(build):
+    for level in benchmarks(build, "^(HeaviestBuiltInLevel|HeavyLevel)/"):
+        if level.get("error_occurred"):
+            yield f"{level['name']}: {level['error_message']}", "", False
+            continue
+        built_in = level["name"].startswith("HeaviestBuiltInLevel")
+        what = f"the heaviest built-in level, {level['label']}" if built_in else f"at the bounds: {level['label']}"
+        figure = f"{level['spellMs']:.1f} ms a step, {level['meanMs']:.1f} on average, {level['frameMs']:.1f} at most"
+        yield f"{what} (at most {HEAVIEST_STEP} ms)", figure, level["spellMs"] <= HEAVIEST_STEP
 
 
 def window(build):
@@ -108,7 +126,7 @@ def long_play(build):
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "window": window, "slowdisk": slow_disk, "moments": moments_, "long": long_play}
+GROUPS = {"frame": frame, "heavy": heavy, "window": window, "slowdisk": slow_disk, "moments": moments_, "long": long_play}
 
 
 def main():

@@ -13,6 +13,7 @@
 #include "game/level/model/LevelBounds.h"
 #include "game/level/model/Puzzle.h"
 #include "tests/support/Drive.h"
+#include "tests/support/HeavyLevels.h"
 
 using namespace engine;
 using test::Drive;
@@ -46,7 +47,14 @@ TEST(Driver, RefusesALevelFileOutOfBoundsAndSaysWhy) {
         {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"p", std::vector<Json>(101, pin)}}), "101 pins, more than 100"},
         // Balls that may be drawn big count ten each, as the level splits them.
         {dumpJson(balls(mostBig + 1, 39.9, 40.1)), format("%d balls once split, more than", (mostBig + 1) * 10)},
-        {dumpJson(balls(mostBig, 39.9, 40.1)), ""},
+        // The tallest level takes input once its opening pan has shown all of it.
+        {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"sz", {750, level_bounds::kMaxHeight}}}), ""},
+        {dumpJson({{"b", balls(1, 9, 12)["b"]}, {"sz", {750, level_bounds::kMaxHeight + 1}}}), "a size of 750 x 12001"},
+        // The heaviest knot and room that a level can have, and one step past them.
+        {dumpJson(test::heavy::mapOf(*test::heavy::knot())), ""},
+        {dumpJson(test::heavy::mapOf(*test::heavy::knot(1))), "pairs of balls born within reach, more than"},
+        {dumpJson(test::heavy::mapOf(*test::heavy::heap())), ""},
+        {dumpJson(test::heavy::mapOf(*test::heavy::heap(1.001f))), "square pixels, more than"},
         {dumpJson(balls(1, level_bounds::kMinBallRadius - 0.01, 12)), "a ball radius outside"},
         {dumpJson(balls(1, level_bounds::kMinBallRadius, 12)), ""},
         // Text has no infinities, and a number too large for a float reads as one.

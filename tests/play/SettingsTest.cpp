@@ -296,4 +296,46 @@ TEST_F(SettingsInPlay, AnUpdateTitleOfAnyLengthShrinksThenEndsInAnEllipsis) {
     }
 }
 
+TEST_F(SettingsInPlay, AnUpdateMessageOfManyLinesIsCutToAFewAndItsButtonsAreNeverBlank) {
+    std::string lines;
+    for (int line = 0; line < 300; ++line) lines += "line " + std::to_string(line) + "\n";
+    const std::string breaks(300, '\n');
+    struct Case {
+        std::string title, message, button;
+        std::string titleShown, buttonShown;
+    };
+    const Case cases[] = {
+        {breaks + "X", breaks + "Y", "\n\n\nX", "X", "X"},
+        {lines, lines, "\nGet\r\n\tit\n", lines.substr(0, lines.size() - 1), "Get it"},
+        {"Update", "Now", breaks, "Update", "\u2026"},
+    };
+    for (const auto& [title, message, button, titleShown, buttonShown] : cases) {
+        SCOPED_TRACE(titleShown.substr(0, 20));
+        const Json buttons = Json::array(
+            {Json{{"title", button}, {"action", "update"}}, Json{{"title", "Later"}, {"action", "cancel"}}});
+        server.writeOverride("update.json",
+                             {{"en", {{"id", 4}, {"title", title}, {"msg", message}, {"buttons", buttons}}}});
+        Drive game(phone());
+        game.until("UpdateDialog");
+        game.run("wait 1");
+        const Json tree = game.run("tree");
+        const Box screen(tree["nodes"][0]);
+        std::map<std::string, Json> nodes;
+        for (const Json& node : tree["nodes"]) {
+            const std::string name = opt(node, "name", "");
+            if (node["class"] == "Label") nodes.emplace(name.empty() ? opt(node, "text", "") : name, node);
+        }
+        const Box shownTitle(nodes.at("label_title"));
+        EXPECT_EQ(nodes.at("label_title")["text"], titleShown);
+        EXPECT_GE(shownTitle.y, 0);
+        EXPECT_LE(shownTitle.y + shownTitle.height, screen.height);
+        EXPECT_EQ(nodes.at("label_title")["lines"], 1);
+        EXPECT_LE(nodes.at("label_msg")["lines"], 40);
+        ASSERT_TRUE(nodes.contains(buttonShown)) << "the button's label";
+        EXPECT_EQ(nodes.at(buttonShown)["lineTexts"], Json::array({buttonShown}));
+        press(game, {"Later"});
+        EXPECT_THAT(game.state()["dialogs"], IsEmpty());
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Velko/Classes/services/BaseUpdateDialog.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Velko/Classes/util/Screen.h"
 #include "Velko/Classes/widgets/FlatButton.h"
@@ -12,10 +13,46 @@
 using namespace engine;
 
 namespace orrin {
+namespace {
+
+// The texts come from the server, and may be anything: a title of hundreds of line breaks would stand far off the
+// screen. Each is cut to a few lines, and ends in an ellipsis. The dialogs have room for a title of one line.
+constexpr int kMostTitleLines = 1;
+constexpr int kMostMessageLines = 40;
+constexpr const char* kBlanks = " \t\r\n\v\f";
+/// What a button shows whose text has nothing to see: the mark of a text that is cut.
+constexpr const char* kBlankButton = "\u2026";
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// A button has one line: each run of blanks and line breaks is one space.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const char letter : trimmed(text)) {
+        const bool blank = std::strchr(kBlanks, letter) != nullptr;
+        if (!blank) {
+            line += letter;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    return line.empty() ? kBlankButton : line;
+}
+
+void setText(Label* label, const std::string& text, int mostLines) {
+    if (!label) return;
+    label->setMaxLines(mostLines);
+    label->setString(trimmed(text));
+}
+
+}  // namespace
 
 void BaseUpdateDialog::bindMessage(const Json& message) {
-    if (Label* title = getTitleLabel()) title->setString(opt(message, "title", ""));
-    if (Label* text = getMessageLabel()) text->setString(opt(message, "msg", ""));
+    setText(getTitleLabel(), opt(message, "title", ""), kMostTitleLines);
+    setText(getMessageLabel(), opt(message, "msg", ""), kMostMessageLines);
 
     const int id = opt(message, "id", kNoMessageId);
     const Json& entries = optArray(message, "buttons");
@@ -24,7 +61,8 @@ void BaseUpdateDialog::bindMessage(const Json& message) {
         FlatButton* button = getButton(index);
         if (!button) continue;
         const Json& entry = entries[index];
-        button->setText(opt(entry, "title", ""));
+        button->setText(oneLine(opt(entry, "title", "")));
+        button->getLabel()->setMaxLines(1);
         button->setCallBack(
             [this, id, action = opt(entry, "action", ""), url = opt(entry, "url", "")] { perform(action, url, id); });
     }

@@ -97,17 +97,88 @@ std::string findPlaceBreach(const Puzzle& level) {
     return inside ? "" : "a place outside the level";
 }
 
+/// A group's balls as the physics may come to hold them: once every ball that may be drawn big has split, each as
+/// large as any of them can be, in the square around the group's place in which they are born.
+struct Crowd {
+    Vec2 place;
+    float reach;  ///< From the place to the farthest edge of a ball, in x and in y.
+    int64_t balls;
+    /// Of the squares around the balls, in square design pixels: the room that they take in a heap.
+    double area;
+
+    explicit Crowd(const Puzzle& level, const BallData& group) : place(group.position) {
+        const float largest = std::max(group.minRadius, group.maxRadius);
+        const bool maySplit = isBigBallRadius(largest);
+        const float piece = std::max(level.splitRadiusMin, level.splitRadiusMax);
+        balls = int64_t{group.count} * (maySplit ? kBallsPerBigBall : 1);
+        const float spread = (group.count > 1 ? kBallSpread : 0) + (maySplit ? kBallSpread : 0);
+        reach = spread + (maySplit ? std::max(largest, piece) : largest);
+        const auto square = [](double radius) { return 4 * radius * radius; };
+        // Before the split, or after it, whichever takes more room.
+        area = group.count * (maySplit ? std::max(square(largest), kBallsPerBigBall * square(piece)) : square(largest));
+    }
+
+    bool mayTouch(const Crowd& other) const {
+        const float reaches = reach + other.reach;
+        return std::abs(place.x - other.place.x) <= reaches && std::abs(place.y - other.place.y) <= reaches;
+    }
+};
+
+std::vector<Crowd> crowdsOf(const Puzzle& level) {
+    std::vector<Crowd> crowds;
+    for (const BallData& group : level.balls) {
+        if (group.count > 0) crowds.emplace_back(level, group);
+    }
+    return crowds;
+}
+
+/// Balls born on top of each other cost the physics a contact for each pair until they have pushed apart, so a knot
+/// of n balls costs as n² do; the ball count bounds what they cost once they are spread.
+std::string findKnotBreach(const Puzzle& level) {
+    const std::vector<Crowd> crowds = crowdsOf(level);
+    int64_t pairs = 0;
+    for (size_t i = 0; i < crowds.size(); ++i) {
+        pairs += crowds[i].balls * (crowds[i].balls - 1) / 2;
+        for (size_t j = i + 1; j < crowds.size(); ++j) {
+            if (crowds[i].mayTouch(crowds[j])) pairs += crowds[i].balls * crowds[j].balls;
+        }
+    }
+    if (pairs <= kMaxBallPairsBornNear) return "";
+    return format("%lld pairs of balls born within reach, more than %lld", static_cast<long long>(pairs),
+                  static_cast<long long>(kMaxBallPairsBornNear));
+}
+
+/// Balls that need more room than they are given stay pressed into each other, each against many.
+std::string findRoomBreach(const Puzzle& level) {
+    double area = 0;
+    for (const Crowd& crowd : crowdsOf(level)) area += crowd.area;
+    if (area <= kMaxBallArea) return "";
+    return format("balls of %.0f square pixels, more than %.0f", area, kMaxBallArea);
+}
+
 std::string findNumberBreach(const Puzzle& level) {
     return level.numbersFinite ? "" : "a number that is not finite";
 }
 
 }  // namespace
 
-std::string findBreach(const Puzzle& level) {
+std::string findShapeBreach(const Puzzle& level) {
     for (const auto find : {findNumberBreach, findCountBreach, findRadiusBreach, findPlaceBreach}) {
         if (std::string breach = find(level); !breach.empty()) return breach;
     }
     return "";
+}
+
+std::string findCostBreach(const Puzzle& level) {
+    for (const auto find : {findKnotBreach, findRoomBreach}) {
+        if (std::string breach = find(level); !breach.empty()) return breach;
+    }
+    return "";
+}
+
+std::string findBreach(const Puzzle& level) {
+    std::string breach = findShapeBreach(level);
+    return breach.empty() ? findCostBreach(level) : breach;
 }
 
 }  // namespace level_bounds

@@ -14,6 +14,9 @@ enum class PuzzleType { kNormal, kBonus, kStage, kChallenge };
 /// A ball of this radius or more is a big one, which a spike splits into `kBallsPerBigBall`.
 constexpr float kBigBallRadius = 40;
 constexpr int kBallsPerBigBall = 10;
+/// A group's balls are born in a knot this far at most from its place, in x and in y, and so are the pieces of a big
+/// ball around it as it splits.
+constexpr float kBallSpread = 20;
 
 /// The one rule by which a ball is made big: the level scene asks it of each radius that it draws, and the bounds of a
 /// level ask it of the largest radius that a group can draw.

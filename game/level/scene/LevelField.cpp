@@ -32,9 +32,8 @@ float between(float least, float most) {
 
 /// Balls are born in a tight knot, and push each other out into a heap.
 Vec2 scattered(Vec2 centre) {
-    constexpr float kSpread = 20;
-    const float dx = random::real(-kSpread, kSpread);
-    const float dy = random::real(-kSpread, kSpread);
+    const float dx = random::real(-kBallSpread, kBallSpread);
+    const float dy = random::real(-kBallSpread, kBallSpread);
     return centre + Vec2(dx, dy);
 }
 

@@ -123,6 +123,32 @@ TEST(Label, ATextTooLongForItsRoomEndsInAnEllipsis) {
     EXPECT_LE(end.size.height, 40);
 }
 
+TEST(Label, ATextOfTooManyLinesEndsInAnEllipsisOnItsLastLine) {
+    const Size oneLine = systemLabel("Pull")->getContentSize();
+    for (const std::string& text : {std::string(300, '\n') + "X", std::string("one\ntwo\nthree\nfour")}) {
+        Label* label = systemLabel(text);
+        label->setMaxLines(2);
+        EXPECT_LE(label->getLineCount(), 2) << text.size();
+        EXPECT_LT(label->getContentSize().height, 3 * oneLine.height) << text.size();
+        EXPECT_EQ(label->getString(), text);
+        label->setMaxLines(0);
+        EXPECT_GT(label->getLineCount(), 3);
+    }
+    Label* four = systemLabel("one\ntwo\nthree\nfour");
+    four->setMaxLines(2);
+    EXPECT_EQ(four->getLineCount(), 2);
+    EXPECT_GT(four->getContentSize().width, systemLabel("two")->getContentSize().width) << "two, and the ellipsis";
+    // Wrapped lines count too; a text that fits is left alone.
+    Label* wrapped = systemLabel("pull every pin and every ball rolls");
+    wrapped->setDimensions(200, 0);
+    const int lines = wrapped->getLineCount();
+    wrapped->setMaxLines(lines);
+    EXPECT_EQ(wrapped->getLineCount(), lines);
+    wrapped->setMaxLines(1);
+    EXPECT_EQ(wrapped->getLineCount(), 1);
+    EXPECT_GT(wrapped->getCaretRect(0).size.height, 0);
+}
+
 TEST(Label, BreaksEachScriptInItsOwnWay) {
     const auto secondLineStartsAt = [](const std::string& text, float ems) {
         Label* label = systemLabel(text);

@@ -9,13 +9,17 @@ using server::Response;
 namespace stress {
 namespace {
 
-/// An update message far too long for its dialog, which must still show a title and a way out.
-Response hostileUpdate() {
-    const engine::Json button = {{"title", std::string(300, 'B')}, {"action", "cancel"}};
+/// An update message far too long for its dialog, or of far too many lines, which must still show a title and a way
+/// out.
+Response hostileUpdate(uint32_t seed) {
+    const bool manyLines = seed % 2 == 1;
+    std::string lines;
+    for (int line = 0; line < 2000; ++line) lines += "M\n";
+    const engine::Json button = {{"title", manyLines ? "\n\n\nB" : std::string(300, 'B')}, {"action", "cancel"}};
     return Response::json({{"result",
                             {{"id", 77},
-                             {"title", std::string(5000, 'T')},
-                             {"msg", std::string(20'000, 'M')},
+                             {"title", manyLines ? std::string(300, '\n') + "T" : std::string(5000, 'T')},
+                             {"msg", manyLines ? lines : std::string(20'000, 'M')},
                              {"buttons", {button, button, button}}}}});
 }
 
@@ -44,7 +48,7 @@ void BadServer::setPrompt(bool prompt) {
 }
 
 Response BadServer::answer(const Request& request) {
-    if (_levels && request.target.starts_with("/api/checkUpdate")) return hostileUpdate();
+    if (_levels && request.target.starts_with("/api/checkUpdate")) return hostileUpdate(_seed);
     if (_saves) {
         const std::lock_guard lock(_mutex);
         if (auto save = _saves->answer(request)) return *save;

@@ -55,23 +55,40 @@ TEST(Puzzle, ReadsEachKeyByItself) {
 }
 
 TEST(Puzzle, IsPlayableWithSomeBallsButNotTooMany) {
-    const auto playsWith = [](std::initializer_list<int> counts, float radius = 9) {
+    const auto playsWith = [](std::initializer_list<int> counts) {
         const auto puzzle = makeRef<Puzzle>();
-        for (const int count : counts) puzzle->balls.push_back({{}, count, true, radius, radius + 3});
+        for (const int count : counts) puzzle->balls.push_back({{}, count, true, 9, 12});
         return puzzle->isPlayable();
     };
+    // In knots far enough apart for the physics, of radii from `least` to 3 more.
+    const auto spread = [](int balls, float least = 5) {
+        const auto puzzle = makeRef<Puzzle>();
+        puzzle->designSize = {level_bounds::kMaxWidth, level_bounds::kMaxHeight};
+        constexpr int kGroups = level_bounds::kMaxBallGroups;
+        for (int group = 0; group < kGroups; ++group) {
+            const int count = balls / kGroups + (group < balls % kGroups ? 1 : 0);
+            puzzle->balls.push_back({{150.f * static_cast<float>(group + 1), 1000}, count, true, least, least + 3});
+        }
+        return puzzle;
+    };
     constexpr int kMost = level_bounds::kMaxBalls;
-    EXPECT_TRUE(playsWith({kMost}));
+    EXPECT_TRUE(spread(kMost)->isPlayable());
+    EXPECT_FALSE(spread(kMost + 1)->isPlayable());
+    EXPECT_TRUE(playsWith({1}));
     EXPECT_FALSE(playsWith({}));
-    EXPECT_FALSE(playsWith({kMost + 1}));
     EXPECT_FALSE(playsWith({9000, -8999}));
     EXPECT_FALSE(playsWith({2147483647, 2147483647, 3}));
-    // A group counts ten a ball as soon as its largest radius, which may be drawn, makes a big ball.
+    // A group counts ten a ball as soon as its largest radius, which may be drawn, makes a big ball. So many big balls
+    // take more room than a level gives them, which the count need not know.
+    const auto countBreach = [](const Puzzle& level) {
+        const std::string breach = level_bounds::findBreach(level);
+        return breach.find("balls once split") != std::string::npos;
+    };
     for (const float least : {kBigBallRadius, kBigBallRadius - 0.1f, kBigBallRadius - 3}) {
-        EXPECT_TRUE(playsWith({kMost / kBallsPerBigBall}, least)) << least;
-        EXPECT_FALSE(playsWith({kMost / kBallsPerBigBall + 1}, least)) << least << ": each splits into ten";
+        EXPECT_FALSE(countBreach(*spread(kMost / kBallsPerBigBall, least))) << least;
+        EXPECT_TRUE(countBreach(*spread(kMost / kBallsPerBigBall + 1, least))) << least << ": each splits into ten";
     }
-    EXPECT_TRUE(playsWith({kMost}, kBigBallRadius - 3.01f));
+    EXPECT_FALSE(countBreach(*spread(kMost, kBigBallRadius - 3.01f)));
 }
 
 TEST(Puzzle, IsNotPlayableWithANumberThatIsNotFinite) {

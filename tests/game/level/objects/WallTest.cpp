@@ -61,6 +61,20 @@ TEST(BezierDraw, HasTenBodyPointsForEachCompleteSegment) {
     }
 }
 
+TEST(BezierDraw, KeepsNoTwoBodyPointsWithinAPixelOfEachOther) {
+    // 600 pieces along 60 pixels: 5,400 links, which a ball lying on the wall would all touch.
+    BezierCurve fine{{{0, 0}}};
+    for (int point = 1; point <= 1800; ++point) fine.points.push_back({static_cast<float>(point) / 30, 0});
+    const std::vector<Vec2> points = PhysicsBody::of(create<BezierDraw>(fine))->getShapes().at(0)->getPoints();
+    EXPECT_LE(points.size(), 122u);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float step = points[i].distance(points[i - 1]);
+        EXPECT_TRUE(step == 0 || step >= 1) << step;
+    }
+    EXPECT_EQ(points.front(), Vec2(0, 0));
+    EXPECT_NEAR(points.back().x, 60, 1);
+}
+
 TEST(WallLayer, DrawsAnyNumberOfWallsInFourBatchesInEverySkin) {
     SpriteFrameCache::get().addSpriteFramesWithFile("res/main.plist");
     auto* layer = orrin::make<WallLayer>(test::showScene());

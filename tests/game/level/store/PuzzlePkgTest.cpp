@@ -9,6 +9,7 @@
 #include "game/level/store/PlayHistory.h"
 #include "game/level/store/PuzzlePkg.h"
 #include "tests/game/level/store/PackageFixture.h"
+#include "tests/support/HeavyLevels.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 
@@ -236,7 +237,10 @@ std::vector<Json> levelsOutOfBounds() {
             {{"b", {ball}}, {"sz", {750, level_bounds::kMaxHeight + 1}}},
             {{"b", {ball}}, {"bomb", {{-0.5, 500}}}},
             {{"b", {ball}}, {"stab", {{100, 1334.5}}}},
-            {{"b", {ball}}, {"c", {{{"pts", std::vector<Json>(50'000, {10, 10})}}}}}};
+            {{"b", {ball}}, {"c", {{{"pts", std::vector<Json>(50'000, {10, 10})}}}}},
+            // One ball past a knot that the physics can undo in a frame, and balls a little too large for the room.
+            test::heavy::mapOf(*test::heavy::knot(1)),
+            test::heavy::mapOf(*test::heavy::heap(1.001f))};
 }
 
 TEST_F(PuzzlePkgTest, ABuildWithOneLevelOutOfBoundsIsRefusedWholeAndALaterGoodBuildIsTaken) {
@@ -255,10 +259,10 @@ TEST_F(PuzzlePkgTest, ABuildWithOneLevelOutOfBoundsIsRefusedWholeAndALaterGoodBu
         })) << level.dump().substr(0, 80);
     }
 
-    // At the bound of balls once split, and of a place.
-    const Json atTheBound = {
-        {"p", {100, 100}}, {"n", level_bounds::kMaxBalls / kBallsPerBigBall}, {"min", 39.9}, {"max", 40.1}};
-    levels = {{10, Json{{"b", {atTheBound}}, {"bomb", {{0, 1334}}}}}};
+    // At the bounds of a knot and of a place; and of the balls' room.
+    Json atTheBound = test::heavy::mapOf(*test::heavy::knot());
+    atTheBound["bomb"] = {{0, 1334}};
+    levels = {{10, atTheBound}, {11, test::heavy::mapOf(*test::heavy::heap())}};
     publish(14, {{7, 8}, {9, 10}, {11}});
     update(*launch());
     EXPECT_EQ(idsOf(*launch()), range(7, 5));

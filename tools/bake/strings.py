@@ -19,11 +19,13 @@ LETTER_HYPHEN = re.compile(r"(?<![\w-])(\w)-(?=\w)")
 WORD_JOINER = "\u2060"
 
 # Chinese sets one blank between its characters and a Latin word or a number ("第 6 关", "使用 Facebook 登录", as the
-# city card's "城市 1" has it), but none before the units of a date ("1月"). Japanese sets none ("レベル6").
+# city card's "城市 1" has it), but none in a date or a time, between a number and its unit ("1月", "2天19小时").
+# Japanese sets none ("レベル6").
 HAN = "\u3400-\u9fff"
 KANA = "\u3040-\u30ff"
+UNITS = "年月日天时小分秒"
 LATIN_OR_NUMBER = r"(?:%(?:\d\$)?d|[A-Za-z0-9])"
-UNSPACED_NEIGHBOURS = re.compile(rf"[{HAN}]{LATIN_OR_NUMBER}|[A-Za-z0-9](?![年月日])[{HAN}]")
+UNSPACED_NEIGHBOURS = re.compile(rf"(?![{UNITS}])[{HAN}]{LATIN_OR_NUMBER}|[A-Za-z0-9](?![{UNITS}])[{HAN}]")
 SPACED_NEIGHBOURS = re.compile(rf"[{HAN}{KANA}] {LATIN_OR_NUMBER}|[A-Za-z0-9] [{HAN}{KANA}]")
 SPACING_RULES = {"zh": (UNSPACED_NEIGHBOURS, "a blank"), "zh_TW": (UNSPACED_NEIGHBOURS, "a blank"),
                  "ja": (SPACED_NEIGHBOURS, "no blank")}

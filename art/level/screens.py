@@ -10,8 +10,10 @@ def add_trimmings(sheet):
     sheet.add("game/img_pickup_shadow.png", svg(160, 28, ground_shadow(80, 9, 74, 8, 0.34)))
     sheet.add("game/img_road_shadow.png",
               svg(52, 52, rect(0, 0, 52, 52, linear((INK, 0), (INK, 0.4), (INK, 0), start=(0, 0), end=(1, 0)))))
-    figures = text(0, 0, "100%", 60, linear("#FFF3B0", GOLD), outline=darken(ORANGE, 0.45), outline_width=4.5)
-    sheet.add("game/img_100.png", svg(250, 84, figures, sparkle(-104, -14, 14), sparkle(104, 12, 11), sparkle(96, -24, 7), centred=True))
+    # The full mark takes the place of the live percentage once every ball is in. Its figure has no percent sign,
+    # which each language writes its own way ("100%", "100 %"), and the live one has just shown.
+    figures = text(0, 0, "100", 60, linear("#FFF3B0", GOLD), outline=darken(ORANGE, 0.45), outline_width=4.5)
+    sheet.add("game/img_100.png", svg(250, 84, figures, sparkle(-84, -14, 14), sparkle(84, 12, 11), sparkle(76, -24, 7), centred=True))
 
 
 def ticket():

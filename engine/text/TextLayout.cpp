@@ -77,8 +77,17 @@ private:
         return overflowing;
     }
 
+    /// One line's glyphs before they are placed. `wrapped` when the width ended it, not a line feed or the end.
+    struct Cut {
+        size_t first;
+        size_t end;
+        bool wrapped;
+        bool trim;
+    };
+
     void breakLines() {
         const auto& glyphs = _layout.glyphs;
+        std::vector<Cut> cuts;
         size_t first = 0;
         float pen = 0;
         for (size_t i = 0; i < glyphs.size();) {
@@ -90,11 +99,42 @@ private:
                 continue;
             }
             i = overflows ? findWrap(first, i) : i + 1;
-            addLine(first, i, /*trim=*/true);
+            cuts.push_back({first, i, overflows, /*trim=*/true});
             first = i;
             pen = 0;
         }
-        addLine(first, glyphs.size(), /*trim=*/_options.wrapWidth > 0 && pen > _options.wrapWidth);
+        cuts.push_back({first, glyphs.size(), false, /*trim=*/_options.wrapWidth > 0 && pen > _options.wrapWidth});
+        for (size_t line = 1; line < cuts.size(); ++line) {
+            if (cuts[line - 1].wrapped && !cuts[line].wrapped) keepCompany(cuts[line - 1], cuts[line]);
+        }
+        for (const Cut& cut : cuts) addLine(cut.first, cut.end, cut.trim);
+    }
+
+    /// Whether a line may end before `glyph`, at a blank between words.
+    bool breaksAtBlankBefore(size_t glyph) const {
+        return startsCharacter(glyph) && _breaks[_characterOfGlyph[glyph] - 1] && isBlank(glyph - 1);
+    }
+
+    /// A paragraph whose last line would be one word takes the last word of the line before down with it, when the
+    /// two fit the width: a word alone under a full line reads as left behind.
+    void keepCompany(Cut& before, Cut& last) {
+        if (last.first == last.end) return;
+        for (size_t glyph = last.first + 1; glyph < last.end; ++glyph) {
+            if (!isBlank(glyph) && breaksAtBlankBefore(glyph)) return;  // It holds more than one word.
+        }
+        size_t word = 0;  // Where the last word of the line before starts.
+        for (size_t glyph = before.first + 1; glyph < before.end; ++glyph) {
+            if (!isBlank(glyph) && breaksAtBlankBefore(glyph)) word = glyph;
+        }
+        if (word == 0) return;  // The line before is one word, too.
+        float width = 0;
+        float pen = 0;
+        for (size_t i = word; i < last.end; ++i) {
+            pen += _layout.glyphs[i].advance;
+            if (!isBlank(i) && _layout.glyphs[i].font) width = pen;
+        }
+        if (width > _options.wrapWidth + kWrapSlack) return;
+        before.end = last.first = word;
     }
 
     void addLine(size_t first, size_t end, bool trim) {

@@ -111,6 +111,15 @@ class BakeTest(unittest.TestCase):
                          {"BUY": "zh_TW Buy %d", "CITY": "zh_TW City"})
         self.assertEqual(json.loads((self.assets / "velko/i18n/en.json").read_text()), {"RATE": "Rate"})
 
+    def test_blanks_where_a_line_must_not_end_are_baked_as_no_break_ones(self):
+        self.bake({"resources/i18n/mail.json": table("MAIL", "Mail us by e-mail", ru="Пишите в почту и ждите",
+                                                     fr="Écris-nous par e-mail", ja="メールで")})
+        read = lambda language: json.loads((self.assets / f"i18n/{language}.json").read_text())["MAIL"]
+        self.assertEqual(read("ru"), "Пишите в\u00a0почту и\u00a0ждите")
+        self.assertEqual(read("en"), "Mail us by e-\u2060mail")
+        self.assertEqual(read("fr"), "Écris-nous par e-\u2060mail")
+        self.assertEqual(read("ja"), "メールで")
+
     def test_a_bad_source_fails_with_its_name(self):
         self.bake({"resources/taken.json": "{}", "resources/i18n/a.json": table("TAKEN", "One thing")})
         for name, text in {
@@ -121,6 +130,8 @@ class BakeTest(unittest.TestCase):
             "resources/i18n/short.json": '{"A": {"en": "A"}}',
             "resources/i18n/format.json": table("A", "%d coins", fr="%s pièces"),
             "resources/i18n/clash.json": table("TAKEN", "Another thing"),
+            "resources/i18n/unspaced.json": table("B", "Level %d", zh="第%d关"),
+            "resources/i18n/spaced.json": table("C", "Level %d", ja="レベル %d"),
             "art/raises.py": recipe("1 / 0"),
             "art/torn.py": recipe("out.picture('a.png', '<svg')"),
             "art/loud.py": recipe("out.sound('a.mp3', [0, 1.5])"),

@@ -30,7 +30,7 @@ def walk(options, chapters, phones, camera=None):
             nodes = game.run("tree")["nodes"]
             front = game.front_dialog()
             found = [*proofread.faults(nodes, front), *proofread.shrunk(nodes, front), *proofread.lone_words(nodes),
-                     *proofread.own_breaks(nodes, phone.language)]
+                     *proofread.own_breaks(nodes, phone.language), *proofread.bare_prepositions(nodes, phone.language)]
             found += [f"{name} is missing" for name in game.run("events")["missing"]]
             faults.extend(f"{screen}: {fault}" for fault in found)
             if camera:

@@ -213,13 +213,15 @@ def challenges(game):
     game.until("DialogChallengeDone")
     game.see("challenge-won", 3.5)
     game.press("btn_second")
-    game.wait(3)
+    game.see("challenges-after-a-win", 4)
     game.press("challenge_2")
     game.wait(4)
     game.go_on()
     game.lose()
     game.until("DialogChallengeDone")
     game.see("challenge-failed", 3.5)
+    game.press("btn_second")
+    game.see("challenges-after-a-loss", 1.5)
 
 
 def settings(game):
@@ -234,6 +236,9 @@ def settings(game):
     game.see("feedback")
     game.press("btn_submit")
     game.see("feedback-empty", 0.6)
+    game.wait(3)
+    game.press("btn_item", "btn_submit")
+    game.see("feedback-no-e-mail", 0.6)
     game.press("btn_close")
     game.press("btn_delete")
     game.see("delete")
@@ -266,6 +271,25 @@ def account(game):
     game.wait(1)
     game.run("link zozeduvid://trundle/openMarket")
     game.see("update")
+
+
+def reward_codes(game):
+    """Each dialog that a reward code's link can open: its offers and its notices."""
+    game.start_at(6)
+    game.go_on()
+    for name, kind, count in (("level", "PUZZLEINDEX", 8), ("event", "EVENTINDEX", 2), ("coins", "COIN", 21)):
+        game.redeem(kind, count)
+        game.see(f"code-{name}", 1)
+        game.press("btn_ok")
+        game.wait(4)
+    for name, link in (("claimed", f"TOUR{game.codes}"), ("expired", "NOSUCHCODE")):
+        game.run(f"link zozeduvid://b/{link}")
+        game.until("BonusConfirmDialog")
+        game.see(f"code-{name}", 1)
+        game.press("btn_ok")
+        game.wait(1)
+    game.redeem("SKIN", 1)
+    game.see("code-upgrade", 1)
 
 
 def motion(game):
@@ -328,4 +352,5 @@ def showcase(game):
     game.see("See the world", 3)
 
 
-CHAPTERS = (opening, levels, special_levels, results, wheel, shop, city, travel, races, challenges, settings, account)
+CHAPTERS = (opening, levels, special_levels, results, wheel, shop, city, travel, races, challenges, settings, account,
+            reward_codes)

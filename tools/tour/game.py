@@ -127,6 +127,11 @@ class Game:
         for frame in range(frames):
             self.see(f"{name}.{frame}", step)
 
+    @property
+    def codes(self):
+        """The number of the last reward code."""
+        return self._codes
+
     def redeem(self, kind, count):
         """Opens the dialog of a fresh reward code."""
         self._codes += 1

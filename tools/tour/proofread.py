@@ -1,5 +1,6 @@
 """Finds texts that leave the screen or what they are written on, or run into one another."""
 
+import re
 from itertools import combinations
 
 LEADING = 0.2  # The part of a one-line box, above and below, that holds no ink.
@@ -13,8 +14,7 @@ CAPTIONED = ("progress_bg",)  # Grounds whose texts hang below them.
 UNSPACED = ("ja", "zh", "zh_TW")
 # A text drawn at less than this share of the size of its siblings looks squeezed in beside them.
 SHRUNK = 0.75
-# A wrapped text whose last line is one word of no more letters than this leaves the word hanging.
-SHORT_WORD = 6
+RUSSIAN_ONE_LETTER_PREPOSITIONS = ("в", "к", "с", "о", "у")
 
 
 def ink(node):
@@ -98,17 +98,21 @@ def own_breaks(nodes, language):
 
 
 def shrunk(nodes, front_dialog):
-    """A text that its label shrinks far more than its siblings, as a long word among short ones on buttons alike.
-    Siblings are the texts of one size as set, under one parent or in parents of one class under one grandparent."""
+    """A text that its label shrinks far below the size it is set at, or far more than its siblings, as a long word
+    among short ones on buttons alike. Siblings are the texts under one parent, or in parents of one class under one
+    grandparent, whatever size each is set at: a label set smaller than its neighbours is still seen shrunk."""
     families = {}
+    found = set()
     for node, ancestors in texts(in_front(nodes, front_dialog)):
+        if node["shrink"] < SHRUNK and node["text"] not in found:
+            found.add(node["text"])
+            yield f"{node['text']!r} is drawn at {node['shrink']:.0%} of the size it is set at"
         if not ancestors:
             continue
         parent, grandparent = ancestors[-1], ancestors[-2] if len(ancestors) > 1 else None
-        families.setdefault(("parent", id(parent), node["fontSize"]), []).append(node)
+        families.setdefault(("parent", id(parent)), []).append(node)
         if grandparent:
-            families.setdefault(("cousin", id(grandparent), parent["class"], node["fontSize"]), []).append(node)
-    found = set()
+            families.setdefault(("cousin", id(grandparent), parent["class"]), []).append(node)
     for family in families.values():
         largest = max(family, key=lambda node: node["shrink"])
         for node in family:
@@ -129,12 +133,28 @@ def paragraphs(node):
 
 
 def lone_words(nodes):
-    """A paragraph that the width wraps so that its last line is one short word under several, as in
-    "Réessaie plus | tard."."""
+    """A paragraph that the width wraps so that its last line is one word under several, as in "Réessaie plus |
+    tard." or "…сохраняется | автоматически."."""
     for node in nodes:
         for paragraph, lines in paragraphs(node):
             last, rest = lines[-1].strip(), "".join(lines[:-1]).strip()
-            if len(lines) < 2 or " " in last or " " not in rest:
+            if len(lines) < 2 or len(words(last)) > 1 or len(words(rest)) < 2:
                 continue  # It fits one line, or ends on several words, or is two words on two lines.
-            if sum(letter.isalnum() for letter in last) <= SHORT_WORD:
-                yield f"{node['text']!r} leaves {last!r} alone on its last line"
+            yield f"{node['text']!r} leaves {last!r} alone on its last line"
+
+
+def words(line):
+    """The words of a line, without the marks that stand apart from them, as the French "!" does."""
+    return [word for word in re.split("[ \u00a0]+", line) if any(letter.isalnum() for letter in word)]
+
+
+def bare_prepositions(nodes, language):
+    """A Russian line that ends on a preposition of one letter, which belongs with the word after it: "…к | победам!"."""
+    if language != "ru":
+        return
+    for node in nodes:
+        for _, lines in paragraphs(node):
+            for line in lines[:-1]:
+                ending = words(line)[-1:]
+                if ending and ending[0].lower() in RUSSIAN_ONE_LETTER_PREPOSITIONS:
+                    yield f"{node['text']!r} ends the line {line.strip()!r} on its preposition"

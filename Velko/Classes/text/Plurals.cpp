@@ -10,8 +10,9 @@ using Rule = PluralCategory (*)(long long count);
 
 constexpr long long kMillion = 1'000'000;
 
-/// English, German, Spanish, Italian, Dutch: one for 1 alone. Spanish and Italian say "un millón de niveles", which
-/// the rule counts as many.
+/// English, German, Spanish, Italian, Dutch, Brazilian Portuguese: one for 1 alone. Spanish, Italian and Portuguese
+/// say "un millón de niveles", "1 milhão de níveis", which the rule counts as many. Brazilian usage puts zero in the
+/// plural ("0 níveis"), unlike French.
 PluralCategory oneForOne(long long n) {
     return n == 1 ? PluralCategory::kOne : PluralCategory::kOther;
 }
@@ -21,7 +22,7 @@ PluralCategory oneForOneManyForMillions(long long n) {
     return n % kMillion == 0 && n != 0 ? PluralCategory::kMany : PluralCategory::kOther;
 }
 
-/// French and Brazilian Portuguese: the singular for 0 and 1 alike.
+/// French: the singular for 0 and 1 alike.
 PluralCategory oneForZeroAndOne(long long n) {
     if (n <= 1) return PluralCategory::kOne;
     return n % kMillion == 0 ? PluralCategory::kMany : PluralCategory::kOther;
@@ -48,7 +49,7 @@ const std::unordered_map<int, Rule> kRules = {
     {kSpanish, oneForOneManyForMillions},
     {kItalian, oneForOneManyForMillions},
     {kFrench, oneForZeroAndOne},
-    {kPortuguese, oneForZeroAndOne},
+    {kPortuguese, oneForOneManyForMillions},
     {kRussian, eastSlavic},
     {kUkrainian, eastSlavic},
     {kJapanese, oneForm},

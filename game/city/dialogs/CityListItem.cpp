@@ -1,7 +1,6 @@
 #include "game/city/dialogs/CityListItem.h"
 
 #include "Velko/Classes/text/Labels.h"
-#include "Velko/Classes/text/Language.h"
 #include "Velko/Classes/text/Strings.h"
 #include "Velko/Classes/util/Align.h"
 #include "Velko/Classes/util/ColorUtils.h"
@@ -21,6 +20,8 @@ namespace {
 constexpr int kPictureZ = -2;
 constexpr int kCoverZ = -1;
 constexpr Vec2 kHoleOffset{0, 10};
+/// The locked cover is 212 wide; its tip keeps clear of the cover's rounded edges.
+constexpr float kTipWidth = 190;
 
 Label* makeCaption(Node* parent, const char* key, float fontSize, float y) {
     Label* label = orrin::makeBoldLabel(parent, orrin::L_STR(key), fontSize);
@@ -76,12 +77,9 @@ void CityListItem::showLock() {
     Node* cover = makeCover(_frame, "city/img_lock_bg.png", 50, {212, 244});
     Align(orrin::makeSprite(cover, "city/icon_lock_city.png")).center({0, 44});
 
-    // English fits the cover at full size; the others' tips are longer, and Chinese and Japanese, whose characters
-    // are as tall as a whole line of Latin letters, read at the others' size too.
-    const bool terse = orrin::getLang() == orrin::kEnglish;
-    Label* tip = makeCaption(cover, "CITY_UNLOCK_TIP", 28, -47);
-    tip->setMaxLineWidth(terse ? 204 : 300);
-    tip->setScale(terse ? 1 : 0.66f);
+    // Each language's tip carries its own line break and is drawn as large as its longer line lets it stay on the
+    // cover, which is busy behind it: English and Chinese at full size, the longer ones a little smaller.
+    orrin::shrinkToWidth(makeCaption(cover, "CITY_UNLOCK_TIP", 28, -47), kTipWidth);
 }
 
 void CityListItem::showContinue() {

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kGreyMedal = "challenge/icon_medal_s_2.png";
 constexpr float kWidestText = 160;
-constexpr float kWidestTextBesideIcon = 110;
+/// The video icon and its gap take 54 of the card's 225; the pair keeps clear of the frame's rounded edge.
+constexpr float kWidestTextBesideIcon = 150;
 
 Label* makeText(Node* frame, const std::string& text, float size) {
     Label* label = orrin::makeBoldLabel(frame, text, size);

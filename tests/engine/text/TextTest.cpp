@@ -60,6 +60,9 @@ TEST(Label, WrapsAndAligns) {
         {"rr  gg", {4, 3}, H::kRight, V::kBottom, {"....", "..RR", "..GG"}},
         {"g rrrrr", {3, 0}, H::kLeft, V::kTop, {"G..", "RRR", "RR."}},
         {"r?r", {2, 3}, H::kLeft, V::kCenter, {"..", "RR", ".."}},
+        // A last line of one word takes the word before down with it, when the two fit.
+        {"r g gg", {4, 0}, H::kLeft, V::kTop, {"R...", "G.GG"}},
+        {"r g\ngg", {4, 0}, H::kLeft, V::kTop, {"R.G.", "GG.."}},
     };
     for (const auto& [text, dimensions, horizontal, vertical, expected] : cases) {
         Label* label = pixelLabel(text);

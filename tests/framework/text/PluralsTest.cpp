@@ -16,9 +16,9 @@ TEST_F(Plurals, EachLanguageChoosesItsFormByItsOwnRule) {
         PluralCategory forms[5];  ///< For 0, 1, 2, 5 and 21.
     };
     const Case cases[] = {
-        {kEnglish, {kOther, kOne, kOther, kOther, kOther}},  {kGerman, {kOther, kOne, kOther, kOther, kOther}},
-        {kSpanish, {kOther, kOne, kOther, kOther, kOther}},  {kFrench, {kOne, kOne, kOther, kOther, kOther}},
-        {kPortuguese, {kOne, kOne, kOther, kOther, kOther}}, {kRussian, {kMany, kOne, kFew, kMany, kOne}},
+        {kEnglish, {kOther, kOne, kOther, kOther, kOther}},    {kGerman, {kOther, kOne, kOther, kOther, kOther}},
+        {kSpanish, {kOther, kOne, kOther, kOther, kOther}},    {kFrench, {kOne, kOne, kOther, kOther, kOther}},
+        {kPortuguese, {kOther, kOne, kOther, kOther, kOther}}, {kRussian, {kMany, kOne, kFew, kMany, kOne}},
     };
     const long long counts[] = {0, 1, 2, 5, 21};
     for (const Case& each : cases) {
@@ -32,6 +32,7 @@ TEST_F(Plurals, EachLanguageChoosesItsFormByItsOwnRule) {
     EXPECT_EQ(pluralCategory(112, kRussian), kMany);
     EXPECT_EQ(pluralCategory(-1, kEnglish), kOne);
     EXPECT_EQ(pluralCategory(1'000'000, kFrench), kMany);
+    EXPECT_EQ(pluralCategory(1'000'000, kPortuguese), kMany);
     for (const int language : {kJapanese, kChinese, kTraditionalChinese, kKorean}) {
         EXPECT_EQ(pluralCategory(1, language), kOther) << getLanguageCode(language);
     }

@@ -101,7 +101,7 @@ TEST_F(LevelFlowTest, TheButtonsDependOnTheLevel) {
     // The number stands where the language puts it.
     orrin::setLang(orrin::kChinese);
     open(ofKind(PuzzleType::kNormal, 11));
-    EXPECT_EQ(find<Label>("label_level")->getString(), "第12关");
+    EXPECT_EQ(find<Label>("label_level")->getString(), "第 12 关");
 }
 
 TEST_F(LevelFlowTest, ABonusLevelIsEnteredFromItsIntroAndWonInGold) {

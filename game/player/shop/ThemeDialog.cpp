@@ -141,6 +141,16 @@ void ThemeDialog::onEnter() {
     // So that a tab comes whole within a frame or two. Timers wait while the dialog waits for its own pictures, so
     // these come after the first page's instead of taking their uploads.
     scheduleOnce([this] { askForOtherPages(); }, 0, "askForOtherPages");
+    // For the same reason the counter moves out in the frame that first shows the shop, before it is drawn.
+    scheduleOnce([this] { raiseCounter(); }, 0, "raiseCounter");
+}
+
+void ThemeDialog::raiseCounter() {
+    Node* counter = _content->getChildByName(CoinHud::kName);
+    GameScene* level = GameScene::getCurrent();
+    if (!counter || !level) return;
+    orrin::resetParent(counter, level);
+    counter->setLocalZOrder(CoinHud::kAboveDialogsZ);
 }
 
 void ThemeDialog::askForOtherPages() {
@@ -203,12 +213,7 @@ void ThemeDialog::showEnterAnimation(float delaySeconds) {
     appear(this);
     appear(_content);
 
-    Node* counter = _content->getChildByName(CoinHud::kName);
-    if (GameScene* level = GameScene::getCurrent(); level && counter) {
-        orrin::resetParent(counter, level);
-        counter->setLocalZOrder(CoinHud::kAboveDialogsZ);
-        appear(counter);
-    }
+    if (Node* counter = _content->getChildByName(CoinHud::kName)) appear(counter);
 }
 
 void ThemeDialog::showExitAnimation() {

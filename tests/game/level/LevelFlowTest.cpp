@@ -1,5 +1,7 @@
+#include "Velko/Classes/GameDelegate.h"
 #include "Velko/Classes/text/Language.h"
 #include "engine/text/Label.h"
+#include "game/app/TrundleDelegate.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogHome.h"
 #include "game/level/dialogs/DialogTutorial.h"
@@ -7,6 +9,8 @@
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/LuckyTicket.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinHud.h"
+#include "game/player/shop/ThemeDialog.h"
 #include "tests/game/level/FlowFixture.h"
 
 using namespace engine;
@@ -176,6 +180,39 @@ TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached)
     tap(find("btn_home"));
     EXPECT_TRUE(find("btn_building")->isVisible());
     EXPECT_TRUE(find("btn_challenge")->isVisible());
+}
+
+/// Whether a frame drawn now would show something of the node.
+bool isDrawn(const Node* node) {
+    return node && node->isRunning() && node->isVisibleInTree() && !node->isHeldInTree() &&
+           node->getDisplayedOpacity() > 0;
+}
+
+TEST_F(LevelFlowTest, TheSkinShopComesInTheSameFrameAsItsCoinCounter) {
+    orrin::setGameDelegate(std::make_unique<TrundleDelegate>());  // Its layouts' own elements, the counter among them.
+    play(ofKind(PuzzleType::kNormal));
+    const OnScreen onScreen;
+    // The counter's pictures are on the GPU, as after a reward; the shop's are not.
+    CoinHud* early = CoinHud::ensureHud();
+    for (int frame = 0; frame < 600 && !isDrawn(early); ++frame) ASSERT_TRUE(drawFrames());
+    early->removeFromParent();
+
+    tap(find("btn_theme"));  // Frames not drawn, which upload nothing.
+    const auto dialog = std::ranges::find_if(
+        _scene->getChildren(), [](const Node* child) { return dynamic_cast<const ThemeDialog*>(child) != nullptr; });
+    ASSERT_NE(dialog, _scene->getChildren().end());
+    const RefPtr<Node> shop = *dialog;
+    std::vector<std::pair<bool, bool>> frames;  // Whether each frame shows the shop, and the counter.
+    for (int shown = 0; frames.size() < 600 && shown < 5; shown += isDrawn(shop)) {
+        ASSERT_TRUE(drawFrames());
+        frames.emplace_back(isDrawn(shop), isDrawn(CoinHud::findCurrent()));
+    }
+    EXPECT_FALSE(frames.front().first) << "the shop waited for its pictures";
+    EXPECT_TRUE(frames.back().first);
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        EXPECT_EQ(frames[frame].first, frames[frame].second) << "frame " << frame;
+    }
+    EXPECT_EQ(CoinHud::findCurrent()->getParent(), _scene) << "above the dialogs over the level";
 }
 
 TEST_F(LevelFlowTest, ALongLevelPansUpHintsAndFollowsTheBallsDown) {

@@ -19,6 +19,16 @@ using namespace test::sketch;
 
 using LevelFlowTest = FlowFixture;
 
+namespace {
+
+/// Whether a frame drawn now would show something of the node.
+bool isDrawn(const Node* node) {
+    return node && node->isRunning() && node->isVisibleInTree() && !node->isHeldInTree() &&
+           node->getDisplayedOpacity() > 0;
+}
+
+}  // namespace
+
 TEST_F(LevelFlowTest, AWinIsReportedWithTheLevelsWholeHistoryBeforeTheCountersAdvance) {
     UserData::shared()->updateClassicIndex(5);
     const auto puzzle = ofKind(PuzzleType::kStage);
@@ -163,6 +173,28 @@ TEST_F(LevelFlowTest, TheTutorialShowsItsDemosOnceAndTheGoalEveryTime) {
     EXPECT_FALSE(find("btn_OK"));
 }
 
+TEST_F(LevelFlowTest, TheLevelTakesTouchesFromTheFirstFrameThatShowsNothingOfTheTutorial) {
+    const auto puzzle = onePin();
+    puzzle->stepLimit = 4;
+    open(puzzle);
+    ASSERT_TRUE(runUntil([&] { return shows<DialogTutorial>(); }));
+    const auto found = std::ranges::find_if(
+        _scene->getChildren(), [](const Node* child) { return dynamic_cast<const DialogTutorial*>(child) != nullptr; });
+    const RefPtr<orrin::DialogBase> tutorial = dynamic_cast<orrin::DialogBase*>(found->get());
+    ASSERT_TRUE(runUntil([&] { return tutorial->isDismissed(); }));
+
+    int unseen = 0;  // Frames in which the tutorial is there and shows nothing.
+    while (tutorial->getParent()) {
+        const bool shown = isDrawn(tutorial) || isDrawn(tutorial->getContent());
+        EXPECT_EQ(level().takesInput(), !shown);
+        unseen += !shown;
+        runFrames();
+    }
+    EXPECT_GT(unseen, 0);
+    pullShelf(700);
+    EXPECT_EQ(level().moves.getStepsUsed(), 1);
+}
+
 TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached) {
     play(onePin());
     pullShelf(700);
@@ -180,12 +212,6 @@ TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached)
     tap(find("btn_home"));
     EXPECT_TRUE(find("btn_building")->isVisible());
     EXPECT_TRUE(find("btn_challenge")->isVisible());
-}
-
-/// Whether a frame drawn now would show something of the node.
-bool isDrawn(const Node* node) {
-    return node && node->isRunning() && node->isVisibleInTree() && !node->isHeldInTree() &&
-           node->getDisplayedOpacity() > 0;
 }
 
 TEST_F(LevelFlowTest, TheSkinShopComesInTheSameFrameAsItsCoinCounter) {

@@ -141,16 +141,8 @@ void ThemeDialog::onEnter() {
     // So that a tab comes whole within a frame or two. Timers wait while the dialog waits for its own pictures, so
     // these come after the first page's instead of taking their uploads.
     scheduleOnce([this] { askForOtherPages(); }, 0, "askForOtherPages");
-    // For the same reason the counter moves out in the frame that first shows the shop, before it is drawn.
-    scheduleOnce([this] { raiseCounter(); }, 0, "raiseCounter");
-}
-
-void ThemeDialog::raiseCounter() {
     Node* counter = _content->getChildByName(CoinHud::kName);
-    GameScene* level = GameScene::getCurrent();
-    if (!counter || !level) return;
-    orrin::resetParent(counter, level);
-    counter->setLocalZOrder(CoinHud::kAboveDialogsZ);
+    if (counter && GameScene::getCurrent()) CoinHud::raiseWhenShown(*this, *counter);
 }
 
 void ThemeDialog::askForOtherPages() {
@@ -213,7 +205,8 @@ void ThemeDialog::showEnterAnimation(float delaySeconds) {
     appear(this);
     appear(_content);
 
-    if (Node* counter = _content->getChildByName(CoinHud::kName)) appear(counter);
+    Node* counter = _content->getChildByName(CoinHud::kName);
+    if (counter && GameScene::getCurrent()) appear(counter);  // For where it goes (onEnter).
 }
 
 void ThemeDialog::showExitAnimation() {

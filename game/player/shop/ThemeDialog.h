@@ -38,9 +38,6 @@ private:
     /// Turns to the page once all of its cards can be drawn; until then the page before it stays.
     void showPage(int index);
     void askForOtherPages();
-    /// Moves the coin counter out of the shop into the level, above the dialogs over it, as the shop first shows: till
-    /// then it waits inside the shop, for the shop's pictures as well as its own, so that the two come in one frame.
-    void raiseCounter();
     void setCurrentPageItemsViewed();
     void reportThemeApplyEvent() const;
     ThemePageView& getCurrentPage() const { return *_pages[_currentPage]; }

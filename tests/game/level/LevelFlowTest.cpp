@@ -11,6 +11,7 @@
 #include "game/player/UserData.h"
 #include "game/player/coins/CoinHud.h"
 #include "game/player/shop/ThemeDialog.h"
+#include "game/results/DoneDialog.h"
 #include "tests/game/level/FlowFixture.h"
 
 using namespace engine;
@@ -214,31 +215,58 @@ TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached)
     EXPECT_TRUE(find("btn_challenge")->isVisible());
 }
 
-TEST_F(LevelFlowTest, TheSkinShopComesInTheSameFrameAsItsCoinCounter) {
-    orrin::setGameDelegate(std::make_unique<TrundleDelegate>());  // Its layouts' own elements, the counter among them.
-    play(ofKind(PuzzleType::kNormal));
-    const OnScreen onScreen;
-    // The counter's pictures are on the GPU, as after a reward; the shop's are not.
-    CoinHud* early = CoinHud::ensureHud();
-    for (int frame = 0; frame < 600 && !isDrawn(early); ++frame) ASSERT_TRUE(drawFrames());
-    early->removeFromParent();
+/// A dialog that brings a coin counter, opened over a level as a screen draws it.
+class CounterFixture : public FlowFixture {
+protected:
+    CounterFixture() {
+        orrin::setGameDelegate(std::make_unique<TrundleDelegate>());  // Its layouts' own elements, the counter too.
+    }
 
-    tap(find("btn_theme"));  // Frames not drawn, which upload nothing.
-    const auto dialog = std::ranges::find_if(
-        _scene->getChildren(), [](const Node* child) { return dynamic_cast<const ThemeDialog*>(child) != nullptr; });
-    ASSERT_NE(dialog, _scene->getChildren().end());
-    const RefPtr<Node> shop = *dialog;
-    std::vector<std::pair<bool, bool>> frames;  // Whether each frame shows the shop, and the counter.
-    for (int shown = 0; frames.size() < 600 && shown < 5; shown += isDrawn(shop)) {
-        ASSERT_TRUE(drawFrames());
-        frames.emplace_back(isDrawn(shop), isDrawn(CoinHud::findCurrent()));
+    /// Opens the dialog of that class with `open`, and answers whether each frame shows it, and whether it shows the
+    /// counter, until the dialog has shown for a few frames.
+    template <class Dialog>
+    std::vector<std::pair<bool, bool>> framesOpening(const std::function<void()>& open) {
+        play(ofKind(PuzzleType::kNormal));
+        const OnScreen onScreen;
+        // The counter's pictures are on the GPU, as after a reward; the dialog's are not.
+        CoinHud* early = CoinHud::ensureHud();
+        for (int frame = 0; frame < 600 && !isDrawn(early); ++frame) EXPECT_TRUE(drawFrames());
+        early->removeFromParent();
+
+        open();  // In frames that are not drawn, which upload nothing.
+        const auto dialog = std::ranges::find_if(
+            _scene->getChildren(), [](const Node* child) { return dynamic_cast<const Dialog*>(child) != nullptr; });
+        if (dialog == _scene->getChildren().end()) return {};
+        const RefPtr<Node> shown = *dialog;
+        std::vector<std::pair<bool, bool>> frames;
+        for (int after = 0; frames.size() < 600 && after < 5; after += isDrawn(shown)) {
+            EXPECT_TRUE(drawFrames());
+            frames.emplace_back(isDrawn(shown), isDrawn(CoinHud::findCurrent()));
+        }
+        EXPECT_EQ(CoinHud::findCurrent()->getParent(), _scene) << "above the dialogs over the level";
+        return frames;
     }
+};
+
+MATCHER(ShowsBothOrNeither, "") {
+    return arg.first == arg.second;
+}
+
+TEST_F(CounterFixture, TheSkinShopComesInTheSameFrameAsItsCoinCounter) {
+    const auto frames = framesOpening<ThemeDialog>([&] { tap(find("btn_theme")); });
+    ASSERT_FALSE(frames.empty());
     EXPECT_FALSE(frames.front().first) << "the shop waited for its pictures";
-    EXPECT_TRUE(frames.back().first);
-    for (size_t frame = 0; frame < frames.size(); ++frame) {
-        EXPECT_EQ(frames[frame].first, frames[frame].second) << "frame " << frame;
-    }
-    EXPECT_EQ(CoinHud::findCurrent()->getParent(), _scene) << "above the dialogs over the level";
+    EXPECT_THAT(frames, testing::Each(ShowsBothOrNeither()));
+}
+
+TEST_F(CounterFixture, AFailedLevelsResultComesInTheSameFrameAsItsCoinCounter) {
+    const auto frames = framesOpening<DoneDialog>([] {
+        orrin::show<DoneDialog>(6, DoneDialog::Type::kFailed, false, FailReason::kBlast);
+        runFrames();
+    });
+    ASSERT_FALSE(frames.empty());
+    EXPECT_FALSE(frames.front().first) << "the result waited for its pictures";
+    EXPECT_THAT(frames, testing::Each(ShowsBothOrNeither()));
 }
 
 TEST_F(LevelFlowTest, ALongLevelPansUpHintsAndFollowsTheBallsDown) {

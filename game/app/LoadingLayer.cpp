@@ -1,5 +1,8 @@
 #include "game/app/LoadingLayer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Velko/Classes/scenes/TransitionCustom.h"
 #include "Velko/Classes/text/Labels.h"
 #include "Velko/Classes/text/Strings.h"
@@ -27,6 +30,9 @@ constexpr float kIndicatorSeconds = 0.2f;
 constexpr float kSecondsBeforeLeaving = 0.8f;
 /// The open iris's radius, as a share of the screen's diagonal: a little more than is needed to clear the corners.
 constexpr float kIrisReach = 0.6f;
+/// The hole's radius as a share of the mask picture's half width: its disc, of radius 255 in a square of 512, reaches
+/// to within a pixel of the edge.
+constexpr float kHoleShare = 255.f / 256;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
 constexpr const char* kMask = "img_mask.png";
 constexpr const char* kAnimation = "spine/loading.json";
@@ -36,6 +42,7 @@ constexpr const char* kCityAnimationPicture = "spine/splash_loading.png";
 /// looks.
 constexpr float kMostSecondsForPictures = 2;
 constexpr float kPictureCheckSeconds = 1 / 60.f;
+constexpr const char* kUncoverTimer = "uncover";
 
 WeakPtr<LoadingLayer> gCurrent;
 
@@ -123,6 +130,7 @@ void LoadingLayer::makeContent() {
 
     // Without its picture the iris is no hole at all, and the cover comes and goes in one step.
     _mask = Sprite::create(kMask);
+    _hasHole = _mask != nullptr;
     if (!_mask) _mask = Node::create();
     const float diameter = 2 * kIrisReach * orrin::getVisibleSize().toVec2().length();
     _mask->setContentSize({diameter, diameter});
@@ -170,6 +178,26 @@ void LoadingLayer::showExitAnimation() {
     _mask->runAction(eased(scaleTo(kIrisSeconds, 1), ease::cubicIn));
     stopAllActions();
     runAction(sequence(delay(kIrisSeconds + 0.2f), removeSelf()));
+    // The hole clears the screen's corners before the iris is fully open, and the layer stays a little longer still:
+    // all that while the scene shows whole, and takes the touches. Timers run after the actions, so each look sees
+    // the iris as the frame will draw it.
+    schedule(
+        [this](float) {
+            if (!isScreenClear()) return;
+            unschedule(kUncoverTimer);
+            releaseInput();
+        },
+        0, kUncoverTimer);
+}
+
+bool LoadingLayer::isScreenClear() const {
+    if (!_hasHole) return false;
+    const Rect mask = _mask->getWorldBoundingBox();
+    const float radius = mask.size.width / 2 * kHoleShare;
+    const Vec2 centre = mask.center();
+    const Size screen = orrin::getVisibleSize();
+    const std::array corners{Vec2(0, 0), Vec2(screen.width, 0), Vec2(0, screen.height), screen.toVec2()};
+    return std::ranges::all_of(corners, [&](Vec2 corner) { return corner.distance(centre) <= radius; });
 }
 
 void LoadingLayer::visit(Renderer& renderer, const Affine& parentToWorld) {

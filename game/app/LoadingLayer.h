@@ -51,10 +51,14 @@ protected:
 
 private:
     void makeIndicator();
+    /// Whether the iris's hole takes in the whole screen, so that nothing of the cover shows.
+    bool isScreenClear() const;
 
     bool _withIndicator = true;
     bool _cityStyle = false;
     engine::Node* _mask = nullptr;
+    /// False when the mask has no picture, and so the cover shows whole until it goes.
+    bool _hasHole = false;
     engine::Node* _background = nullptr;
     engine::Sprite* _cityIcon = nullptr;
     engine::Label* _label = nullptr;

@@ -44,7 +44,7 @@ void DialogFirstWin::makeContent() {
     });
     _noButton = orrin::onClick(_content, "btn_no", [this] { decline(); });
     appearAfter(_noButton, kSecondThoughtSeconds);
-    CoinHud::ensureHud();
+    CoinHud::ensureHud(this);
     Stats::onEvent("First_win_reward_show");
 }
 

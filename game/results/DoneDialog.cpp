@@ -207,7 +207,7 @@ void DoneDialog::showEnterAnimation(float wait) {
             after(0.3f, [this] { showProgressTo(); });
         });
     }
-    CoinHud::ensureHud();
+    CoinHud::ensureHud(this);
 }
 
 void DoneDialog::showProgressTo() {

@@ -86,8 +86,15 @@ void DialogBase::notifyCallback(int result) {
 
 void DialogBase::dismiss() {
     if (std::exchange(_dismissed, true)) return;
-    addChild(engine::create<ShallowTouches>(), ShallowTouches::kZOrder);
+    _closingShield = engine::create<ShallowTouches>();
+    addChild(_closingShield.get(), ShallowTouches::kZOrder);
     showExitAnimation();
+}
+
+void DialogBase::releaseInput() {
+    if (std::exchange(_inputReleased, true)) return;
+    EventDispatcher::get().removeAllOf(this);
+    if (Node* shield = _closingShield.get()) shield->removeFromParent();
 }
 
 void DialogBase::answer(int result) {
@@ -184,6 +191,7 @@ void DialogBase::onEnter() {
     LayerColor::onEnter();
     // Built: what it shows is decoded while its enter animation begins, and the frames do not wait for it.
     engine::decodeAhead(*this, engine::Reach::kAnyMoment);
+    if (_inputReleased) return;  // Carried to another scene as it goes.
     EventDispatcher::get().interruptTouches();
     registerTouchEvents(this)->swallowsTouches = true;
     registerKeyboardEvents(this);

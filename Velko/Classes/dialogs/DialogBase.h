@@ -42,6 +42,11 @@ public:
     /// Reports the result and closes. Does nothing once the dialog is closing.
     void answer(int result);
     bool isDismissed() const { return _dismissed; }
+    /// For a closing dialog of which nothing shows any more, though its exit has still to run: from now on the nodes
+    /// behind it take the touches and keys. Its own listeners and its closing shield go, for good.
+    void releaseInput();
+    /// Whether it keeps the touches and keys from what lies behind; true until `releaseInput`.
+    bool holdsInput() const { return !_inputReleased; }
 
     engine::Node* getContent() const { return _content; }
 
@@ -86,6 +91,9 @@ protected:
     bool _closeOnTouchOutside = false;
     bool _closeOnBack = false;
     bool _dismissed = false;
+    bool _inputReleased = false;
+    /// Laid over the dialog by `dismiss`.
+    engine::WeakPtr<engine::Node> _closingShield;
     AnimationStyle _animationStyle;
     uint8_t _bgOpacity;
 };

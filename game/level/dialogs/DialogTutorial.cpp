@@ -123,7 +123,9 @@ void DialogTutorial::showEnterAnimation(float delay) {
 }
 
 void DialogTutorial::showExitAnimation() {
-    runAction(sequence(delay(0.55f), fadeOut(0.7f), delay(0.2f), removeSelf()));
+    // Its page has flown to the step panel by the time the backdrop has faded; for the last 0.2 s nothing of it shows,
+    // and the level takes the touches.
+    runAction(sequence(delay(0.55f), fadeOut(0.7f), call([this] { releaseInput(); }), delay(0.2f), removeSelf()));
     if (_stepGoal <= 0) return;
 
     const Vec2 target = _stepPanel->convertToWorldSpace(orrin::getCenter(_stepPanel));

@@ -74,7 +74,8 @@ Node* Level::addTouchShield() {
 
 bool Level::takesInput() const {
     return field && std::ranges::none_of(scene.getChildren(), [](const Node* child) {
-               return dynamic_cast<const orrin::DialogBase*>(child) ||
-                      dynamic_cast<const orrin::ShallowTouches*>(child) || dynamic_cast<const LuckyTicket*>(child);
+               const auto* dialog = dynamic_cast<const orrin::DialogBase*>(child);
+               return (dialog && dialog->holdsInput()) || dynamic_cast<const orrin::ShallowTouches*>(child) ||
+                      dynamic_cast<const LuckyTicket*>(child);
            });
 }

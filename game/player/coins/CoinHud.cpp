@@ -38,15 +38,29 @@ CoinHud* CoinHud::findCurrent() {
     return orrin::findChildById<CoinHud>(Director::get().getRunningScene(), kName);
 }
 
-CoinHud* CoinHud::ensureHud() {
+CoinHud* CoinHud::ensureHud(Node* opening) {
     Scene* scene = Director::get().getRunningScene();
     if (!scene || findCurrent()) return nullptr;
 
-    auto* hud = orrin::make<CoinHud>(scene);
+    const bool comesWith = opening && !opening->hasEntered();
+    auto* hud = orrin::make<CoinHud>(comesWith ? opening : scene);
     hud->setLocalZOrder(kAboveDialogsZ);
     hud->setOpacity(0);
     hud->runAction(fadeIn(kFadeSeconds));
+    if (comesWith) raiseWhenShown(*opening, *hud);
     return hud;
+}
+
+void CoinHud::raiseWhenShown(Node& screen, Node& counter) {
+    // The screen's timers wait until it has joined the scene and is let go with its pictures, and they run before
+    // that frame is drawn.
+    const auto raise = [counter = WeakPtr(&counter)] {
+        Scene* scene = Director::get().getRunningScene();
+        if (!counter || !scene) return;
+        orrin::resetParent(counter.get(), scene);
+        counter->setLocalZOrder(kAboveDialogsZ);
+    };
+    screen.scheduleOnce(raise, 0, "raiseCoinHud");
 }
 
 void CoinHud::removeIfExsist() {

@@ -19,8 +19,13 @@ public:
     static constexpr int kBelowDialogsZ = 10;
 
     static CoinHud* findCurrent();
-    /// Fades a counter in and answers it; null when the scene has one already.
-    static CoinHud* ensureHud();
+    /// Fades a counter in and answers it; null when the scene has one already. Given a screen that is still being made
+    /// for the running scene, the counter comes with it (`raiseWhenShown`).
+    static CoinHud* ensureHud(engine::Node* opening = nullptr);
+    /// For a counter inside a screen that is opening: the counter moves out onto the running scene, above the dialogs,
+    /// in the frame that first shows the screen. Till then it waits inside, for the screen's pictures as well as its
+    /// own, so that the two come in one frame.
+    static void raiseWhenShown(engine::Node& screen, engine::Node& counter);
     static void removeIfExsist();
     static void runCoinNotEnoughAnimation();
     static void findAndSetLocalZOrder(int z);

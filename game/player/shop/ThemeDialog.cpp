@@ -141,6 +141,8 @@ void ThemeDialog::onEnter() {
     // So that a tab comes whole within a frame or two. Timers wait while the dialog waits for its own pictures, so
     // these come after the first page's instead of taking their uploads.
     scheduleOnce([this] { askForOtherPages(); }, 0, "askForOtherPages");
+    Node* counter = _content->getChildByName(CoinHud::kName);
+    if (counter && GameScene::getCurrent()) CoinHud::raiseWhenShown(*this, *counter);
 }
 
 void ThemeDialog::askForOtherPages() {
@@ -204,11 +206,7 @@ void ThemeDialog::showEnterAnimation(float delaySeconds) {
     appear(_content);
 
     Node* counter = _content->getChildByName(CoinHud::kName);
-    if (GameScene* level = GameScene::getCurrent(); level && counter) {
-        orrin::resetParent(counter, level);
-        counter->setLocalZOrder(CoinHud::kAboveDialogsZ);
-        appear(counter);
-    }
+    if (counter && GameScene::getCurrent()) appear(counter);  // For where it goes (onEnter).
 }
 
 void ThemeDialog::showExitAnimation() {

@@ -2,7 +2,9 @@
 #include <array>
 
 #include "Velko/Classes/scenes/TransitionCustom.h"
+#include "Velko/Classes/widgets/ShallowTouches.h"
 #include "engine/core/Missing.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Sprite.h"
@@ -42,6 +44,47 @@ TEST_F(LoadingCover, TheIrisClosesFromTheEdgesAndOpensFromTheMiddle) {
     EXPECT_EQ(coverage(), std::pair(255, 0));
     runSeconds(0.45f);
     EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+/// Whether any pixel of the scene's picture is drawn.
+bool showsAnything(Scene& scene) {
+    const Image picture = render(&scene, {750, 1334}, 0.25f);
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        for (int x = 0; x < picture.getWidth(); ++x) {
+            if (picture.getPixel(x, y).a > 0) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(LoadingCover, ItLeavesTheTouchesToTheSceneWithTheLastFrameThatShowsIt) {
+    int reached = 0;
+    // Draws nothing, so that whatever a frame shows is the cover.
+    orrin::make<orrin::ShallowTouches>(scene)->touchCallback = [&] { ++reached; };
+    const auto tapReaches = [&](Vec2 point) {
+        const int before = reached;
+        EventDispatcher::get().dispatchTouches(TouchPhase::kBegan, {{0, point}});
+        EventDispatcher::get().dispatchTouches(TouchPhase::kEnded, {{0, point}});
+        return reached > before;
+    };
+    const RefPtr<LoadingLayer> layer = LoadingLayer::show(true, false);
+    runSeconds(1);
+    LoadingLayer::disappear();
+
+    std::vector<std::pair<bool, bool>> frames;  // Each frame's picture, and then whether a tap reached the scene.
+    for (int frame = 0; frame < 60 && layer->getParent(); ++frame) {
+        runFrames();
+        const bool shown = showsAnything(*scene);
+        // At a corner, which the iris uncovers last, and at the middle, which it uncovers first.
+        for (const Vec2 point : {Vec2(2, 2), Vec2(375, 667)}) frames.emplace_back(shown, tapReaches(point));
+    }
+    EXPECT_EQ(layer->getParent(), nullptr);
+    const auto covered = std::ranges::count(frames, true, &std::pair<bool, bool>::first);
+    EXPECT_GT(covered, 2 * 20) << "the iris opens over half a second";
+    EXPECT_LT(covered, std::ssize(frames)) << "and stays a moment after it shows nothing";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_NE(frames[i].first, frames[i].second) << "frame " << i / 2 << (i % 2 ? ", the middle" : ", a corner");
+    }
 }
 
 TEST_F(LoadingCover, ItRidesThroughEveryTransitionUntilItIsDismissed) {

@@ -1,5 +1,7 @@
+#include "Velko/Classes/GameDelegate.h"
 #include "Velko/Classes/text/Language.h"
 #include "engine/text/Label.h"
+#include "game/app/TrundleDelegate.h"
 #include "game/level/dialogs/DialogBonusLevel.h"
 #include "game/level/dialogs/DialogHome.h"
 #include "game/level/dialogs/DialogTutorial.h"
@@ -7,6 +9,9 @@
 #include "game/level/objects/Bowl.h"
 #include "game/level/objects/LuckyTicket.h"
 #include "game/player/UserData.h"
+#include "game/player/coins/CoinHud.h"
+#include "game/player/shop/ThemeDialog.h"
+#include "game/results/DoneDialog.h"
 #include "tests/game/level/FlowFixture.h"
 
 using namespace engine;
@@ -14,6 +19,16 @@ using namespace test;
 using namespace test::sketch;
 
 using LevelFlowTest = FlowFixture;
+
+namespace {
+
+/// Whether a frame drawn now would show something of the node.
+bool isDrawn(const Node* node) {
+    return node && node->isRunning() && node->isVisibleInTree() && !node->isHeldInTree() &&
+           node->getDisplayedOpacity() > 0;
+}
+
+}  // namespace
 
 TEST_F(LevelFlowTest, AWinIsReportedWithTheLevelsWholeHistoryBeforeTheCountersAdvance) {
     UserData::shared()->updateClassicIndex(5);
@@ -159,6 +174,28 @@ TEST_F(LevelFlowTest, TheTutorialShowsItsDemosOnceAndTheGoalEveryTime) {
     EXPECT_FALSE(find("btn_OK"));
 }
 
+TEST_F(LevelFlowTest, TheLevelTakesTouchesFromTheFirstFrameThatShowsNothingOfTheTutorial) {
+    const auto puzzle = onePin();
+    puzzle->stepLimit = 4;
+    open(puzzle);
+    ASSERT_TRUE(runUntil([&] { return shows<DialogTutorial>(); }));
+    const auto found = std::ranges::find_if(
+        _scene->getChildren(), [](const Node* child) { return dynamic_cast<const DialogTutorial*>(child) != nullptr; });
+    const RefPtr<orrin::DialogBase> tutorial = dynamic_cast<orrin::DialogBase*>(found->get());
+    ASSERT_TRUE(runUntil([&] { return tutorial->isDismissed(); }));
+
+    int unseen = 0;  // Frames in which the tutorial is there and shows nothing.
+    while (tutorial->getParent()) {
+        const bool shown = isDrawn(tutorial) || isDrawn(tutorial->getContent());
+        EXPECT_EQ(level().takesInput(), !shown);
+        unseen += !shown;
+        runFrames();
+    }
+    EXPECT_GT(unseen, 0);
+    pullShelf(700);
+    EXPECT_EQ(level().moves.getStepsUsed(), 1);
+}
+
 TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached) {
     play(onePin());
     pullShelf(700);
@@ -176,6 +213,60 @@ TEST_F(LevelFlowTest, TheHomeMenuPausesTheLevelAndOffersWhatThePlayerHasReached)
     tap(find("btn_home"));
     EXPECT_TRUE(find("btn_building")->isVisible());
     EXPECT_TRUE(find("btn_challenge")->isVisible());
+}
+
+/// A dialog that brings a coin counter, opened over a level as a screen draws it.
+class CounterFixture : public FlowFixture {
+protected:
+    CounterFixture() {
+        orrin::setGameDelegate(std::make_unique<TrundleDelegate>());  // Its layouts' own elements, the counter too.
+    }
+
+    /// Opens the dialog of that class with `open`, and answers whether each frame shows it, and whether it shows the
+    /// counter, until the dialog has shown for a few frames.
+    template <class Dialog>
+    std::vector<std::pair<bool, bool>> framesOpening(const std::function<void()>& open) {
+        play(ofKind(PuzzleType::kNormal));
+        const OnScreen onScreen;
+        // The counter's pictures are on the GPU, as after a reward; the dialog's are not.
+        CoinHud* early = CoinHud::ensureHud();
+        for (int frame = 0; frame < 600 && !isDrawn(early); ++frame) EXPECT_TRUE(drawFrames());
+        early->removeFromParent();
+
+        open();  // In frames that are not drawn, which upload nothing.
+        const auto dialog = std::ranges::find_if(
+            _scene->getChildren(), [](const Node* child) { return dynamic_cast<const Dialog*>(child) != nullptr; });
+        if (dialog == _scene->getChildren().end()) return {};
+        const RefPtr<Node> shown = *dialog;
+        std::vector<std::pair<bool, bool>> frames;
+        for (int after = 0; frames.size() < 600 && after < 5; after += isDrawn(shown)) {
+            EXPECT_TRUE(drawFrames());
+            frames.emplace_back(isDrawn(shown), isDrawn(CoinHud::findCurrent()));
+        }
+        EXPECT_EQ(CoinHud::findCurrent()->getParent(), _scene) << "above the dialogs over the level";
+        return frames;
+    }
+};
+
+MATCHER(ShowsBothOrNeither, "") {
+    return arg.first == arg.second;
+}
+
+TEST_F(CounterFixture, TheSkinShopComesInTheSameFrameAsItsCoinCounter) {
+    const auto frames = framesOpening<ThemeDialog>([&] { tap(find("btn_theme")); });
+    ASSERT_FALSE(frames.empty());
+    EXPECT_FALSE(frames.front().first) << "the shop waited for its pictures";
+    EXPECT_THAT(frames, testing::Each(ShowsBothOrNeither()));
+}
+
+TEST_F(CounterFixture, AFailedLevelsResultComesInTheSameFrameAsItsCoinCounter) {
+    const auto frames = framesOpening<DoneDialog>([] {
+        orrin::show<DoneDialog>(6, DoneDialog::Type::kFailed, false, FailReason::kBlast);
+        runFrames();
+    });
+    ASSERT_FALSE(frames.empty());
+    EXPECT_FALSE(frames.front().first) << "the result waited for its pictures";
+    EXPECT_THAT(frames, testing::Each(ShowsBothOrNeither()));
 }
 
 TEST_F(LevelFlowTest, ALongLevelPansUpHintsAndFollowsTheBallsDown) {

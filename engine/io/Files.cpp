@@ -174,8 +174,12 @@ States& states() {
 
 TaskQueue& stateWrites() {
     static Immortal<TaskQueue> queue;
-    // Each program that ends by returning from main or by exit() puts every state in place first.
-    [[maybe_unused]] static const int writesAtExit = std::atexit([] { writeUnwrittenStates(); });
+    // Each program that ends by returning from main or by exit() puts every state in place first: after the file
+    // work queued before, which may write states of its own. What the round uses is never destroyed.
+    [[maybe_unused]] static const int writesAtExit = std::atexit([] {
+        TaskQueue::io().drain();
+        writeUnwrittenStates();
+    });
     return *queue;
 }
 

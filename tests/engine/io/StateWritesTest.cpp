@@ -277,6 +277,27 @@ TEST(StateWrites, TemporariesThatCutWritesLeftAreNoFilesAndGoAtLaunch) {
     EXPECT_EQ(onDisk(folder + "notes.tmp"), "a file of the game's own");
 }
 
+TEST(StateWrites, AProgramThatEndsAfterAFullDiskRefusedItsStatesWritesWhatItCanAndEndsWell) {
+    // The state writes' round at exit tells the refusals of what it writes, and the game tells the player of them:
+    // that count is made on first use, after the round was set to run at exit, and must still be there when it runs.
+    for (const bool roomComesBack : {true, false}) {
+        const std::string folder = stored(roomComesBack ? "back/" : "full/");
+        const pid_t child = fork();
+        if (child == 0) {
+            files::writeState(folder + "coins", "1");
+            files::writeUnwrittenStates();
+            std::optional<test::calls::NoRoom> full(std::in_place, folder);
+            if (files::writeState(folder + "coins", "2") || files::writeUnwrittenStates()) _exit(3);
+            if (roomComesBack) full.reset();
+            std::exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(readAtRelaunch(folder + "coins"), roomComesBack ? "2" : "1");
+    }
+}
+
 /// A folder on a disk of its own with room for 64 kB, seen by this process alone while it lives; `folder` is empty
 /// where none can be made.
 struct SmallDisk {

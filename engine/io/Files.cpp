@@ -140,9 +140,10 @@ bool isTemporaryName(std::string_view name) {
 /// rename, a file put in place while an older copy stays) makes the copy hold the newer state first.
 constexpr std::string_view kNewest = ".newest";
 constexpr std::size_t kTrailerSize = 16;
-/// Far more than any state that the game writes (the largest are some hundreds of kB), so that a copy beyond it was
-/// not written by a state write, and is not read: a huge one would hold up the launch and take its size in memory.
-constexpr std::int64_t kLargestCopy = 16 << 20;
+/// Far more than any state that the game writes (the largest are some hundreds of kB), so that a state file or a copy
+/// beyond it was not written by a state write, and is not read: a huge one would hold up the launch and take its size
+/// in memory, which a phone may not have.
+constexpr std::int64_t kLargestState = 16 << 20;
 
 struct States {
     struct Unwritten {
@@ -226,7 +227,7 @@ std::optional<std::pair<Bytes, Access>> readNewestCopy(const std::string& path) 
     const std::string copyPath = newestCopy(path);
     struct stat status = {};
     if (::lstat(copyPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (status.st_size > kLargestCopy + static_cast<std::int64_t>(kTrailerSize)) {
+    if (status.st_size > kLargestState + static_cast<std::int64_t>(kTrailerSize)) {
         log::error("%s holds %lld bytes, more than any state, and is removed; %s keeps its state", copyPath.c_str(),
                    static_cast<long long>(status.st_size), path.c_str());
         ::unlink(copyPath.c_str());
@@ -375,6 +376,27 @@ Buffer readWhole(const std::string& name) {
     if (path.empty()) {
         if (!name.empty() && !isAbsolute(name)) reportMissing(name);
         return {};
+    }
+    return readFile<Buffer>(path);
+}
+
+template <class Buffer>
+std::optional<Buffer> readStateWhole(const std::string& path) {
+    if (!isAbsolute(path)) {
+        if (!exists(path)) return std::nullopt;
+        return readWhole<Buffer>(path);
+    }
+    if (std::optional<Bytes> newest = newestState(path)) return Buffer(newest->begin(), newest->end());
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size > kLargestState) {
+        const std::string aside = path + ".damaged";
+        log::error("%s holds %lld bytes, more than any state, and is set aside unread as %s", path.c_str(),
+                   static_cast<long long>(status.st_size), aside.c_str());
+        // Under the lock, as a state write of the same path puts its file in place under it.
+        const std::lock_guard lock(states().mutex);
+        if (::rename(path.c_str(), aside.c_str()) != 0) ::unlink(path.c_str());
+        return std::nullopt;
     }
     return readFile<Buffer>(path);
 }
@@ -561,6 +583,14 @@ bool writeState(const std::string& path, ByteView bytes, Access access) {
 
 bool writeState(const std::string& path, std::string_view text, Access access) {
     return writeState(path, asBytes(text), access);
+}
+
+std::optional<Bytes> readState(const std::string& path) {
+    return readStateWhole<Bytes>(path);
+}
+
+std::optional<std::string> readStateText(const std::string& path) {
+    return readStateWhole<std::string>(path);
 }
 
 bool writeUnwrittenStates() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,11 @@ bool write(const std::string& path, std::string_view text, Access access = Acces
 /// holds the bytes.
 bool writeState(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool writeState(const std::string& path, std::string_view text, Access access = Access::kDefault);
+/// The state that `writeState` keeps at `path`, as `read` answers it; nothing when there is none. A file larger than
+/// any state (16 MB) is not read but set aside as `path` + ".damaged", with a line, so that its store starts as it
+/// would without it. A relative name is an asset, and is read as `read` does.
+std::optional<Bytes> readState(const std::string& path);
+std::optional<std::string> readStateText(const std::string& path);
 /// Waits until every state so far is in its file, or has failed again; the host calls it when the app goes to the
 /// background and as it ends, and so does the end of any program. True when nothing is kept afterwards.
 bool writeUnwrittenStates();

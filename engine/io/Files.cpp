@@ -492,9 +492,10 @@ std::vector<std::string> list(const std::string& folder) {
         if (name.ends_with(kNewest)) name.erase(name.size() - kNewest.size());
         names.push_back(std::move(name));
     }
-    if (!found.empty()) {
-        // And so is a state that only memory holds, as when the disk refused its first write.
-        const std::string inside = withSlash(normalPath(found));
+    // And so is a state that only memory holds, as when the disk refused its first write, also where its folder could
+    // not be made.
+    if (const std::string where = found.empty() && isAbsolute(folder) ? folder : found; !where.empty()) {
+        const std::string inside = withSlash(normalPath(where));
         States& all = states();
         const std::lock_guard lock(all.mutex);
         for (const auto& [path, entry] : all.unwritten) {
@@ -511,6 +512,8 @@ std::vector<std::string> list(const std::string& folder) {
 bool write(const std::string& path, ByteView bytes, Access access) {
     States& all = states();
     bool copied = false;
+    // The state that memory held, until the file has these bytes: a write that fails leaves it as it was.
+    decltype(all.unwritten)::node_type held;
     {
         // These bytes are newer than any state that `writeState` has not put in place yet, and than a copy that an
         // earlier launch left. Such a copy would beat the file after a kill, so it takes these bytes first, and goes
@@ -525,7 +528,7 @@ bool write(const std::string& path, ByteView bytes, Access access) {
                 return false;
             }
         }
-        if (entry != all.unwritten.end()) all.unwritten.erase(entry);
+        if (entry != all.unwritten.end()) held = all.unwritten.extract(entry);
     }
     FileWriter file(path, access);
     file.append(bytes);
@@ -544,6 +547,11 @@ bool write(const std::string& path, ByteView bytes, Access access) {
         // state writes try the file again.
         beginEntry(all, path, Bytes(bytes.begin(), bytes.end()), access).copied = all.generation;
         tellKept(all.unwritten[path], path, error);
+        queueStateWrites();
+    } else if (held && !newer) {
+        // Nothing on the disk has these bytes: memory keeps the newer state that it held, which a round in flight
+        // may have let go meanwhile.
+        all.unwritten.insert(std::move(held));
         queueStateWrites();
     }
     return false;
@@ -698,11 +706,14 @@ bool rename(const std::string& from, const std::string& to) {
     std::optional<Bytes> bytes;
     Access access = Access::kDefault;
     bool inCopy = false;
+    // Whether the copy beside `from` holds an older state than memory: still newer than the file, so it moves too.
+    bool olderCopy = false;
     if (moveFile) {
     } else if (kept) {
         bytes = *kept.mapped().bytes;
         access = kept.mapped().access;
         inCopy = kept.mapped().copied == kept.mapped().generation;
+        olderCopy = !inCopy && kept.mapped().copied.has_value();
     } else if (auto copy = readNewestCopy(from)) {
         bytes = std::move(copy->first);
         access = copy->second;
@@ -719,12 +730,13 @@ bool rename(const std::string& from, const std::string& to) {
         const int error = writeNewestCopy(from, *bytes, access);
         if (error == 0) {
             inCopy = true;
+            olderCopy = false;
         } else if (!kept) {
             log::error("Cannot move %s: %s", from.c_str(), std::strerror(error));
             return false;
         }
     }
-    if (!moveFile && !inCopy) {
+    if (!moveFile && !inCopy && !olderCopy) {
         // The disk has no room for a copy: memory holds the newest state, and the file, older, moves as it is. The
         // target's older copy goes first, so that it cannot beat the file; a kill between leaves the target older.
         ::unlink(newestCopy(to).c_str());
@@ -735,7 +747,7 @@ bool rename(const std::string& from, const std::string& to) {
             log::error("Cannot move %s: %s", from.c_str(), std::strerror(errno));
             // The file is gone, and the copy holds the state: memory answers for it as for any state it holds.
             if (kept) {
-                kept.mapped().copied = kept.mapped().generation;
+                if (inCopy) kept.mapped().copied = kept.mapped().generation;
                 all.unwritten.insert(std::move(kept));
             } else {
                 beginEntry(all, from, std::move(*bytes), access).copied = all.generation;
@@ -756,7 +768,8 @@ bool rename(const std::string& from, const std::string& to) {
     room::written(from);
     if (moveFile) return true;
     States::Unwritten& moved = beginEntry(all, to, std::move(*bytes), access);
-    if (inCopy) moved.copied = moved.generation;
+    // An older copy moved with the state, and the file takes memory's newer one only once the copy has it.
+    if (inCopy || olderCopy) moved.copied = inCopy ? moved.generation : 0;
     moved.told = kept && kept.mapped().told;
     moved.noRoom = noRoom;
     queueStateWrites();
@@ -778,7 +791,15 @@ bool removeDirectory(const std::string& folder) {
         room::written(entry.first);
         return true;
     });
+    // Each file before its copy, as `remove` does, so that a kill part of the way never leaves an older state.
     std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && isFile(newestCopy(entry->path().string()))) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+    error.clear();
     fs::remove_all(folder, error);
     return !error;
 }

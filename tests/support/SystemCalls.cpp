@@ -61,8 +61,8 @@ std::string switchedFolder() {
     return std::string(folder);
 }
 
-/// Whether the file open at `fd` lies where there is no room. Kept quiet about errno, which callers read after it.
-bool lacksRoom(int fd) {
+/// The folder that has no room now; empty while there is room. Kept quiet about errno, which callers read after it.
+std::string folderWithoutRoom() {
     const int saved = errno;
     std::string folder;
     if (Full& all = full(); all.set) {
@@ -71,15 +71,20 @@ bool lacksRoom(int fd) {
     } else {
         folder = switchedFolder();
     }
-    bool inside = false;
-    if (!folder.empty()) {
-        char link[64], target[4096];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-        const auto length = static_cast<ssize_t>(::syscall(SYS_readlinkat, AT_FDCWD, link, target, sizeof target - 1));
-        inside = length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with(folder);
-    }
     errno = saved;
-    return inside;
+    return folder;
+}
+
+/// Whether the file open at `fd` lies where there is no room.
+bool lacksRoom(int fd) {
+    const std::string folder = folderWithoutRoom();
+    if (folder.empty()) return false;
+    const int saved = errno;
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const auto length = static_cast<ssize_t>(::syscall(SYS_readlinkat, AT_FDCWD, link, target, sizeof target - 1));
+    errno = saved;
+    return length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with(folder);
 }
 
 void beforeChange() {
@@ -159,6 +164,11 @@ extern "C" [[gnu::visibility("default")]] int unlink(const char* path) noexcept 
     return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
+extern "C" [[gnu::visibility("default")]] int unlinkat(int folder, const char* path, int flags) noexcept {
+    beforeChange();
+    return static_cast<int>(::syscall(SYS_unlinkat, folder, path, flags));
+}
+
 extern "C" [[gnu::visibility("default")]] int rename(const char* from, const char* to) noexcept {
     beforeChange();
     return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
@@ -235,4 +245,12 @@ extern "C" [[gnu::visibility("default")]] int fallocate64(int fd, int mode, off6
 
 extern "C" [[gnu::visibility("default")]] int fallocate(int fd, int mode, off_t offset, off_t length) {
     return fallocate64(fd, mode, offset, length);
+}
+
+extern "C" [[gnu::visibility("default")]] int mkdir(const char* path, mode_t mode) noexcept {
+    if (const std::string folder = folderWithoutRoom(); !folder.empty() && std::string_view(path).starts_with(folder)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }

@@ -12,8 +12,8 @@
 /// the file that `TRUNDLE_NO_ROOM` names exists, it holds the folder in which files cannot grow.
 namespace test::calls {
 
-/// From now on, the process is killed with SIGKILL just before its `nth` unlink or rename (both counted, from 1),
-/// as a kill at that moment would.
+/// From now on, the process is killed with SIGKILL just before its `nth` unlink or rename (both counted, from 1, and
+/// so is each file or folder that a removal of a whole folder takes), as a kill at that moment would.
 void killBefore(int nth);
 /// How many unlinks and renames have been made since `killBefore`, or since the start.
 int changesMade();
@@ -37,8 +37,8 @@ public:
 };
 
 /// While it lives, no file inside `folder` (a path that ends with a slash) may grow, as on a disk with no room left:
-/// `write`, `pwrite` and `fallocate` fail with ENOSPC, and so does an `ftruncate` that lengthens a file. Whatever only
-/// shortens or removes a file goes on. One at a time.
+/// `write`, `pwrite`, `fallocate` and `mkdir` fail with ENOSPC, and so does an `ftruncate` that lengthens a file.
+/// Whatever only shortens or removes a file goes on. One at a time.
 class NoRoom {
 public:
     explicit NoRoom(const std::string& folder);

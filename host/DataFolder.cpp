@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Velko/Classes/data/BaseDbHelper.h"
 #include "host/StartupError.h"
 
 namespace host {
@@ -51,7 +52,10 @@ std::string faultInPlace(const std::string& path, bool isCompanion) {
     if (file < 0) return std::strerror(errno);
     const bool regular = fstat(file, &seen) == 0 && S_ISREG(seen.st_mode);
     close(file);
-    return regular ? std::string() : "it is not a file";
+    if (!regular) return "it is not a file";
+    // A file of another name too is somebody else's as well, which SQLite would cut short or write its pages into.
+    if (seen.st_nlink > 1) return "it has other names too, and the game keeps its save only in files of its own";
+    return {};
 }
 
 /// Why SQLite could not use the database at `path` for the game's save, or nothing: it begins a write and takes it
@@ -67,7 +71,7 @@ std::string faultInUse(const std::string& path) {
         result = sqlite3_exec(db, "BEGIN IMMEDIATE; SELECT count(*) FROM sqlite_master; ROLLBACK", nullptr, nullptr,
                               nullptr);
     }
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    const bool damaged = orrin::BaseDbHelper::meansDamage(db, result);
     // A disk without room for the journals is the player's to mend while the game plays on: it tells them so, and
     // saves again once there is room.
     const int error = result == SQLITE_OK ? 0 : sqlite3_system_errno(db);

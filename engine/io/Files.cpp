@@ -140,9 +140,10 @@ bool isTemporaryName(std::string_view name) {
 /// rename, a file put in place while an older copy stays) makes the copy hold the newer state first.
 constexpr std::string_view kNewest = ".newest";
 constexpr std::size_t kTrailerSize = 16;
-/// Far more than any state that the game writes (the largest are some hundreds of kB), so that a copy beyond it was
-/// not written by a state write, and is not read: a huge one would hold up the launch and take its size in memory.
-constexpr std::int64_t kLargestCopy = 16 << 20;
+/// Far more than any state that the game writes (the largest are some hundreds of kB), so that a state file or a copy
+/// beyond it was not written by a state write, and is not read: a huge one would hold up the launch and take its size
+/// in memory, which a phone may not have.
+constexpr std::int64_t kLargestState = 16 << 20;
 
 struct States {
     struct Unwritten {
@@ -174,8 +175,12 @@ States& states() {
 
 TaskQueue& stateWrites() {
     static Immortal<TaskQueue> queue;
-    // Each program that ends by returning from main or by exit() puts every state in place first.
-    [[maybe_unused]] static const int writesAtExit = std::atexit([] { writeUnwrittenStates(); });
+    // Each program that ends by returning from main or by exit() puts every state in place first: after the file
+    // work queued before, which may write states of its own. What the round uses is never destroyed.
+    [[maybe_unused]] static const int writesAtExit = std::atexit([] {
+        TaskQueue::io().drain();
+        writeUnwrittenStates();
+    });
     return *queue;
 }
 
@@ -222,7 +227,7 @@ std::optional<std::pair<Bytes, Access>> readNewestCopy(const std::string& path) 
     const std::string copyPath = newestCopy(path);
     struct stat status = {};
     if (::lstat(copyPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (status.st_size > kLargestCopy + static_cast<std::int64_t>(kTrailerSize)) {
+    if (status.st_size > kLargestState + static_cast<std::int64_t>(kTrailerSize)) {
         log::error("%s holds %lld bytes, more than any state, and is removed; %s keeps its state", copyPath.c_str(),
                    static_cast<long long>(status.st_size), path.c_str());
         ::unlink(copyPath.c_str());
@@ -375,6 +380,27 @@ Buffer readWhole(const std::string& name) {
     return readFile<Buffer>(path);
 }
 
+template <class Buffer>
+std::optional<Buffer> readStateWhole(const std::string& path) {
+    if (!isAbsolute(path)) {
+        if (!exists(path)) return std::nullopt;
+        return readWhole<Buffer>(path);
+    }
+    if (std::optional<Bytes> newest = newestState(path)) return Buffer(newest->begin(), newest->end());
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size > kLargestState) {
+        const std::string aside = path + ".damaged";
+        log::error("%s holds %lld bytes, more than any state, and is set aside unread as %s", path.c_str(),
+                   static_cast<long long>(status.st_size), aside.c_str());
+        // Under the lock, as a state write of the same path puts its file in place under it.
+        const std::lock_guard lock(states().mutex);
+        if (::rename(path.c_str(), aside.c_str()) != 0) ::unlink(path.c_str());
+        return std::nullopt;
+    }
+    return readFile<Buffer>(path);
+}
+
 }  // namespace
 
 std::string getInstallPath() {
@@ -466,9 +492,10 @@ std::vector<std::string> list(const std::string& folder) {
         if (name.ends_with(kNewest)) name.erase(name.size() - kNewest.size());
         names.push_back(std::move(name));
     }
-    if (!found.empty()) {
-        // And so is a state that only memory holds, as when the disk refused its first write.
-        const std::string inside = withSlash(normalPath(found));
+    // And so is a state that only memory holds, as when the disk refused its first write, also where its folder could
+    // not be made.
+    if (const std::string where = found.empty() && isAbsolute(folder) ? folder : found; !where.empty()) {
+        const std::string inside = withSlash(normalPath(where));
         States& all = states();
         const std::lock_guard lock(all.mutex);
         for (const auto& [path, entry] : all.unwritten) {
@@ -485,6 +512,8 @@ std::vector<std::string> list(const std::string& folder) {
 bool write(const std::string& path, ByteView bytes, Access access) {
     States& all = states();
     bool copied = false;
+    // The state that memory held, until the file has these bytes: a write that fails leaves it as it was.
+    decltype(all.unwritten)::node_type held;
     {
         // These bytes are newer than any state that `writeState` has not put in place yet, and than a copy that an
         // earlier launch left. Such a copy would beat the file after a kill, so it takes these bytes first, and goes
@@ -499,7 +528,7 @@ bool write(const std::string& path, ByteView bytes, Access access) {
                 return false;
             }
         }
-        if (entry != all.unwritten.end()) all.unwritten.erase(entry);
+        if (entry != all.unwritten.end()) held = all.unwritten.extract(entry);
     }
     FileWriter file(path, access);
     file.append(bytes);
@@ -518,6 +547,11 @@ bool write(const std::string& path, ByteView bytes, Access access) {
         // state writes try the file again.
         beginEntry(all, path, Bytes(bytes.begin(), bytes.end()), access).copied = all.generation;
         tellKept(all.unwritten[path], path, error);
+        queueStateWrites();
+    } else if (held && !newer) {
+        // Nothing on the disk has these bytes: memory keeps the newer state that it held, which a round in flight
+        // may have let go meanwhile.
+        all.unwritten.insert(std::move(held));
         queueStateWrites();
     }
     return false;
@@ -557,6 +591,14 @@ bool writeState(const std::string& path, ByteView bytes, Access access) {
 
 bool writeState(const std::string& path, std::string_view text, Access access) {
     return writeState(path, asBytes(text), access);
+}
+
+std::optional<Bytes> readState(const std::string& path) {
+    return readStateWhole<Bytes>(path);
+}
+
+std::optional<std::string> readStateText(const std::string& path) {
+    return readStateWhole<std::string>(path);
 }
 
 bool writeUnwrittenStates() {
@@ -664,11 +706,14 @@ bool rename(const std::string& from, const std::string& to) {
     std::optional<Bytes> bytes;
     Access access = Access::kDefault;
     bool inCopy = false;
+    // Whether the copy beside `from` holds an older state than memory: still newer than the file, so it moves too.
+    bool olderCopy = false;
     if (moveFile) {
     } else if (kept) {
         bytes = *kept.mapped().bytes;
         access = kept.mapped().access;
         inCopy = kept.mapped().copied == kept.mapped().generation;
+        olderCopy = !inCopy && kept.mapped().copied.has_value();
     } else if (auto copy = readNewestCopy(from)) {
         bytes = std::move(copy->first);
         access = copy->second;
@@ -685,12 +730,13 @@ bool rename(const std::string& from, const std::string& to) {
         const int error = writeNewestCopy(from, *bytes, access);
         if (error == 0) {
             inCopy = true;
+            olderCopy = false;
         } else if (!kept) {
             log::error("Cannot move %s: %s", from.c_str(), std::strerror(error));
             return false;
         }
     }
-    if (!moveFile && !inCopy) {
+    if (!moveFile && !inCopy && !olderCopy) {
         // The disk has no room for a copy: memory holds the newest state, and the file, older, moves as it is. The
         // target's older copy goes first, so that it cannot beat the file; a kill between leaves the target older.
         ::unlink(newestCopy(to).c_str());
@@ -701,7 +747,7 @@ bool rename(const std::string& from, const std::string& to) {
             log::error("Cannot move %s: %s", from.c_str(), std::strerror(errno));
             // The file is gone, and the copy holds the state: memory answers for it as for any state it holds.
             if (kept) {
-                kept.mapped().copied = kept.mapped().generation;
+                if (inCopy) kept.mapped().copied = kept.mapped().generation;
                 all.unwritten.insert(std::move(kept));
             } else {
                 beginEntry(all, from, std::move(*bytes), access).copied = all.generation;
@@ -722,7 +768,8 @@ bool rename(const std::string& from, const std::string& to) {
     room::written(from);
     if (moveFile) return true;
     States::Unwritten& moved = beginEntry(all, to, std::move(*bytes), access);
-    if (inCopy) moved.copied = moved.generation;
+    // An older copy moved with the state, and the file takes memory's newer one only once the copy has it.
+    if (inCopy || olderCopy) moved.copied = inCopy ? moved.generation : 0;
     moved.told = kept && kept.mapped().told;
     moved.noRoom = noRoom;
     queueStateWrites();
@@ -744,7 +791,15 @@ bool removeDirectory(const std::string& folder) {
         room::written(entry.first);
         return true;
     });
+    // Each file before its copy, as `remove` does, so that a kill part of the way never leaves an older state.
     std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && isFile(newestCopy(entry->path().string()))) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+    error.clear();
     fs::remove_all(folder, error);
     return !error;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,8 @@ std::int64_t size(const std::string& name);
 Bytes read(const std::string& name);
 std::string readText(const std::string& name);
 /// The names of the files and folders directly inside a folder, sorted, with the states that `writeState` has not put
-/// in place yet, also those that only memory holds. The temporary of a `FileWriter`, finished or cut short by a kill,
-/// is not one of them.
+/// in place yet, also those that only memory holds, as where the folder could not be made. The temporary of a
+/// `FileWriter`, finished or cut short by a kill, is not one of them.
 std::vector<std::string> list(const std::string& folder);
 
 // Writing. These take real paths, not asset names.
@@ -52,8 +53,9 @@ std::vector<std::string> list(const std::string& folder);
 enum class Access { kDefault, kOwnerOnly };
 
 /// Replaces a file in one step: after a crash it is wholly old or wholly new. Missing folders are created. A state
-/// that `writeState` has not put in place yet is older, and dropped, and so is a newest copy that an earlier launch
-/// left, which takes these bytes first so that a kill before the file has them never leaves an older state.
+/// that `writeState` has not put in place yet is older, and dropped once the file has these bytes, and so is a newest
+/// copy that an earlier launch left, which takes these bytes first so that a kill before the file has them never leaves
+/// an older state. A write that fails leaves what memory held.
 bool write(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool write(const std::string& path, std::string_view text, Access access = Access::kDefault);
 
@@ -68,6 +70,11 @@ bool write(const std::string& path, std::string_view text, Access access = Acces
 /// holds the bytes.
 bool writeState(const std::string& path, ByteView bytes, Access access = Access::kDefault);
 bool writeState(const std::string& path, std::string_view text, Access access = Access::kDefault);
+/// The state that `writeState` keeps at `path`, as `read` answers it; nothing when there is none. A file larger than
+/// any state (16 MB) is not read but set aside as `path` + ".damaged", with a line, so that its store starts as it
+/// would without it. A relative name is an asset, and is read as `read` does.
+std::optional<Bytes> readState(const std::string& path);
+std::optional<std::string> readStateText(const std::string& path);
 /// Waits until every state so far is in its file, or has failed again; the host calls it when the app goes to the
 /// background and as it ends, and so does the end of any program. True when nothing is kept afterwards.
 bool writeUnwrittenStates();
@@ -113,7 +120,8 @@ bool rename(const std::string& from, const std::string& to);
 /// Creates a folder and its missing parents; true when it exists afterwards.
 bool createDirectories(const std::string& folder);
 /// Removes a folder with all that it holds, and the states kept for files inside it; true when it is gone afterwards.
-/// A state write in flight does not make it again.
+/// A state write in flight does not make it again, and each file goes before its copy, so that a kill part of the way
+/// leaves no older state.
 bool removeDirectory(const std::string& folder);
 
 // Path texts.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/Immortal.h"
 #include "engine/io/Files.h"
 
 namespace engine::room {
@@ -15,9 +16,11 @@ struct Refusals {
     std::uint64_t changes = 0;
 };
 
+/// Never destroyed: the state writes' last round at exit tells of what it wrote, and it may come after any static
+/// object has gone.
 Refusals& refusals() {
-    static Refusals all;
-    return all;
+    static Immortal<Refusals> all;
+    return *all;
 }
 
 }  // namespace

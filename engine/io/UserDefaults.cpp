@@ -13,8 +13,9 @@ UserDefaults& UserDefaults::get() {
 }
 
 UserDefaults::UserDefaults(std::string path) : _path(std::move(path)), _values(std::make_unique<Json>(Json::object())) {
-    if (!files::exists(_path)) return;
-    if (auto stored = tryParseJson(files::readText(_path)); stored && stored->is_object()) {
+    const std::optional<std::string> text = files::readStateText(_path);
+    if (!text) return;
+    if (auto stored = tryParseJson(*text); stored && stored->is_object()) {
         *_values = std::move(*stored);
     } else {
         log::error("Damaged settings in %s; starting afresh", _path.c_str());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/Format.h"
@@ -178,6 +179,39 @@ TEST(Startup, RefusesADatabaseThatItCannotWriteAndChangesNothing) {
     }
 }
 
+/// Whatever the damage to a database, the game starts: the A/B tests hold nothing of the player's progress, and what
+/// can be read of the progress is kept.
+TEST(Startup, SetsADamagedDatabaseAsideWithOneLineAndMakesItAnew) {
+    const std::string folder = Drive::dataFolder();
+    { Drive install; }
+    // A header that names a schema format above any that SQLite writes; and noise.
+    const auto newerFormat = [](const std::string& path) {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(44);
+        file.write("\0\0\0\x09", 4);
+    };
+    const auto noise = [](const std::string& path) { files::write(path, std::string(8192, 'x')); };
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"abtesting.db", newerFormat}, {"abtesting.db", noise}, {"game.db", newerFormat}};
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + name;
+        files::remove(path + ".damaged");
+        // Its log of commits would hold the header as it was.
+        for (const char* log : {"-wal", "-shm"}) files::remove(path + log);
+        damage(path);
+        const std::string said = folder + "../said";
+        const std::string shell = "printf 'state\\n' | '" + files::getInstallPath() +
+                                  "bin/trundle-drive' --data-dir '" + folder + "' --offline >/dev/null 2>'" + said +
+                                  "'";
+        EXPECT_EQ(WEXITSTATUS(std::system(shell.c_str())), 0);
+        const std::string lines = files::readText(said);
+        EXPECT_THAT(lines, HasSubstr(std::string(name) + " is damaged"));
+        EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+        EXPECT_TRUE(files::exists(path + ".damaged"));
+    }
+}
+
 /// SQLite finds a database's journals by their names beside it and writes through a link to wherever it points: a
 /// link that points nowhere fails every statement, and the game would play on from level 1, saving nothing.
 TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {
@@ -202,6 +236,8 @@ TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {
         return files::readText(said);
     };
     const std::string isALink = "it is a link, and the game keeps its save only in files of its own\n";
+    const std::string hasOtherNames = "it has other names too, and the game keeps its save only in files of its own\n";
+    const auto nameOfElsewhere = [&](const std::string& path) { fs::create_hard_link(folder + "elsewhere", path); };
     const struct {
         const char* name;
         std::function<void(const std::string&)> spoil;
@@ -210,6 +246,11 @@ TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {
         {"game.db-wal", [](const std::string& path) { fs::create_symlink("/nonexistent/x", path); }, isALink},
         {"game.db-shm", [&](const std::string& path) { fs::create_symlink(folder + "elsewhere", path); }, isALink},
         {"game.db-journal", [](const std::string& path) { fs::create_directory(path); }, "Is a directory\n"},
+        // The game would cut the other file short, or write its pages over it.
+        {"game.db-wal", nameOfElsewhere, hasOtherNames},
+        {"game.db-shm", nameOfElsewhere, hasOtherNames},
+        {"game.db-journal", nameOfElsewhere, hasOtherNames},
+        {"abtesting.db-wal", nameOfElsewhere, hasOtherNames},
     };
     for (const auto& [name, spoil, complaint] : cases) {
         SCOPED_TRACE(name);
@@ -223,6 +264,11 @@ TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {
         EXPECT_TRUE(files::read(db) == save);
         EXPECT_EQ(files::readText(folder + "elsewhere"), "somebody else's");
     }
+
+    // The database itself under a second name, which every change of the save would change too.
+    fs::create_hard_link(db, folder + "backup.db");
+    EXPECT_EQ(launchSays(), "trundle-drive: cannot save in " + db + ": " + hasOtherNames);
+    fs::remove(folder + "backup.db");
 
     // A link that points nowhere in the database's own place.
     fs::rename(db, db + ".kept");

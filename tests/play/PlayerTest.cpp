@@ -194,4 +194,29 @@ TEST_F(Player, ADamagedSavesBalanceAndLevelAreRepairedAsItOpensAndACodeThenPays)
     EXPECT_EQ(game.state()["coins"], 250);
 }
 
+TEST_F(Player, AQuitOnAFullDiskEndsWellAndSoDoesOneAfterRoomCameBack) {
+    // The disk of the phone is full while the module that is preloaded finds this switch.
+    const std::string noRoom = files::getWritablePath() + "no-room";
+    setenv("LD_PRELOAD", (files::getInstallPath() + "lib/libno-room.so").c_str(), 1);
+    setenv("TRUNDLE_NO_ROOM", noRoom.c_str(), 1);
+#ifdef __SANITIZE_ADDRESS__
+    // The module comes before the sanitizer's runtime, and takes nothing of it.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":verify_asan_link_order=0").c_str(), 1);
+#endif
+    for (const bool roomComesBack : {false, true}) {
+        SCOPED_TRACE(roomComesBack ? "room came back" : "still full");
+        Drive game(phone("phone"));
+        game.until("Pin");
+        files::write(noRoom, Drive::dataFolder("phone"));
+        redeem(game, "WELCOME");
+        EXPECT_EQ(game.state()["dialogs"], Json::array({"ConfirmDialog"})) << "no room is told";
+        // The player quits at once: the exit puts in place what it can, and the game ends with status 0.
+        if (roomComesBack) files::remove(noRoom);
+    }
+    for (const std::string& name : files::list(Drive::dataFolder("phone"))) {
+        EXPECT_FALSE(name.ends_with(".newest")) << name << " was left as a copy";
+    }
+}
+
 }  // namespace

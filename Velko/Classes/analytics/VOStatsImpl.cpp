@@ -29,8 +29,9 @@ bool isBatch(const Json& value) {
 
 /// Null when the file is absent. A damaged one is deleted.
 Json loadBatch(const std::string& path, const char* complaint) {
-    if (!files::exists(path)) return {};
-    if (auto value = tryParseMsgPack(files::read(path)); value && isBatch(*value)) return std::move(*value);
+    const std::optional<Bytes> stored = files::readState(path);
+    if (!stored) return {};
+    if (auto value = tryParseMsgPack(*stored); value && isBatch(*value)) return std::move(*value);
     log::error("%s", complaint);
     files::remove(path);
     return {};

@@ -20,10 +20,17 @@ namespace {
 bool isDamaged(sqlite3* db) {
     const auto onVerdict = [](void*, int, char** row, char**) { return std::string_view(row[0]) == "ok" ? 0 : 1; };
     const int result = sqlite3_exec(db, "PRAGMA integrity_check(1)", onVerdict, nullptr, nullptr);
-    return result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    return result == SQLITE_ABORT || BaseDbHelper::meansDamage(db, result);
 }
 
 }  // namespace
+
+bool BaseDbHelper::meansDamage(sqlite3* db, int result) {
+    // SQLite tells a schema format above the four it knows only by this message, under a plain error: no file of
+    // ours has one, so its header was overwritten.
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB ||
+           (result == SQLITE_ERROR && std::string_view(sqlite3_errmsg(db)) == "unsupported file format");
+}
 
 BaseDbHelper::~BaseDbHelper() {
     sqlite3_close_v2(_db);
@@ -77,7 +84,11 @@ void BaseDbHelper::salvage(const std::string& path) {
 
     // Only with a writable schema does SQLite read a file that is shorter than its header says.
     execSql("PRAGMA writable_schema = ON");
-    if (execSql("ATTACH ? AS damaged", path)) {
+    // Quietly: a file whose header SQLite cannot read at all has nothing to give, and the line above told of it.
+    char* attach = sqlite3_mprintf("ATTACH %Q AS damaged", path.c_str());
+    const bool attached = sqlite3_exec(_db, attach, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_free(attach);
+    if (attached) {
         // Without a WHERE, the table's index would be copied as it is, with any damage that it has.
         for (const std::string& table : tables) {
             execSql("INSERT OR REPLACE INTO main." + table + " SELECT * FROM damaged." + table + " WHERE 1");

@@ -33,6 +33,9 @@ public:
     /// Opens `name` in the writable folder and brings its schema to this version, wholly or not at all. A damaged
     /// file is set aside as `name` + ".damaged", and the new one starts with those of its tables that can be read.
     void open(const std::string& name);
+    /// Whether `result`, with the message that `db` holds, says that the file itself is damaged, rather than busy, on a
+    /// failing disk, or without room: also a header that names no format that SQLite writes.
+    static bool meansDamage(sqlite3* db, int result);
 
     int getVersion();
     void setVersion(int version);

@@ -95,8 +95,9 @@ bool QuantileManager::freqCtrl() const {
 }
 
 void QuantileManager::loadData() {
-    if (!files::exists(filePath())) return;
-    const auto stored = tryParseMsgPack(files::read(filePath()));
+    const std::optional<Bytes> bytes = files::readState(filePath());
+    if (!bytes) return;
+    const auto stored = tryParseMsgPack(*bytes);
     if (!stored) return log::error("Invalid quantile file");
     readBuckets(*stored, _buckets);
     readField(*stored, "time", _loadTime);

@@ -41,7 +41,7 @@ Json parseJsonFile(const std::string& path) {
 }
 
 Json parseMsgPackFile(const std::string& path) {
-    return tryParseMsgPack(files::read(path)).value_or(Json());
+    return tryParseMsgPack(files::readState(path).value_or(Bytes())).value_or(Json());
 }
 
 Json loadMsgpackInZip(const std::string& path, const std::string& name, const zip::Limits& limits) {

@@ -260,8 +260,9 @@ std::string TravelEventManager::getEventAchievementFile() {
 }
 
 void TravelEventManager::loadAchievement() {
-    if (!files::exists(getEventAchievementFile())) return;
-    const Json stored = tryParseMsgPack(files::read(getEventAchievementFile())).value_or(Json());
+    const std::optional<Bytes> bytes = files::readState(getEventAchievementFile());
+    if (!bytes) return;
+    const Json stored = tryParseMsgPack(*bytes).value_or(Json());
     if (!member(stored, kPostcardsKey).is_array()) log::error("failed to parse achievements file");
 
     for (const Json& record : optArray(stored, kPostcardsKey)) {

@@ -31,7 +31,8 @@ constexpr WholeRule kTravelDay{.source = kSource, .least = 0, .most = 36'525};
 constexpr WholeRule kId{.source = kSource, .least = 0};
 /// Skin ids and packed challenges in a list: whether the game has them is asked afterwards.
 constexpr WholeRule kListed{.source = kSource};
-constexpr WholeRule kBuildingLevel{.source = kSource, .least = UserData::kBuildingUnbuilt};
+/// Locked, for sale, or built: every level that play gives a building, the top of each checked apart.
+constexpr WholeRule kBuildingLevel{.source = kSource, .least = UserData::kBuildingLocked};
 /// Far more entries than a list of this game's skins or challenges has, or than the cities have buildings.
 constexpr std::size_t kMostEntries = 10'000;
 

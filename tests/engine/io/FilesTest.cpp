@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -180,6 +182,35 @@ TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
     EXPECT_GE(defaults.getInt("count"), 5);
     EXPECT_EQ(defaults.getString("name").size(), 100'000u);
     EXPECT_TRUE(defaults.getBool("count", true));
+}
+
+TEST(UserDefaults, AFileLargerThanAnySettingsIsSetAsideUnreadAndTheyStartAfresh) {
+    // Sparse: no room on the disk, but its size in memory if it were read, which a phone's game may not have.
+    const std::string path = stored("UserDefaults.json");
+    ASSERT_TRUE(files::write(path, "{\"music\":false}"));
+    ASSERT_EQ(truncate(path.c_str(), 4LL << 30), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // The sanitizers map far more than this for their own.
+        const rlimit small = {1LL << 30, 1LL << 30};
+        setrlimit(RLIMIT_AS, &small);
+#endif
+        test::LogLines log;
+        const UserDefaults defaults(path);
+        const bool oneLine = log.lines.size() == 1 && log.lines[0].find("holds 4294967296 bytes") != std::string::npos;
+        _exit(oneLine && defaults.getBool("music", true) && !defaults.has("music") ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(files::exists(path));
+    EXPECT_EQ(files::size(path + ".damaged"), 4LL << 30);
+
+    // A state of the greatest size the game may write is read as it is.
+    const std::string large = "{\"name\":\"" + std::string(1 << 20, 'x') + "\"}";
+    ASSERT_TRUE(files::write(path, large));
+    EXPECT_EQ(UserDefaults(path).getString("name").size(), 1u << 20);
 }
 
 TEST(Zip, UnpacksFoldersAndReadsEntries) {

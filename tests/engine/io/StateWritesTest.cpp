@@ -161,6 +161,76 @@ TEST(StateWrites, ARenameKilledHalfWayLeavesTheStateAtOneNameAndNeverAnOlderOneA
     }
 }
 
+TEST(StateWrites, ARenameAfterAFullDiskRefusedTheNewestCopyStillLeavesTheStateAtOneName) {
+    // The copy of "1" lies beside the file, and the disk had no room for the copy of "2".
+    const auto found = killAtEachStep({
+        .before =
+            [](const std::string& folder) {
+                files::write(folder + "cache", "old");
+                writeAndHold(folder + "cache", "1");
+                new test::calls::NoRoom(folder);
+                files::writeState(folder + "cache", "2");
+            },
+        .change =
+            [](const std::string& folder) {
+                if (!files::rename(folder + "cache", folder + "batch")) _exit(3);
+            },
+        .look = statesIn,
+    });
+    EXPECT_THAT(found, testing::Each(testing::AnyOf("cache=1", "batch=1")));
+    EXPECT_EQ(found.back(), "batch=1");
+}
+
+TEST(StateWrites, AWriteThatTheDiskRefusesLeavesTheNewerStateThatMemoryHeld) {
+    const std::string path = stored("skins");
+    ASSERT_TRUE(files::write(path, "old"));
+    {
+        const test::calls::NoRoom full(files::getWritablePath());
+        EXPECT_FALSE(files::writeState(path, "new"));
+        EXPECT_FALSE(files::write(path, "newest"));
+        EXPECT_EQ(files::readText(path), "new");
+        EXPECT_FALSE(files::writeUnwrittenStates());
+    }
+    EXPECT_TRUE(files::writeUnwrittenStates());
+    EXPECT_EQ(onDisk(path), "new");
+}
+
+TEST(StateWrites, AStateThatOnlyMemoryHoldsIsListedAlsoWhereItsFolderCouldNotBeMade) {
+    const std::string folder = files::getWritablePath();
+    const test::calls::NoRoom full(folder);
+    EXPECT_FALSE(files::writeState(folder + "event/9/state", "x"));
+    EXPECT_FALSE(files::isDirectory(folder + "event"));
+    EXPECT_EQ(files::readText(folder + "event/9/state"), "x");
+    EXPECT_THAT(files::list(folder + "event/9"), ElementsAre("state"));
+    EXPECT_TRUE(files::removeDirectory(folder + "event"));
+    EXPECT_THAT(files::list(folder + "event/9"), testing::IsEmpty());
+}
+
+TEST(StateWrites, AFolderRemovedWithAKillPartOfTheWayNeverBringsBackAnOlderState) {
+    const auto found = killAtEachStep({
+        .before =
+            [](const std::string& folder) {
+                for (const char* name : {"event/7/state", "event/7/values", "event/8/state"}) {
+                    files::write(folder + name, "old");
+                    writeAndHold(folder + name, "new");
+                }
+            },
+        .change = [](const std::string& folder) { files::removeDirectory(folder + "event"); },
+        .look =
+            [](const std::string& folder) {
+                std::string states;
+                for (const char* name : {"event/7/state", "event/7/values", "event/8/state"}) {
+                    states += show(readAtRelaunch(folder + name)) + " ";
+                }
+                return states;
+            },
+    });
+    for (const std::string& states : found) {
+        EXPECT_THAT(states, testing::Not(HasSubstr("old"))) << states;
+    }
+    EXPECT_EQ(found.back(), "none none none ");
+}
+
 /// For states that count up: whether what a later launch reads is never older than what the file itself holds.
 std::string newestAndFile(const std::string& path) {
     const State file = onDisk(path);
@@ -275,6 +345,27 @@ TEST(StateWrites, TemporariesThatCutWritesLeftAreNoFilesAndGoAtLaunch) {
     EXPECT_FALSE(onDisk(folder + "redeem.newest.tmp3"));
     EXPECT_FALSE(onDisk(folder + "event/1/state.tmp12"));
     EXPECT_EQ(onDisk(folder + "notes.tmp"), "a file of the game's own");
+}
+
+TEST(StateWrites, AProgramThatEndsAfterAFullDiskRefusedItsStatesWritesWhatItCanAndEndsWell) {
+    // The state writes' round at exit tells the refusals of what it writes, and the game tells the player of them:
+    // that count is made on first use, after the round was set to run at exit, and must still be there when it runs.
+    for (const bool roomComesBack : {true, false}) {
+        const std::string folder = stored(roomComesBack ? "back/" : "full/");
+        const pid_t child = fork();
+        if (child == 0) {
+            files::writeState(folder + "coins", "1");
+            files::writeUnwrittenStates();
+            std::optional<test::calls::NoRoom> full(std::in_place, folder);
+            if (files::writeState(folder + "coins", "2") || files::writeUnwrittenStates()) _exit(3);
+            if (roomComesBack) full.reset();
+            std::exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(readAtRelaunch(folder + "coins"), roomComesBack ? "2" : "1");
+    }
 }
 
 /// A folder on a disk of its own with room for 64 kB, seen by this process alone while it lives; `folder` is empty

@@ -130,6 +130,8 @@ TEST_F(DatabaseTest, ADamagedFileGivesWayToOneWithTheTablesThatCanBeRead) {
         {whole.substr(0, kPage), 0},
         {whole.substr(0, 2 * kPage), 1},
         {whole.substr(0, 2 * kPage) + noise, 1},
+        // A schema format above any that SQLite writes, which it reads no table of.
+        {whole.substr(0, 44) + std::string("\0\0\0\x09", 4) + whole.substr(48), 0},
     };
     for (const auto& [damaged, notesLeft] : damagesAndNotesLeft) {
         files::write(stored("notes.db"), damaged);

@@ -108,6 +108,27 @@ TEST_F(CloudSave, EachBuildingAndTravelCounterTakesTheHigherValue) {
     EXPECT_EQ(Settings::getInt(Settings::kEventTravelDay, 0), 9);
 }
 
+TEST_F(CloudSave, EveryBuildingLevelThatPlayGivesIsTakenAndOnlyOneThatNoPlayGivesIsRefused) {
+    // A city set back, as the developers' switch does: its first block's first plots for sale, all else locked.
+    user().setBuildingRecords({{0, {{0, {{0, 2}, {1, 1}}}, {1, {{0, 0}, {1, 2}}}}}});
+    user().resetCityToLocked(0);
+    const BuildingRecords played = user().getBuildingRecords();
+    const Json snapshot = cloud_save::makeSnapshot();
+    ASSERT_THAT(snapshot["building"]["data"].get<std::string>(), testing::HasSubstr(",-2]"));
+
+    user().setBuildingRecords({});
+    test::LogLines log;
+    EXPECT_TRUE(cloud_save::merge(snapshot).upload);
+    EXPECT_EQ(user().getBuildingRecords(), played);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+
+    // Below locked is no level at all.
+    user().setBuildingRecords({});
+    EXPECT_FALSE(mergeChanged(R"({"building": {"data": "[[0,[[0,[[0,-3]]]]]]"}})").upload);
+    EXPECT_TRUE(user().getBuildingRecords().empty());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("is -3")));
+}
+
 TEST_F(CloudSave, UnreadableBuildingsEndTheMergeButANewLevelIsStillAnnounced) {
     const auto merged = mergeChanged(R"({"classicIdx": 25, "bossIdx": 0, "building": {"data": "[[0,[[0]]]]"}})");
     EXPECT_TRUE(merged.restart);

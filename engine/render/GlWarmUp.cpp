@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -81,31 +82,53 @@ std::unique_ptr<GlWarmUp> GlWarmUp::start() {
     return std::make_unique<GlWarmUp>(std::move(windows));
 }
 
-GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows) : _windows(std::move(windows)) {
-    for (SDL_Window* window : _windows) _threads.emplace_back([this, window] { run(window); });
+GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows) : _states(gl::everyDrawState()) {
+    for (SDL_Window* window : windows) _workers.push_back(std::make_unique<Worker>(window));
+    // Once they are all there, for the last thread to end counts them.
+    for (const std::unique_ptr<Worker>& each : _workers) {
+        each->thread = std::thread([this, worker = each.get()] {
+            run(worker->window);
+            worker->ended = true;
+        });
+    }
 }
 
 GlWarmUp::~GlWarmUp() {
     _stopping = true;
     wait();
-    for (SDL_Window* window : _windows) SDL_DestroyWindow(window);
 }
 
 void GlWarmUp::wait() {
-    for (std::thread& thread : _threads) {
-        if (thread.joinable()) thread.join();
+    for (const std::unique_ptr<Worker>& worker : _workers) close(*worker);
+}
+
+void GlWarmUp::closeEndedThreads() {
+    for (const std::unique_ptr<Worker>& worker : _workers) {
+        if (worker->ended) close(*worker);
     }
+}
+
+void GlWarmUp::close(Worker& worker) {
+    if (worker.thread.joinable()) worker.thread.join();
+    if (worker.window) SDL_DestroyWindow(std::exchange(worker.window, nullptr));
 }
 
 void GlWarmUp::run(SDL_Window* window) {
     yieldToTheFrames();
     // Current on this thread from its making; its framebuffer is made as the window's, for the code is built for that.
-    const SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
+    if (const SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        drawStates();
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+    } else {
         log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
-        SDL_TLSCleanup();
-        return;
     }
+    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
+    // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
+    if (++_done == _workers.size()) gl::returnFreedMemory();
+}
+
+void GlWarmUp::drawStates() {
     const gl::Program programs[] = {gl::linkProgram(false), gl::linkProgram(true)};
     const bool canMipmap = gl::canMipmap();
 
@@ -138,9 +161,8 @@ void GlWarmUp::run(SDL_Window* window) {
 
     // Of each kind and size of texture, the one that stands for it.
     std::map<gl::DrawState, GLuint> textures;
-    const std::vector<gl::DrawState> states = gl::everyDrawState();
-    for (size_t index = _next++; index < states.size() && !_stopping; index = _next++) {
-        const gl::DrawState& state = states[index];
+    for (size_t index = _next++; index < _states.size() && !_stopping; index = _next++) {
+        const gl::DrawState& state = _states[index];
         const gl::DrawState sampled{.kind = state.kind,
                                     .powerOfTwoWidth = state.powerOfTwoWidth,
                                     .powerOfTwoHeight = state.powerOfTwoHeight,
@@ -167,11 +189,6 @@ void GlWarmUp::run(SDL_Window* window) {
     glDeleteBuffers(2, buffers);
     for (const gl::Program& program : programs) glDeleteProgram(program.name);
     glFinish();
-    SDL_GL_MakeCurrent(window, nullptr);
-    SDL_GL_DeleteContext(context);
-    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
-    // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
-    if (++_finished == _windows.size()) gl::returnFreedMemory();
 }
 
 }  // namespace engine

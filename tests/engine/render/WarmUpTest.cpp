@@ -152,4 +152,19 @@ TEST(WarmUp, DrawsWithEveryStateOnContextsOfItsOwn) {
     EXPECT_EQ(test::toArt(test::render(spriteOf({"RG"}), {2, 1})), (test::Art{"RG"}));
 }
 
+// A thread whose context cannot be made is done all the same, the other draws with every state, and the hidden windows
+// close as their threads end, for SDL quits by itself only when the last window closes.
+TEST(WarmUp, CountsAThreadWithoutAContextAsDoneAndClosesTheWindows) {
+    ASSERT_TRUE(GlDevice::open());
+    const std::vector<SDL_Window*> windows{SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN),
+                                           SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)};
+    std::vector<Uint32> ids;
+    for (SDL_Window* window : windows) ids.push_back(SDL_GetWindowID(window));
+    GlWarmUp warmUp(windows);
+    warmUp.wait();
+    EXPECT_EQ(warmUp.getThreadsDone(), 2u);
+    EXPECT_EQ(warmUp.getStatesDrawn(), gl::everyDrawState().size());
+    for (const Uint32 id : ids) EXPECT_FALSE(SDL_GetWindowFromID(id));
+}
+
 }  // namespace

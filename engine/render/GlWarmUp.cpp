@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -63,12 +64,23 @@ void yieldToTheFrames() {
 #endif
 }
 
+/// Those that the process may run on.
+size_t countProcessorsGiven() {
+#ifdef __linux__
+    cpu_set_t given;
+    if (sched_getaffinity(0, sizeof given, &given) == 0) return size_t(CPU_COUNT(&given));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 std::unique_ptr<GlWarmUp> GlWarmUp::start() {
     // Where each state is built twice, 40 ms each time, two threads build those that a launch draws within a second,
-    // and the rest in four or five; fewer processors are left to the frames.
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 2);
+    // and the rest in four or five; fewer processors are left to the frames. On one processor a thread would take
+    // its time from the frames, which then wait 16 to 57 ms each for it.
+    const size_t processors = countProcessorsGiven();
+    const size_t threads = processors <= 1 ? 0 : std::clamp<size_t>(processors / 4, 1, 2);
     std::vector<SDL_Window*> windows;
     for (size_t index = 0; index < threads; ++index) {
         if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
@@ -76,7 +88,8 @@ std::unique_ptr<GlWarmUp> GlWarmUp::start() {
         }
     }
     if (windows.empty()) {
-        log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
+        log::info("The drawing states are built as they are first drawn: %s",
+                  threads ? SDL_GetError() : "the program has one processor");
         return nullptr;
     }
     return std::make_unique<GlWarmUp>(std::move(windows));

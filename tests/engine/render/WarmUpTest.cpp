@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,26 @@ TEST(WarmUp, CountsAThreadWithoutAContextAsDoneAndClosesTheWindows) {
     EXPECT_EQ(warmUp.getThreadsDone(), 2u);
     EXPECT_EQ(warmUp.getStatesDrawn(), gl::everyDrawState().size());
     for (const Uint32 id : ids) EXPECT_FALSE(SDL_GetWindowFromID(id));
+}
+
+// The warm-up's threads come out of the processors that the process is given: on one alone it has none, for they
+// could only take the frames' time; on two it has one.
+TEST(WarmUp, HasNoThreadOnOneProcessor) {
+    cpu_set_t given;
+    ASSERT_EQ(sched_getaffinity(0, sizeof given, &given), 0);
+    if (CPU_COUNT(&given) < 2) GTEST_SKIP() << "the test is given one processor";
+    const auto startsOn = [&](int processors) {
+        return launchWith(DriverCache().folder, [&given, processors] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (int processor = 0; CPU_COUNT(&some) < processors; ++processor) {
+                if (CPU_ISSET(processor, &given)) CPU_SET(processor, &some);
+            }
+            return sched_setaffinity(0, sizeof some, &some) == 0 && GlWarmUp::start() != nullptr;
+        });
+    };
+    EXPECT_FALSE(startsOn(1));
+    EXPECT_TRUE(startsOn(2));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 /// What a texture of that kind, size and number of levels is sampled as. Its texels are never read.
-GLuint makeTexture(const gl::DrawState& state, bool canMipmap) {
+GLuint makeTexture(const gl::TextureState& state, bool canMipmap) {
     // Of a size that halves as often as the most levels that a picture has, a power of two or not as the state says.
     constexpr int kPowerOfTwo = 1 << GlDevice::kMipLevels;
     constexpr int kOther = 3 << GlDevice::kMipLevels;
@@ -75,7 +75,7 @@ size_t countProcessorsGiven() {
 
 }  // namespace
 
-std::unique_ptr<GlWarmUp> GlWarmUp::start() {
+std::unique_ptr<GlWarmUp> GlWarmUp::start(std::span<const BlendFunc> blends) {
     // Where each state is built twice, 40 ms each time, two threads build those that a launch draws within a second,
     // and the rest in four or five; fewer processors are left to the frames. On one processor a thread would take
     // its time from the frames, which then wait 16 to 57 ms each for it.
@@ -92,10 +92,10 @@ std::unique_ptr<GlWarmUp> GlWarmUp::start() {
                   threads ? SDL_GetError() : "the program has one processor");
         return nullptr;
     }
-    return std::make_unique<GlWarmUp>(std::move(windows));
+    return std::make_unique<GlWarmUp>(std::move(windows), gl::everyDrawState(blends));
 }
 
-GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows) : _states(gl::everyDrawState()) {
+GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows, std::vector<gl::DrawState> states) : _states(std::move(states)) {
     for (SDL_Window* window : windows) _workers.push_back(std::make_unique<Worker>(window));
     // Once they are all there, for the last thread to end counts them.
     for (const std::unique_ptr<Worker>& each : _workers) {
@@ -173,17 +173,11 @@ void GlWarmUp::drawStates() {
     };
 
     // Of each kind and size of texture, the one that stands for it.
-    std::map<gl::DrawState, GLuint> textures;
+    std::map<gl::TextureState, GLuint> textures;
     for (size_t index = _next++; index < _states.size() && !_stopping; index = _next++) {
         const gl::DrawState& state = _states[index];
-        const gl::DrawState sampled{.kind = state.kind,
-                                    .powerOfTwoWidth = state.powerOfTwoWidth,
-                                    .powerOfTwoHeight = state.powerOfTwoHeight,
-                                    .levels = state.levels,
-                                    .wrapU = state.wrapU,
-                                    .wrapV = state.wrapV};
-        auto [texture, isNew] = textures.try_emplace(sampled);
-        if (isNew) texture->second = makeTexture(sampled, canMipmap);
+        auto [texture, isNew] = textures.try_emplace(state.texture);
+        if (isNew) texture->second = makeTexture(state.texture, canMipmap);
         gl::setStencil(clipOf(state));
         gl::setBlend(state.blend);
         glBindTexture(GL_TEXTURE_2D, texture->second);

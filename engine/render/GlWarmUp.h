@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -30,13 +31,14 @@ namespace engine {
 class GlWarmUp {
 public:
     /// On the main thread, once the window has been made, with the attributes that it was made with still requested:
-    /// makes hidden windows with them, whose contexts its threads make, and begins. Its threads are a quarter of the
-    /// processors that the process may run on, one or two, and none where it has one processor alone, whose frames it
-    /// would only slow down: there the frames build each state as they first draw it. Null where there are no threads
-    /// or no window can be made. As its threads end, the heap gives the memory that they used back to the system.
-    static std::unique_ptr<GlWarmUp> start();
+    /// makes hidden windows with them, whose contexts its threads make, and begins with the states of those blends.
+    /// Its threads are a quarter of the processors that the process may run on, one or two, and none where it has one
+    /// processor alone, whose frames it would only slow down: there the frames build each state as they first draw it.
+    /// Null where there are no threads or no window can be made. As its threads end, the heap gives the memory that
+    /// they used back to the system.
+    static std::unique_ptr<GlWarmUp> start(std::span<const BlendFunc> blends);
 
-    explicit GlWarmUp(std::vector<SDL_Window*> windows);
+    GlWarmUp(std::vector<SDL_Window*> windows, std::vector<gl::DrawState> states);
     GlWarmUp(const GlWarmUp&) = delete;
     GlWarmUp& operator=(const GlWarmUp&) = delete;
     /// Stops after the states underway, waits for them, and closes the hidden windows. Main thread.

@@ -80,7 +80,7 @@ int play(int argc, char** argv) {
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
     // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
     // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
-    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
+    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(Application::getCurrent()->getBlendsDrawn());
     Device::endLaunch();
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.

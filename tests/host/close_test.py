@@ -80,9 +80,11 @@ class Game:
         self.folder = folder
         # A driver's cache of its own, new: the warm-up then builds every state, for some seconds.
         cache = test.enterContext(tempfile.TemporaryDirectory())
-        # The graphics driver leaks a little and is unloaded before the leak check could tell whose memory it was.
-        environment = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11", ASAN_OPTIONS="detect_leaks=0",
-                           MESA_SHADER_CACHE_DIR=cache, LD_PRELOAD=PROBE)
+        # The graphics driver leaks a little and is unloaded before the leak check could tell whose memory it was. The
+        # probe, preloaded, comes before the sanitizers' runtime, which is linked into the game.
+        environment = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11",
+                           ASAN_OPTIONS="detect_leaks=0:verify_asan_link_order=0", MESA_SHADER_CACHE_DIR=cache,
+                           LD_PRELOAD=PROBE)
         self.process = test.enterContext(
             subprocess.Popen([GAME, "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}", "--offline"],
                              env=environment, stdout=subprocess.PIPE))

@@ -182,7 +182,12 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
         if (!previous || batch.blend != previous->blend) gl::setBlend(batch.blend);
         const Texture& texture = batch.texture ? *batch.texture : *_white;
         glBindTexture(GL_TEXTURE_2D, texture._name);
-        noteDrawState(drawStateOf(batch, texture));
+        if (_recordsDrawStates) {
+            noteDrawState({.alphaTest = batch.clip.alphaThreshold >= 0,
+                           .stencil = gl::toStencil(batch.clip),
+                           .texture = textureStateOf(texture),
+                           .blend = batch.blend});
+        }
         gl::pointAtVertex(batch.firstVertex);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
                        gl::bufferOffset(batch.firstIndex * sizeof(uint16_t)));
@@ -286,17 +291,14 @@ void GlDevice::applyClip(const ClipState& clip, const DrawList& list, const Text
     gl::setStencil(clip);
 }
 
-gl::DrawState GlDevice::drawStateOf(const Batch& batch, const Texture& texture) {
+gl::TextureState GlDevice::textureStateOf(const Texture& texture) {
     const auto isPowerOfTwo = [](int size) { return size > 0 && (size & (size - 1)) == 0; };
-    return {.alphaTest = batch.clip.alphaThreshold >= 0,
-            .stencil = gl::toStencil(batch.clip),
-            .kind = texture._kind,
+    return {.kind = texture._kind,
             .powerOfTwoWidth = isPowerOfTwo(texture._widthOnGpu),
             .powerOfTwoHeight = isPowerOfTwo(texture._heightOnGpu),
             .levels = texture._levelsOnGpu,
             .wrapU = texture._wrapU,
-            .wrapV = texture._wrapV,
-            .blend = batch.blend};
+            .wrapV = texture._wrapV};
 }
 
 void GlDevice::noteDrawState(const gl::DrawState& state) {

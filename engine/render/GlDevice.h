@@ -62,7 +62,9 @@ public:
     /// lay under a cover (`DrawList::coveredBatches`).
     size_t getPicturesLeftOut() const { return _picturesLeftOut; }
 
-    /// Each state that the lists played so far have drawn with, in order.
+    /// From now on, notes each state that the lists draw with, which costs every batch a search.
+    void recordDrawStates() { _recordsDrawStates = true; }
+    /// Each state that the lists played since `recordDrawStates` have drawn with, in order.
     const std::vector<gl::DrawState>& getDrawStates() const { return _drawStates; }
 
 private:
@@ -79,8 +81,8 @@ private:
     unsigned bindTarget(Texture& target);
     void applyClip(const ClipState& clip, const DrawList& list, const Texture* target);
     void countLeftOut(const DrawList& list);
-    /// Of a batch, drawn with a texture on the GPU.
-    static gl::DrawState drawStateOf(const Batch& batch, const Texture& texture);
+    /// Of a texture on the GPU.
+    static gl::TextureState textureStateOf(const Texture& texture);
     void noteDrawState(const gl::DrawState& state);
     /// Gives pictures uploaded for a smaller screen the levels that this one samples.
     void sharpen(const DrawList& list, bool waits);
@@ -107,6 +109,7 @@ private:
     size_t _textureBytes = 0;
     double _decodeMs = 0;
     size_t _picturesLeftOut = 0;
+    bool _recordsDrawStates = false;
     std::vector<gl::DrawState> _drawStates;
 };
 

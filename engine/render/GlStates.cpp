@@ -143,26 +143,26 @@ DrawState::Stencil toStencil(const ClipState& clip) {
     return DrawState::Stencil::kNone;
 }
 
-std::vector<DrawState> everyDrawState() {
+std::vector<DrawState> everyDrawState(std::span<const BlendFunc> blends) {
     using enum Texture::Kind;
     using enum DrawState::Stencil;
     const auto texture = [](Texture::Kind kind, bool powerOfTwoWidth, bool powerOfTwoHeight, int levels = 1,
                             TextureWrap wrapU = TextureWrap::kClamp) {
-        return DrawState{.kind = kind,
-                         .powerOfTwoWidth = powerOfTwoWidth,
-                         .powerOfTwoHeight = powerOfTwoHeight,
-                         .levels = levels,
-                         .wrapU = wrapU};
+        return TextureState{.kind = kind,
+                            .powerOfTwoWidth = powerOfTwoWidth,
+                            .powerOfTwoHeight = powerOfTwoHeight,
+                            .levels = levels,
+                            .wrapU = wrapU};
     };
     constexpr int kMostLevels = GlDevice::kMipLevels + 1;
     // The white picture of the vertex colours, a sheet, the glyphs, a square picture and a small one come with every
     // screen, and the launch draws them in every program; then the rarer sizes and numbers of levels, pictures that
     // repeat along their length, and textures that were drawn into.
-    std::vector<DrawState> textures{texture(kPicture, true, true), texture(kPicture, false, false, kMostLevels),
-                                    texture(kMask, true, true), texture(kPicture, true, true, kMostLevels),
-                                    texture(kPicture, false, false)};
+    std::vector<TextureState> textures{texture(kPicture, true, true), texture(kPicture, false, false, kMostLevels),
+                                       texture(kMask, true, true), texture(kPicture, true, true, kMostLevels),
+                                       texture(kPicture, false, false)};
     const size_t common = textures.size();
-    const auto addRest = [&](const DrawState& each) {
+    const auto addRest = [&](const TextureState& each) {
         if (std::ranges::find(textures, each) == textures.end()) textures.push_back(each);
     };
     for (const TextureWrap wrap : {TextureWrap::kClamp, TextureWrap::kRepeat}) {
@@ -185,12 +185,12 @@ std::vector<DrawState> everyDrawState() {
                                                               {true, kLower}, {false, kRaise}, {false, kLower}};
     std::vector<DrawState> states;
     for (const auto& [from, to] : {std::pair{size_t(0), common}, std::pair{common, textures.size()}}) {
-        for (const auto& [alphaTest, stencil] : kPrograms) {
-            for (size_t index = from; index < to; ++index) {
-                DrawState state = textures[index];
-                state.alphaTest = alphaTest;
-                state.stencil = stencil;
-                states.push_back(state);
+        for (const BlendFunc blend : blends) {
+            for (const auto& [alphaTest, stencil] : kPrograms) {
+                for (size_t index = from; index < to; ++index) {
+                    states.push_back(
+                        {.alphaTest = alphaTest, .stencil = stencil, .texture = textures[index], .blend = blend});
+                }
             }
         }
     }

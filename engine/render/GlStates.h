@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -41,11 +42,8 @@ void setWrap(TextureWrap u, TextureWrap v);
 void setStencil(const ClipState& clip);
 void setBlend(BlendFunc blend);
 
-/// What a batch sets beside its vertices, its uniforms and its picture's texels.
-struct DrawState {
-    bool alphaTest = false;
-    /// Of `StencilMode`, where a test at depth 0 is none at all.
-    enum class Stencil : uint8_t { kNone, kTest, kRaise, kLower } stencil = Stencil::kNone;
+/// How a batch's texture is sampled, as the driver's code has it.
+struct TextureState {
     Texture::Kind kind = Texture::Kind::kPicture;
     /// Of the largest level on the GPU.
     bool powerOfTwoWidth = false;
@@ -55,6 +53,16 @@ struct DrawState {
     int levels = 1;
     TextureWrap wrapU = TextureWrap::kClamp;
     TextureWrap wrapV = TextureWrap::kClamp;
+
+    auto operator<=>(const TextureState&) const = default;
+};
+
+/// What a batch sets beside its vertices, its uniforms and its picture's texels.
+struct DrawState {
+    bool alphaTest = false;
+    /// Of `StencilMode`, where a test at depth 0 is none at all.
+    enum class Stencil : uint8_t { kNone, kTest, kRaise, kLower } stencil = Stencil::kNone;
+    TextureState texture;
     BlendFunc blend;
 
     auto operator<=>(const DrawState&) const = default;
@@ -62,9 +70,9 @@ struct DrawState {
 
 DrawState::Stencil toStencil(const ClipState& clip);
 
-/// Every state that the game can draw with, into the framebuffer that is bound, those that a launch draws first: the
-/// batches that the Renderer makes can take no other. All have `BlendFunc::kNormal`, the one blend that the game's
-/// nodes draw with.
-std::vector<DrawState> everyDrawState();
+/// Every state that the program can draw with, into the framebuffer that is bound, those that a launch draws first: the
+/// batches that the Renderer makes can take no other, with the blends that the program's nodes are given
+/// (`Application::getBlendsDrawn`), the first of them first.
+std::vector<DrawState> everyDrawState(std::span<const BlendFunc> blends);
 
 }  // namespace engine::gl

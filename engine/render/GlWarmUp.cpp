@@ -4,12 +4,14 @@
 #include <SDL.h>
 
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,7 +22,7 @@ namespace engine {
 namespace {
 
 /// What a texture of that kind, size and number of levels is sampled as. Its texels are never read.
-GLuint makeTexture(const gl::DrawState& state, bool canMipmap) {
+GLuint makeTexture(const gl::TextureState& state, bool canMipmap) {
     // Of a size that halves as often as the most levels that a picture has, a power of two or not as the state says.
     constexpr int kPowerOfTwo = 1 << GlDevice::kMipLevels;
     constexpr int kOther = 3 << GlDevice::kMipLevels;
@@ -62,12 +64,23 @@ void yieldToTheFrames() {
 #endif
 }
 
+/// Those that the process may run on.
+size_t countProcessorsGiven() {
+#ifdef __linux__
+    cpu_set_t given;
+    if (sched_getaffinity(0, sizeof given, &given) == 0) return size_t(CPU_COUNT(&given));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
-std::unique_ptr<GlWarmUp> GlWarmUp::start() {
+std::unique_ptr<GlWarmUp> GlWarmUp::start(std::span<const BlendFunc> blends) {
     // Where each state is built twice, 40 ms each time, two threads build those that a launch draws within a second,
-    // and the rest in four or five; fewer processors are left to the frames.
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 1, 2);
+    // and the rest in four or five; fewer processors are left to the frames. On one processor a thread would take
+    // its time from the frames, which then wait 16 to 57 ms each for it.
+    const size_t processors = countProcessorsGiven();
+    const size_t threads = processors <= 1 ? 0 : std::clamp<size_t>(processors / 4, 1, 2);
     std::vector<SDL_Window*> windows;
     for (size_t index = 0; index < threads; ++index) {
         if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
@@ -75,37 +88,60 @@ std::unique_ptr<GlWarmUp> GlWarmUp::start() {
         }
     }
     if (windows.empty()) {
-        log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
+        log::info("The drawing states are built as they are first drawn: %s",
+                  threads ? SDL_GetError() : "the program has one processor");
         return nullptr;
     }
-    return std::make_unique<GlWarmUp>(std::move(windows));
+    return std::make_unique<GlWarmUp>(std::move(windows), gl::everyDrawState(blends));
 }
 
-GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows) : _windows(std::move(windows)) {
-    for (SDL_Window* window : _windows) _threads.emplace_back([this, window] { run(window); });
+GlWarmUp::GlWarmUp(std::vector<SDL_Window*> windows, std::vector<gl::DrawState> states) : _states(std::move(states)) {
+    for (SDL_Window* window : windows) _workers.push_back(std::make_unique<Worker>(window));
+    // Once they are all there, for the last thread to end counts them.
+    for (const std::unique_ptr<Worker>& each : _workers) {
+        each->thread = std::thread([this, worker = each.get()] {
+            run(worker->window);
+            worker->ended = true;
+        });
+    }
 }
 
 GlWarmUp::~GlWarmUp() {
     _stopping = true;
     wait();
-    for (SDL_Window* window : _windows) SDL_DestroyWindow(window);
 }
 
 void GlWarmUp::wait() {
-    for (std::thread& thread : _threads) {
-        if (thread.joinable()) thread.join();
+    for (const std::unique_ptr<Worker>& worker : _workers) close(*worker);
+}
+
+void GlWarmUp::closeEndedThreads() {
+    for (const std::unique_ptr<Worker>& worker : _workers) {
+        if (worker->ended) close(*worker);
     }
+}
+
+void GlWarmUp::close(Worker& worker) {
+    if (worker.thread.joinable()) worker.thread.join();
+    if (worker.window) SDL_DestroyWindow(std::exchange(worker.window, nullptr));
 }
 
 void GlWarmUp::run(SDL_Window* window) {
     yieldToTheFrames();
     // Current on this thread from its making; its framebuffer is made as the window's, for the code is built for that.
-    const SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
+    if (const SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        drawStates();
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+    } else {
         log::error("The drawing states are built as they are first drawn: %s", SDL_GetError());
-        SDL_TLSCleanup();
-        return;
     }
+    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
+    // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
+    if (++_done == _workers.size()) gl::returnFreedMemory();
+}
+
+void GlWarmUp::drawStates() {
     const gl::Program programs[] = {gl::linkProgram(false), gl::linkProgram(true)};
     const bool canMipmap = gl::canMipmap();
 
@@ -137,18 +173,11 @@ void GlWarmUp::run(SDL_Window* window) {
     };
 
     // Of each kind and size of texture, the one that stands for it.
-    std::map<gl::DrawState, GLuint> textures;
-    const std::vector<gl::DrawState> states = gl::everyDrawState();
-    for (size_t index = _next++; index < states.size() && !_stopping; index = _next++) {
-        const gl::DrawState& state = states[index];
-        const gl::DrawState sampled{.kind = state.kind,
-                                    .powerOfTwoWidth = state.powerOfTwoWidth,
-                                    .powerOfTwoHeight = state.powerOfTwoHeight,
-                                    .levels = state.levels,
-                                    .wrapU = state.wrapU,
-                                    .wrapV = state.wrapV};
-        auto [texture, isNew] = textures.try_emplace(sampled);
-        if (isNew) texture->second = makeTexture(sampled, canMipmap);
+    std::map<gl::TextureState, GLuint> textures;
+    for (size_t index = _next++; index < _states.size() && !_stopping; index = _next++) {
+        const gl::DrawState& state = _states[index];
+        auto [texture, isNew] = textures.try_emplace(state.texture);
+        if (isNew) texture->second = makeTexture(state.texture, canMipmap);
         gl::setStencil(clipOf(state));
         gl::setBlend(state.blend);
         glBindTexture(GL_TEXTURE_2D, texture->second);
@@ -167,11 +196,6 @@ void GlWarmUp::run(SDL_Window* window) {
     glDeleteBuffers(2, buffers);
     for (const gl::Program& program : programs) glDeleteProgram(program.name);
     glFinish();
-    SDL_GL_MakeCurrent(window, nullptr);
-    SDL_GL_DeleteContext(context);
-    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, as the current context.
-    // Building takes some 20 MB on the threads' own heaps, which keep it when they end.
-    if (++_finished == _windows.size()) gl::returnFreedMemory();
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include "engine/render/GlStates.h"
 
 struct SDL_Window;
 
@@ -28,33 +31,52 @@ namespace engine {
 class GlWarmUp {
 public:
     /// On the main thread, once the window has been made, with the attributes that it was made with still requested:
-    /// makes hidden windows with them, whose contexts its threads make, and begins. Null where no window can be made.
-    /// As its threads end, the heap gives the memory that they used back to the system.
-    static std::unique_ptr<GlWarmUp> start();
+    /// makes hidden windows with them, whose contexts its threads make, and begins with the states of those blends.
+    /// Its threads are a quarter of the processors that the process may run on, one or two, and none where it has one
+    /// processor alone, whose frames it would only slow down: there the frames build each state as they first draw it.
+    /// Null where there are no threads or no window can be made. As its threads end, the heap gives the memory that
+    /// they used back to the system.
+    static std::unique_ptr<GlWarmUp> start(std::span<const BlendFunc> blends);
 
-    explicit GlWarmUp(std::vector<SDL_Window*> windows);
+    GlWarmUp(std::vector<SDL_Window*> windows, std::vector<gl::DrawState> states);
     GlWarmUp(const GlWarmUp&) = delete;
     GlWarmUp& operator=(const GlWarmUp&) = delete;
     /// Stops after the states underway, waits for them, and closes the hidden windows. Main thread.
     ~GlWarmUp();
 
-    /// Blocks until every state has been drawn with. Main thread.
+    /// Blocks until every state has been drawn with, and closes the hidden windows. Main thread.
     void wait();
+    /// Closes the hidden windows of the threads that have ended, without waiting for any: a window system counts them
+    /// among the program's windows. Main thread, between frames.
+    void closeEndedThreads();
     /// How many states it has drawn with, and of those how many GL refused. Any thread.
     size_t getStatesDrawn() const { return _drawn; }
     size_t getStatesRefused() const { return _refused; }
+    /// Threads that are done, those that could not make their context among them. Any thread.
+    size_t getThreadsDone() const { return _done; }
 
 private:
+    /// A thread and the hidden window whose context it makes, until the main thread closes it.
+    struct Worker {
+        SDL_Window* window = nullptr;
+        std::thread thread;
+        std::atomic<bool> ended = false;
+    };
+
     /// One thread's share: it takes the next state until none is left.
     void run(SDL_Window* window);
+    /// Draws with the states that are left, on the context current on this thread.
+    void drawStates();
+    /// Of `worker`, once its thread has ended.
+    void close(Worker& worker);
 
-    std::vector<SDL_Window*> _windows;
+    const std::vector<gl::DrawState> _states;
     std::atomic<bool> _stopping = false;
     std::atomic<size_t> _next = 0;
     std::atomic<size_t> _drawn = 0;
     std::atomic<size_t> _refused = 0;
-    std::atomic<size_t> _finished = 0;
-    std::vector<std::thread> _threads;
+    std::atomic<size_t> _done = 0;
+    std::vector<std::unique_ptr<Worker>> _workers;
 };
 
 }  // namespace engine

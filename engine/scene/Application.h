@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/BlendFunc.h"
+
 namespace engine {
 
 /// Bits per channel and per buffer, and the number of multisampling samples.
@@ -26,6 +30,8 @@ public:
 
     /// Asked before the GL context is made.
     virtual GlContextAttributes getGlContextAttributes() const { return {}; }
+    /// Every blend that the program's nodes draw with, for which the GL driver's code is built ahead.
+    virtual std::vector<BlendFunc> getBlendsDrawn() const = 0;
     /// Sets the director's first scene. False ends the program.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}

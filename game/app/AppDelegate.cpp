@@ -75,6 +75,11 @@ GlContextAttributes AppDelegate::getGlContextAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
 }
 
+std::vector<BlendFunc> AppDelegate::getBlendsDrawn() const {
+    // No node of the game sets another; its particles and skeletons that glow do it by their colours under this one.
+    return {BlendFunc::kNormal};
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     SplashScene::decodePicturesAhead();
     chooseLanguage();

@@ -14,6 +14,7 @@ public:
     AppDelegate();
 
     engine::GlContextAttributes getGlContextAttributes() const override;
+    std::vector<engine::BlendFunc> getBlendsDrawn() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

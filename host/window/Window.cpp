@@ -68,6 +68,10 @@ int Window::getRefreshRate() const {
     return mode.refresh_rate;
 }
 
+uint32_t Window::getId() const {
+    return SDL_GetWindowID(_window.get());
+}
+
 void Window::present(double uploadMs) {
     // Only the surface follows the window. A new frame size would rebuild the scene and restart the level.
     Director::get().getView()->setSurfaceSize(getSurfaceSize());

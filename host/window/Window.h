@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     float getDensity() const;
     /// In Hz; 0 when unknown.
     int getRefreshRate() const;
+    /// SDL's, which its window events carry.
+    uint32_t getId() const;
 
     /// Draws the running scene and puts it on the screen.
     /// Draws the frame and shows it. `uploadMs` is what it may spend on uploading pictures.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GlWarmUp.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "host/Device.h"
@@ -21,14 +22,26 @@ bool nextEvent(SDL_Event& event, const Device& device) {
     return device.isInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);
 }
 
+/// SDL quits by itself only once its last window is closed, and the warm-up may still have hidden ones. Without a
+/// window manager to take them, Alt+F4 come to the window as keys.
+bool asksToClose(const SDL_Event& event, const Window& window) {
+    switch (event.type) {
+        case SDL_QUIT: return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == window.getId();
+        case SDL_KEYDOWN: return event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT);
+    }
+    return false;
+}
+
 }  // namespace
 
-void playUntilClosed(Window& window, Device& device) {
+void playUntilClosed(Window& window, Device& device, GlWarmUp* warmUp) {
     DesktopInput input(window);
     FramePacer pacer(window.getRefreshRate(), clock::steadySeconds());
     while (!Application::isQuitRequested()) {
         for (SDL_Event event; nextEvent(event, device);) {
-            if (event.type == SDL_QUIT) return;
+            if (asksToClose(event, window)) return;
             if (event.type != SDL_WINDOWEVENT) {
                 if (!device.isInBackground()) input.handle(event);
                 continue;
@@ -46,6 +59,7 @@ void playUntilClosed(Window& window, Device& device) {
         input.followTextFocus();
         window.present();
         allocateBetweenFrames();
+        if (warmUp) warmUp->closeEndedThreads();
         SDL_Delay(static_cast<Uint32>(1000 * pacer.timeToNextFrame(clock::steadySeconds())));
     }
 }

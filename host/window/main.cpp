@@ -10,6 +10,7 @@
 #include "game/app/Startup.h"
 #include "host/Device.h"
 #include "host/StartupError.h"
+#include "host/window/QuitSignals.h"
 #include "host/window/Window.h"
 #include "host/window/WindowLoop.h"
 
@@ -35,13 +36,15 @@ Image launch(std::optional<Device>& device, const Device::Setup& setup, std::fut
 }
 
 int play(int argc, char** argv) {
+    QuitSignals::catchSignals();
     const std::optional<Options> options = Options::parse(Program::kWindow, argc, argv);
     if (!options) return 0;
 
     // Whatever can refuse comes before the data folder is touched.
     const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
     std::optional<Display> display;
-    std::optional<Window> window;  // Outlives the device, whose game draws into it.
+    std::optional<QuitSignals> quitSignals;  // Posts to the display's events.
+    std::optional<Window> window;            // Outlives the device, whose game draws into it.
     std::optional<Device> device;
     // A screen is drawn at its pace, so pictures are decoded on the picture threads before they are needed.
     setDecodingAhead(true);
@@ -58,6 +61,7 @@ int play(int argc, char** argv) {
     const Size size = [&] {
         try {
             display.emplace();
+            quitSignals.emplace();
             return options->size.value_or(display->fitPhone());
         } catch (...) {
             screen.set_exception(std::current_exception());  // Or the launch would wait for it forever.
@@ -76,13 +80,13 @@ int play(int argc, char** argv) {
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
     // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
     // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
-    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
+    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(Application::getCurrent()->getBlendsDrawn());
     Device::endLaunch();
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
     HttpClient::get().releaseRequests();
-    playUntilClosed(*window, *device);
+    playUntilClosed(*window, *device, warmUp.get());
     return 0;
 }
 

@@ -4,6 +4,7 @@ import argparse
 import json
 import os
 import pathlib
+import statistics
 import subprocess
 import sys
 
@@ -59,25 +60,42 @@ def heavy(build):
         yield f"{what} (at most {HEAVIEST_STEP} ms)", figure, level["spellMs"] <= HEAVIEST_STEP
 
 
-def window(build):
-    with windows.save_at(build, LATE_LEVEL) as save:
-        times = windows.launch_times(build, save)
-        level, result, percent = windows.play(build, save, LATE_LEVEL)
+def first_launch(what, ours, theirs, load, runnable):
+    """The first launch's ratio to the bare window and its limit, and the line that says which limit held."""
     # The game launches on two threads, and software GL draws on threads of its own, so once other work wants more than
     # half of the processors the game's launch suffers more than the bare window's. The load average is late to see a
     # busy spell and slow to forget it, and a count of runnable threads misses those waiting for the disk, so either
     # may say busy.
-    processors, load, runnable = len(os.sched_getaffinity(0)), times["load"], times["runnable"]
+    processors = len(os.sched_getaffinity(0))
     busy = max(load, runnable) > processors / 2
-    yield ratio("first launch to first frame / bare window", times["first"], times["bare"], 2 if busy else 1.5)
+    yield ratio(what, ours, theirs, 2 if busy else 1.5)
     why = f"{'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}"
     yield f"  {why}", f"load {load:.1f}, {runnable:.0f} others runnable, {processors} processors", None
+
+
+def window(build):
+    with windows.save_at(build, LATE_LEVEL) as save:
+        times = windows.launch_times(build, save)
+        level, result, percent = windows.play(build, save, LATE_LEVEL)
+    yield from first_launch("first launch to first frame / bare window", times["first"], times["bare"], times["load"],
+                            times["runnable"])
     yield ratio("later launch to first frame / bare window", times["later"], times["bare"], 2)
     bare = windows.bare_megabytes(build)
     yield ("peak memory in a level - bare window (at most 120 MB)", f"{level:.0f} - {bare:.0f} = {level - bare:.0f} MB",
            level - bare <= 120)
     yield "the same with the win and its result dialog", f"{result:.0f} - {bare:.0f} = {result - bare:.0f} MB", None
     yield "processor while minimised (under 1 %)", f"{percent:.2f} %", percent < 1
+
+
+def pinned(build):
+    runnable = windows.runnable_threads()
+    first, bare, gaps, account, ran = windows.pinned_launches(build)
+    yield from first_launch("one processor: first launch / bare window", first, bare, os.getloadavg()[0], runnable)
+    gap = statistics.median(gaps)
+    yield f"  worst gap after the first frame, median (at most {WORST_GAP} ms)", f"{gap:.0f} ms", gap <= WORST_GAP
+    yield "  each launch's", ", ".join(f"{each:.0f}" for each in gaps), None
+    yield "  the main thread in the worst of them", account, None
+    yield "  the main thread's time on the processor in a frame, median", f"{ran:.0f} ms", None
 
 
 def slow_disk(build):
@@ -126,7 +144,8 @@ def long_play(build):
     yield "bought with them", f"{play['skins']:.0f} skins, {play['upgrades']:.0f} building levels", None
 
 
-GROUPS = {"frame": frame, "heavy": heavy, "window": window, "slowdisk": slow_disk, "moments": moments_, "long": long_play}
+GROUPS = {"frame": frame, "heavy": heavy, "window": window, "pinned": pinned, "slowdisk": slow_disk,
+          "moments": moments_, "long": long_play}
 
 
 def main():

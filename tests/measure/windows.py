@@ -11,6 +11,8 @@ import time
 
 WIDTH, HEIGHT = 750, 1334
 LAUNCHES = 31
+# Each a bare window and a first launch pinned to one processor, whose launch is watched into the level.
+PINNED_LAUNCHES = 11
 # A frame is at least 1/60 s of the game's time, however slow the machine.
 FRAMES_INTO_LEVEL = 360
 FRAMES_A_MOVE = 240
@@ -24,14 +26,15 @@ SLOW_DISK_FRAMES = 600
 class Program:
     """A running window, whose frames the probe reports."""
 
-    def __init__(self, build, *words, probes=(), stderr=subprocess.DEVNULL, title="^Trundle$"):
+    def __init__(self, build, *words, probes=(), stderr=subprocess.DEVNULL, title="^Trundle$", pinned=False):
         self.title = title
         preloaded = ":".join(str(build / f"lib/lib{probe}.so") for probe in ("frame-probe", *probes))
         environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LC_ALL="C",
                            LD_PRELOAD=preloaded)
         self.started = time.monotonic()
-        self.process = subprocess.Popen([build / "bin" / words[0], *map(str, words[1:])], env=environment,
-                                        stdout=subprocess.PIPE, stderr=stderr)
+        # taskset becomes the program, on the first processor alone.
+        self.process = subprocess.Popen([*(["taskset", "-c", "0"] if pinned else []), build / "bin" / words[0],
+                                         *map(str, words[1:])], env=environment, stdout=subprocess.PIPE, stderr=stderr)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
         self.shown = []  # Seconds on the monotonic clock, of each frame so far.
         # With each frame, the main thread's account so far: (nanoseconds on a processor, nanoseconds waiting for one,
@@ -116,8 +119,8 @@ class Program:
         return 100 * (busy_seconds() - before) / WATCH_SECONDS
 
 
-def bare(build):
-    return Program(build, "bare-window", WIDTH, HEIGHT, title="^Bare$")
+def bare(build, **options):
+    return Program(build, "bare-window", WIDTH, HEIGHT, title="^Bare$", **options)
 
 
 def bare_stretch(build, width, height, frames):
@@ -171,6 +174,25 @@ def launch_times(build, save):
                 with game(build, folder) if folder else bare(build) as program:
                     times[kind].append(program.await_frames())
     return {kind: statistics.median(each) for kind, each in times.items()} | {"load": os.getloadavg()[0]}
+
+
+def pinned_launches(build):
+    """A bare window and a first launch into an empty folder, each on the first processor alone, taking turns: the
+    median milliseconds to the first frame of each, the longest wait for a frame in each launch's 360 frames after
+    its first, what the main thread did in the worst of those, and the median of its milliseconds on the processor in
+    each frame, nearly all of them software GL's drawing where it has no other processor to draw on."""
+    bare_times, first_times, gaps, accounts, ran = [], [], [], [], []
+    for _ in range(PINNED_LAUNCHES):
+        with bare(build, pinned=True) as program:
+            bare_times.append(program.await_frames())
+        with tempfile.TemporaryDirectory() as fresh, game(build, fresh, pinned=True) as program:
+            first_times.append(program.await_frames())
+            program.await_frames(FRAMES_INTO_LEVEL)
+            gaps.append(program.worst_gap(program.shown[0]))
+            accounts.append(program.account_of_worst(program.shown[0]))
+            ran += [(now[0] - then[0]) / 1e6 for now, then in zip(program.accounts[2:], program.accounts[1:])]
+    return (statistics.median(first_times), statistics.median(bare_times), gaps,
+            accounts[max(range(len(gaps)), key=gaps.__getitem__)], statistics.median(ran))
 
 
 def slow_disk_launch(build):

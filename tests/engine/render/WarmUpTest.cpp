@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@ using namespace engine;
 
 namespace {
 
+/// Those of the nodes below: the ordinary one, and one that a sprite is given.
+constexpr BlendFunc kBlends[] = {BlendFunc::kNormal, BlendFunc::kAdditive};
+
 Sprite* spriteOf(const test::Art& art) {
     Sprite* sprite = Sprite::createWithTexture(Texture::fromImage(test::toImage(art)).get());
     sprite->setAnchorPoint({});
@@ -40,8 +44,8 @@ ClippingNode* clipOf(Node* stencil, float alphaThreshold, bool inverted, Node* c
     return clip;
 }
 
-/// Pictures of every size class and of one to four levels, glyphs, a strip that repeats and a texture to draw into,
-/// each plain and inside clips with and without an alpha threshold, inverted and not.
+/// Pictures of every size class and of one to four levels, glyphs, a strip that repeats, a texture to draw into and a
+/// picture of another blend, each plain and inside clips with and without an alpha threshold, inverted and not.
 Node* everyKindInEveryClip() {
     const test::Art square(8, std::string(8, 'W')), sheet(6, std::string(10, 'W')), tall(6, std::string(4, 'W')),
         five(5, std::string(5, 'W')), three(3, std::string(3, 'W'));
@@ -57,6 +61,9 @@ Node* everyKindInEveryClip() {
         const RefPtr<Texture> repeating = Texture::fromImage(test::toImage({"RGB"}));
         repeating->setWrap(TextureWrap::kRepeat, TextureWrap::kClamp);
         node->addChild(Sprite::createWithTexture(repeating.get()));
+        Sprite* glowing = spriteOf(square);
+        glowing->setBlendFunc(BlendFunc::kAdditive);
+        node->addChild(glowing);
         return node;
     };
     Node* root = Node::create();
@@ -105,16 +112,19 @@ bool launchWith(const std::filesystem::path& folder, const std::function<bool()>
 
 // Every state that the nodes draw with is one that the warm-up builds.
 TEST(WarmUp, BuildsEveryStateThatTheNodesDrawWith) {
+    ASSERT_TRUE(GlDevice::open());
+    GlDevice::getIfOpen()->recordDrawStates();
     test::render(everyKindInEveryClip(), {12, 12});
 
-    const std::vector<gl::DrawState> built = gl::everyDrawState();
+    const std::vector<gl::DrawState> built = gl::everyDrawState(kBlends);
     const std::vector<gl::DrawState>& drawn = GlDevice::getIfOpen()->getDrawStates();
     EXPECT_GE(drawn.size(), 20u);  // Of each kind, in each program.
     for (const gl::DrawState& state : drawn) {
         EXPECT_TRUE(std::ranges::find(built, state) != built.end())
             << "not built ahead: alpha test " << state.alphaTest << ", stencil " << int(state.stencil) << ", kind "
-            << int(state.kind) << ", powers of two " << state.powerOfTwoWidth << state.powerOfTwoHeight << ", levels "
-            << state.levels << ", wrap " << int(state.wrapU) << int(state.wrapV);
+            << int(state.texture.kind) << ", powers of two " << state.texture.powerOfTwoWidth
+            << state.texture.powerOfTwoHeight << ", levels " << state.texture.levels << ", wrap "
+            << int(state.texture.wrapU) << int(state.texture.wrapV);
     }
 }
 
@@ -124,7 +134,7 @@ TEST(WarmUp, LeavesTheNextLaunchNothingToBuild) {
     const DriverCache cache;
     const std::filesystem::path& folder = cache.folder;
     ASSERT_TRUE(launchWith(folder, [] {
-        const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
+        const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(kBlends);
         if (warmUp) warmUp->wait();
         return warmUp && warmUp->getStatesRefused() == 0;
     }));
@@ -143,13 +153,48 @@ TEST(WarmUp, LeavesTheNextLaunchNothingToBuild) {
 
 TEST(WarmUp, DrawsWithEveryStateOnContextsOfItsOwn) {
     ASSERT_TRUE(GlDevice::open());
-    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start();
+    const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(kBlends);
     ASSERT_TRUE(warmUp);
     warmUp->wait();
-    EXPECT_EQ(warmUp->getStatesDrawn(), gl::everyDrawState().size());
+    EXPECT_EQ(warmUp->getStatesDrawn(), gl::everyDrawState(kBlends).size());
     EXPECT_EQ(warmUp->getStatesRefused(), 0u);
     // The device's context is still the current one, and draws.
     EXPECT_EQ(test::toArt(test::render(spriteOf({"RG"}), {2, 1})), (test::Art{"RG"}));
+}
+
+// A thread whose context cannot be made is done all the same, the other draws with every state, and the hidden windows
+// close as their threads end, for SDL quits by itself only when the last window closes.
+TEST(WarmUp, CountsAThreadWithoutAContextAsDoneAndClosesTheWindows) {
+    ASSERT_TRUE(GlDevice::open());
+    const std::vector<SDL_Window*> windows{SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN),
+                                           SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)};
+    std::vector<Uint32> ids;
+    for (SDL_Window* window : windows) ids.push_back(SDL_GetWindowID(window));
+    GlWarmUp warmUp(windows, gl::everyDrawState(kBlends));
+    warmUp.wait();
+    EXPECT_EQ(warmUp.getThreadsDone(), 2u);
+    EXPECT_EQ(warmUp.getStatesDrawn(), gl::everyDrawState(kBlends).size());
+    for (const Uint32 id : ids) EXPECT_FALSE(SDL_GetWindowFromID(id));
+}
+
+// The warm-up's threads come out of the processors that the process is given: on one alone it has none, for they
+// could only take the frames' time; on two it has one.
+TEST(WarmUp, HasNoThreadOnOneProcessor) {
+    cpu_set_t given;
+    ASSERT_EQ(sched_getaffinity(0, sizeof given, &given), 0);
+    if (CPU_COUNT(&given) < 2) GTEST_SKIP() << "the test is given one processor";
+    const auto startsOn = [&](int processors) {
+        return launchWith(DriverCache().folder, [&given, processors] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (int processor = 0; CPU_COUNT(&some) < processors; ++processor) {
+                if (CPU_ISSET(processor, &given)) CPU_SET(processor, &some);
+            }
+            return sched_setaffinity(0, sizeof some, &some) == 0 && GlWarmUp::start(kBlends) != nullptr;
+        });
+    };
+    EXPECT_FALSE(startsOn(1));
+    EXPECT_TRUE(startsOn(2));
 }
 
 }  // namespace

@@ -221,6 +221,15 @@ TEST(Zip, UnpacksFoldersAndReadsEntries) {
     EXPECT_EQ(zip::readEntry(stored("a.zip"), "skin/deep/ball"), toBytes("round"));
     EXPECT_FALSE(zip::readEntry(stored("a.zip"), "SKIN/deep/ball"));
     EXPECT_FALSE(zip::extract(stored("absent.zip"), stored("out")));
+
+    std::vector<std::pair<std::string, std::string>> read;
+    const auto take = [&](const std::string& name, Bytes bytes) {
+        read.emplace_back(name, std::string(asText(bytes)));
+        return name != "nothing";
+    };
+    EXPECT_FALSE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name != "empty/"; }, take));
+    EXPECT_THAT(read, ElementsAre(std::pair("skin/deep/ball", "round"), std::pair("nothing", "")));
 }
 
 TEST(Zip, RefusesEscapesBombsAndDamage) {
@@ -240,6 +249,14 @@ TEST(Zip, RefusesEscapesBombsAndDamage) {
     files::write(stored("a.zip"), bytes);
     EXPECT_FALSE(zip::readEntry(stored("a.zip"), "a"));
     EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
+    const auto wanted = [](const std::string& name) { return name == "a"; };
+    EXPECT_FALSE(zip::readEntries(stored("a.zip"), wanted, [](const std::string&, Bytes) { return true; }));
+    EXPECT_TRUE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name == "b"; },
+        [](const std::string&, Bytes) { return true; }, {.entryBytes = 8}));
+    EXPECT_FALSE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name == "b"; },
+        [](const std::string&, Bytes) { return true; }, {.entryBytes = 7}));
 }
 
 TEST(Zip, ReplacesAFolderWholeOrNotAtAll) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -157,6 +158,43 @@ TEST(Files, AStateIsSafeFromAKillOnReturnAndACopyThatACrashCutShortIsDropped) {
     EXPECT_TRUE(files::writeUnwrittenStates());
     EXPECT_EQ(onDisk(stored("killed")), "newest") << "the later launch puts it in place";
     EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("cut", "killed"));
+}
+
+TEST(Files, AFolderOfTheAppThatIsALinkOrNoFolderIsSetAsideAndNothingOutsideIsTouched) {
+    namespace fs = std::filesystem;
+    const std::string outside = fs::temp_directory_path() / ("elsewhere-" + std::to_string(getpid()));
+    fs::create_directories(outside + "/deep");
+    files::write(outside + "/theirs", "theirs");
+    fs::create_directory_symlink(outside, stored("linked"));
+    fs::create_directories(stored("real"));
+    fs::create_directory_symlink(outside, stored("real/inner"));
+    files::write(stored("file"), "a file");
+
+    test::LogLines log;
+    for (const char* folder : {"linked/", "real/inner/deep", "file/sub/"}) {
+        EXPECT_TRUE(files::createDirectories(stored(folder))) << folder;
+    }
+    files::write(stored("linked/theirs"), "ours");
+    EXPECT_TRUE(files::removeDirectory(stored("real")));
+    EXPECT_THAT(log.lines, ElementsAre("linked set aside as linked.aside: it is a link, and the game keeps its files "
+                                       "only in folders of its own",
+                                       "real/inner set aside as real/inner.aside: it is a link, and the game keeps its "
+                                       "files only in folders of its own",
+                                       "file set aside as file.aside: it is not a folder, and the game keeps its files "
+                                       "only in folders of its own"));
+    EXPECT_EQ(files::readText(outside + "/theirs"), "theirs");
+    EXPECT_TRUE(fs::is_directory(outside + "/deep"));
+    EXPECT_EQ(fs::read_symlink(stored("linked.aside")), outside);
+    EXPECT_EQ(files::readText(stored("file.aside")), "a file");
+    EXPECT_TRUE(fs::is_directory(stored("file/sub")));
+
+    // Outside the writable folder, a link that its owner chose is followed.
+    const std::string chosen = outside + "-chosen";
+    fs::create_directory_symlink(outside, chosen);
+    EXPECT_TRUE(files::createDirectories(chosen + "/deep"));
+    EXPECT_TRUE(fs::is_symlink(chosen));
+    fs::remove(chosen);
+    fs::remove_all(outside);
 }
 
 TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {

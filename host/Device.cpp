@@ -146,7 +146,7 @@ Device::~Device() {
     // A phone sends an app to the background before it ends it, and that is when the game takes stock.
     if (Director::get().getRunningScene()) enterBackground();
     Director::get().end();
-    TaskQueue::io().drain();
+    TaskQueue::io().finish();
     files::writeUnwrittenStates();
     AudioEngine::get().closeDevice();
 }

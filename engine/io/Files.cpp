@@ -776,7 +776,38 @@ bool rename(const std::string& from, const std::string& to) {
     return true;
 }
 
+namespace {
+
+/// Each step of `folder` below the writable folder, which its owner chose and may reach through links.
+void setAsideWhatIsNoFolder(const std::string& folder) {
+    const std::string root = [] {
+        const std::lock_guard lock(folders().mutex);
+        return folders().writable;
+    }();
+    if (root.empty() || !folder.starts_with(root)) return;
+    for (std::size_t end = root.size(); end < folder.size();) {
+        const std::size_t slash = folder.find('/', end);
+        const std::string step = folder.substr(0, slash);
+        end = slash == std::string::npos ? folder.size() : slash + 1;
+        if (step.size() <= root.size()) continue;
+
+        struct stat seen {};
+        if (::lstat(step.c_str(), &seen) != 0) return;  // The rest is made anew.
+        if (S_ISDIR(seen.st_mode)) continue;
+        const std::string aside = step + ".aside";
+        std::error_code error;
+        fs::remove_all(aside, error);  // Which follows no link.
+        if (::rename(step.c_str(), aside.c_str()) != 0) return;
+        log::error("%s set aside as %s: it is %s, and the game keeps its files only in folders of its own",
+                   step.substr(root.size()).c_str(), aside.substr(root.size()).c_str(),
+                   S_ISLNK(seen.st_mode) ? "a link" : "not a folder");
+    }
+}
+
+}  // namespace
+
 bool createDirectories(const std::string& folder) {
+    setAsideWhatIsNoFolder(folder);
     std::error_code error;
     fs::create_directories(folder, error);
     return fs::is_directory(folder, error);

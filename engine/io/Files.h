@@ -117,7 +117,10 @@ bool remove(const std::string& path);
 /// with it and is written at `to`. A kill at any moment leaves the state at one of the names, never at both, and never
 /// an older one at `to`, except on a disk with no room for a copy, where `to` may be left older.
 bool rename(const std::string& from, const std::string& to);
-/// Creates a folder and its missing parents; true when it exists afterwards.
+/// Creates a folder and its missing parents; true when it exists afterwards. Below the writable folder the app keeps
+/// its files only in folders of its own: a link, or anything else that is not a folder, in the place of one is set
+/// aside beside it as NAME.aside, with a line, and a folder is made there. So nothing is ever written or removed
+/// outside the writable folder through a link that was put in it.
 bool createDirectories(const std::string& folder);
 /// Removes a folder with all that it holds, and the states kept for files inside it; true when it is gone afterwards.
 /// A state write in flight does not make it again, and each file goes before its copy, so that a kill part of the way

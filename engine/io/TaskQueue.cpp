@@ -11,7 +11,7 @@ namespace engine {
 
 TaskQueue& TaskQueue::io() {
     static Immortal<TaskQueue> queue;
-    [[maybe_unused]] static const int drainsAtExit = std::atexit([] { queue->drain(); });
+    [[maybe_unused]] static const int drainsAtExit = std::atexit([] { queue->finish(); });
     return *queue;
 }
 
@@ -42,6 +42,12 @@ void TaskQueue::post(Task work, Task done) {
 void TaskQueue::drain() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _tasks.empty(); });
+}
+
+void TaskQueue::finish() {
+    _finishing = true;
+    drain();
+    _finishing = false;
 }
 
 void TaskQueue::run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,6 +28,10 @@ public:
 
     /// Blocks until every task posted so far has run; their hand-backs still wait for a frame. Not for use by a task.
     void drain();
+    /// Drains at the end of the app, while `isFinishing` tells long tasks whose work the next launch does again, such
+    /// as checking what came from a server, to give up: the app's end waits only for those that keep what it has.
+    void finish();
+    bool isFinishing() const { return _finishing; }
 
 private:
     void run();
@@ -35,6 +40,7 @@ private:
     std::condition_variable _changed;
     std::deque<Task> _tasks;  ///< The running task stays at the front until it has finished.
     bool _stopping = false;
+    std::atomic<bool> _finishing = false;
     std::thread _worker;
 };
 

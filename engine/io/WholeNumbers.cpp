@@ -50,7 +50,6 @@ void refuse(std::string_view key, const WholeRule& rule, const Json& value, cons
 }  // namespace
 
 std::optional<std::int64_t> readWholeNumber(const Json& value, std::string_view key, const WholeRule& rule) {
-    if (value.is_null()) return std::nullopt;
     if (!isWholeWithin(value, rule)) {
         refuse(key, rule, value, "is");
         return std::nullopt;

@@ -25,23 +25,28 @@ struct WholeRule {
 };
 
 /// `value` when it is an integer, or a number without a fraction, within the rule's bounds. A fraction, a text, a
-/// boolean or 1e300 gives nothing, and one line that names the source, `key` and the value. A null `value` also gives
-/// nothing, but says nothing: the callers read it as missing.
+/// boolean, a null or 1e300 gives nothing, and one line that names the source, `key` and the value: a null where a
+/// number belongs is no number either, and read as 0 it could pass for one.
 std::optional<std::int64_t> readWholeNumber(const Json& value, std::string_view key, const WholeRule& rule);
 
-/// The member `key` as such a number; a missing or null member gives `fallback`. Nothing is given only for a member
-/// that is refused, with its line. The rule's bounds must fit T.
+/// Whether `json` is an object that holds `key`, be it null.
+inline bool holds(const Json& json, std::string_view key) {
+    return json.is_object() && json.contains(key);
+}
+
+/// The member `key` as such a number; a missing member gives `fallback`. Nothing is given only for a member that is
+/// refused, with its line. The rule's bounds must fit T.
 template <class T = int>
 std::optional<T> readWhole(const Json& json, std::string_view key, T fallback, const WholeRule& rule) {
-    const Json& value = member(json, key);
-    if (value.is_null()) return fallback;
-    const auto number = readWholeNumber(value, key, rule);
+    if (!holds(json, key)) return fallback;
+    const auto number = readWholeNumber(member(json, key), key, rule);
     return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
 }
 
-/// The same for a member that has no fallback: nothing for a missing or null one too, which says nothing.
+/// The same for a member that has no fallback: nothing for a missing one too, which says nothing.
 template <class T = int>
 std::optional<T> readWhole(const Json& json, std::string_view key, const WholeRule& rule) {
+    if (!holds(json, key)) return std::nullopt;
     const auto number = readWholeNumber(member(json, key), key, rule);
     return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
 }

@@ -103,6 +103,16 @@ std::optional<Bytes> readEntry(const std::string& archive, const std::string& en
     return reader.seek(entry) ? reader.readCurrent(limits.entryBytes) : std::nullopt;
 }
 
+bool readEntries(const std::string& archive, const std::function<bool(const std::string&)>& wanted,
+                 const std::function<bool(const std::string&, Bytes)>& take, const Limits& limits) {
+    Reader reader(archive);
+    return reader.forEachEntry(limits.entries, [&](const std::string& name) {
+        if (!wanted(name)) return true;
+        std::optional<Bytes> bytes = reader.readCurrent(limits.entryBytes);
+        return bytes && take(name, *std::move(bytes));
+    });
+}
+
 std::vector<std::string> listEntries(const std::string& archive, const Limits& limits) {
     std::vector<std::string> names;
     const bool whole = Reader(archive).forEachEntry(limits.entries, [&](const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct Limits {
 
 /// One entry's bytes; nothing when it is absent, too large or fails its checksum.
 std::optional<Bytes> readEntry(const std::string& archive, const std::string& entry, const Limits& limits = {});
+
+/// Reads the archive once, handing each entry that `wanted(name)` accepts to `take(name, bytes)` in archive order, for
+/// many entries of one archive where `readEntry` would look each up anew. False when the archive cannot be read, a
+/// wanted entry is too large or fails its checksum, or `take` answers false, which ends the reading.
+bool readEntries(const std::string& archive, const std::function<bool(const std::string&)>& wanted,
+                 const std::function<bool(const std::string&, Bytes)>& take, const Limits& limits = {});
 
 /// The entries' names in archive order; empty when the archive cannot be read.
 std::vector<std::string> listEntries(const std::string& archive, const Limits& limits = {});

@@ -24,10 +24,16 @@ void Downloader::download(const std::string& url, const std::string& storagePath
         if (!response.succeeded) return report(owner, task, response.error);
         if (response.status != kHttpOk) return report(owner, task, "HTTP status " + std::to_string(response.status));
 
+        std::shared_ptr<void> room;
+        if (const auto callbacks = owner.lock(); callbacks && callbacks->room) {
+            room = callbacks->room(task, response.body.size());
+            if (!room) return report(owner, task, "no room on the disk");
+        }
         const auto error = std::make_shared<std::string>();
         TaskQueue::io().post(
-            [error, path = task.storagePath, body = std::move(response.body)] {
+            [error, path = task.storagePath, body = std::move(response.body), room = std::move(room)]() mutable {
                 if (!files::write(path, body)) *error = "Cannot write the file";
+                room.reset();  // The file, once written, counts for itself.
             },
             [owner, task, error] { report(owner, task, *error); });
     };

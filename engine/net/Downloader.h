@@ -20,6 +20,10 @@ class Downloader {
 public:
     using SuccessCallback = std::function<void(const DownloadTask&)>;
     using ErrorCallback = std::function<void(const DownloadTask&, const std::string& error)>;
+    /// Asked before a file of `bytes` is written: what it answers is held until the write has ended, and a null answer
+    /// fails the download with "no room on the disk". So the room for files that arrive side by side is weighed by
+    /// what each of them really takes, one after another.
+    using RoomCallback = std::function<std::shared_ptr<void>(const DownloadTask&, std::uint64_t bytes)>;
 
     Downloader() = default;
     Downloader(const Downloader&) = delete;
@@ -27,6 +31,7 @@ public:
 
     void setOnSuccess(SuccessCallback callback) { _callbacks->onSuccess = std::move(callback); }
     void setOnError(ErrorCallback callback) { _callbacks->onError = std::move(callback); }
+    void setRoom(RoomCallback callback) { _callbacks->room = std::move(callback); }
 
     /// Missing folders of `storagePath` are created. Any status but 200 is an error, and so is a file longer than
     /// `maxBytes`, which is broken off there.
@@ -37,6 +42,7 @@ private:
     struct Callbacks {
         SuccessCallback onSuccess;
         ErrorCallback onError;
+        RoomCallback room;
     };
 
     static void report(const std::weak_ptr<Callbacks>& owner, const DownloadTask& task, const std::string& error);

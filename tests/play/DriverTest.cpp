@@ -212,6 +212,36 @@ TEST(Startup, SetsADamagedDatabaseAsideWithOneLineAndMakesItAnew) {
     }
 }
 
+TEST(Startup, AFolderOfTheSaveThatIsALinkIsSetAsideAndWhatItPointsAtIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const std::string folder = Drive::dataFolder();
+    { Drive().wait(3); }
+    ASSERT_TRUE(fs::is_directory(folder + "classic") && fs::is_directory(folder + "event_cache"));
+
+    const std::string elsewhere = folder + "../elsewhere/";
+    const std::vector<std::string> linked = {"classic", "boss", "event_cache"};
+    for (const std::string& name : linked) {
+        files::write(elsewhere + name + "/theirs", "theirs");
+        fs::remove_all(folder + name);
+        fs::create_directory_symlink(elsewhere + name, folder + name);
+    }
+    const std::string said = folder + "../said";
+    const std::string shell = "echo 'wait 3' | '" + files::getInstallPath() + "bin/trundle-drive' --data-dir '" +
+                              folder + "' >/dev/null 2>'" + said + "'";
+    EXPECT_EQ(WEXITSTATUS(std::system(shell.c_str())), 0);
+
+    const std::string log = files::readText(said);
+    for (const std::string& name : linked) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(files::list(elsewhere + name), testing::ElementsAre("theirs"));
+        EXPECT_EQ(files::readText(elsewhere + name + "/theirs"), "theirs");
+        EXPECT_TRUE(fs::is_symlink(folder + name + ".aside"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder + name)));
+        EXPECT_THAT(log, HasSubstr(name + " set aside as " + name + ".aside: it is a link"));
+    }
+    EXPECT_FALSE(files::list(folder + "classic").empty()) << "the levels came again";
+}
+
 /// SQLite finds a database's journals by their names beside it and writes through a link to wherever it points: a
 /// link that points nowhere fails every statement, and the game would play on from level 1, saving nothing.
 TEST(Startup, RefusesADatabaseThatItCannotUseAndKeepsTheSave) {

@@ -280,9 +280,27 @@ def damaged_files(bench):
             except Find as find:
                 raise Find(f"{names[0] if len(names) == 1 else 'all'} {harm}: {find}", find.run) from None
 
+    def link_folders(seed):
+        """Each folder of the save a link to one elsewhere: the game sets the links aside and leaves what they point at
+        as it was. The local server's own folder is the server's."""
+        with bench.save(original) as save, bench.save() as elsewhere:
+            for folder in [path for path in save.iterdir() if path.is_dir() and path.name != "server"]:
+                folder.rename(elsewhere / folder.name)
+                (elsewhere / folder.name / "theirs").write_text("somebody else's")
+                folder.symlink_to(elsewhere / folder.name, target_is_directory=True)
+
+            def contents():
+                return {path: path.read_bytes() for path in elsewhere.rglob("*") if path.is_file()}
+
+            before = contents()
+            run = bench.monkey(save, "--seed", seed, "--damaged", "--win", "--inputs", 30).require_success()
+            if contents() != before:
+                raise Find("the game changed what a folder of the save that was a link points at", run)
+
     # The short form damages them all at once.
     victims = [files] + bench.options.long * [[name] for name in files]
     harms = list(DAMAGE) + bench.options.long * bench.amount(0, 3) * ["mangled"]
     cases = [(names, harm, bench.seed()) for names in victims for harm in harms]
     bench.each(cases, damage)
-    return f"{len(cases)} damaged saves of {len(files)} files"
+    bench.each([(bench.seed(),)], link_folders)
+    return f"{len(cases)} damaged saves of {len(files)} files, and one of linked folders"

@@ -8,9 +8,10 @@
 /// unpacked folders alike. A server could otherwise fill the disk with chunks and bundles that each keep their own
 /// bound. What the game ships takes a few MB, so the bound leaves room for many times as much.
 ///
-/// Before a download or an unpack, its caller asks for the bytes that it may add. What is asked for counts as taken
-/// until the answer is dropped, so that transfers side by side cannot overrun the bound together. Every function may
-/// be called from any thread.
+/// Before a file is written or a zip unpacked, its caller asks for the bytes that it may add: a chunk by its listed
+/// size before it is downloaded, a downloaded zip by its length before it is written, a zip by what it unpacks to. What
+/// is asked for counts as taken until the answer is dropped, so that transfers side by side cannot overrun the bound
+/// together. Every function may be called from any thread.
 namespace orrin::content_room {
 
 constexpr std::uint64_t kMaxBytes = 256u << 20;
@@ -42,8 +43,8 @@ std::uint64_t taken();
 /// is not kept, and why.
 std::shared_ptr<Claim> claim(std::uint64_t bytes, const std::string& what);
 
-/// What is left of the room, for a transfer whose size is not known beforehand; it claims nothing, for it is weighed
-/// again as it is unpacked. When nothing is left, one log line says that `what` is not kept.
+/// What is left of the room, the most that a download whose size is not known beforehand may fetch; it claims nothing,
+/// for the file is claimed as it is written. When nothing is left, one log line says that `what` is not kept.
 std::uint64_t left(const std::string& what);
 
 /// Forgets the watched folders; for tests and for a new data folder.

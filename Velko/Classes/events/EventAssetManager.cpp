@@ -57,6 +57,11 @@ EventAssetManager* EventAssetManager::shared() {
 EventAssetManager::EventAssetManager() {
     _downloader.setOnSuccess(std::bind_front(&EventAssetManager::onFileTaskSuccess, this));
     _downloader.setOnError(std::bind_front(&EventAssetManager::onFileTaskFailure, this));
+    _downloader.setRoom([this](const DownloadTask& task, std::uint64_t bytes) -> std::shared_ptr<void> {
+        const auto transfer = _transfers.find(task.storagePath);
+        return content_room::claim(bytes,
+                                   transfer == _transfers.end() ? task.storagePath : describe(transfer->second.asset));
+    });
     createCacheDir();
     createPermanentDir();
     content_room::watch(getEventCacheDir());
@@ -163,8 +168,13 @@ void EventAssetManager::downloadAsset(EventAsset* asset) {
 }
 
 void EventAssetManager::startTransfer(EventAsset* asset) {
+    // One at a time: side by side, the zips alone could fill the room on the disk and leave none of them the room to
+    // unpack. A bundle that replaces another waits so for its zip and its folder, too.
+    if (!_transfers.empty()) {
+        if (std::ranges::count(_queued, asset, &RefPtr<EventAsset>::get) == 0) _queued.emplace_back(asset);
+        return;
+    }
     const std::string zipPath = getZipStoragePath(asset);
-    if (_transfers.contains(zipPath)) return;
     const std::uint64_t room = content_room::left(describe(asset));
     if (room == 0) {
         asset->st = State::kFailed;
@@ -216,11 +226,17 @@ void EventAssetManager::onFileTaskFailure(const DownloadTask& task, const std::s
 void EventAssetManager::endTransfer(const std::string& zipPath, State outcome) {
     const RefPtr<EventAsset> asset = _transfers.extract(zipPath).mapped().asset;
     asset->st = outcome;
-    if (outcome != State::kRemoved) return saveLocalAssets();
-
-    // Withdrawn or replaced on the way: what it wrote since then goes too, and its successor may start.
-    deleteFiles(asset);
-    if (EventAsset* successor = findAssetById(asset->id)) startTransfer(successor);
+    if (outcome != State::kRemoved) {
+        saveLocalAssets();
+    } else {
+        deleteFiles(asset);  // Withdrawn or replaced on the way: what it wrote since then goes too.
+    }
+    while (_transfers.empty() && !_queued.empty()) {
+        const RefPtr<EventAsset> next = std::move(_queued.front());
+        _queued.pop_front();
+        // Unless it was withdrawn or replaced while it waited.
+        if (next->st == State::kDownloading) startTransfer(next);
+    }
 }
 
 // Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,9 +16,9 @@ namespace orrin {
 /// The path up to its last slash or backslash; all of it when it has neither.
 std::string basename(const std::string& path);
 
-/// Keeps the event bundles on the device in step with the server's list. A bundle is unpacked beside its folder and
-/// takes its place only when whole; what fails leaves no files. There is no retry timer: a bundle that failed is
-/// fetched again by the next checkUpdate().
+/// Keeps the event bundles on the device in step with the server's list. Bundles are fetched and unpacked one at a
+/// time; a bundle is unpacked beside its folder and takes its place only when whole; what fails leaves no files. There
+/// is no retry timer: a bundle that failed is fetched again by the next checkUpdate().
 class EventAssetManager {
 public:
     static EventAssetManager* shared();
@@ -75,8 +76,10 @@ private:
     void endTransfer(const std::string& zipPath, EventAsset::State outcome);
 
     std::vector<engine::RefPtr<EventAsset>> _assets;
-    /// By zip path. A bundle shares its zip and its folder with the one that it replaces, so they take turns.
+    /// By zip path: the one under way.
     std::map<std::string, Transfer> _transfers;
+    /// Those that wait for it, in the order they came.
+    std::deque<engine::RefPtr<EventAsset>> _queued;
     engine::Downloader _downloader;
 };
 

@@ -18,6 +18,11 @@ using State = Experiment::State;
 constexpr const char* kCacheEndKey = "cacheEnd";
 /// The server is asked again once its last answer reaches fewer levels ahead than this.
 constexpr int kLevelsToKnowAhead = 5;
+/// A puzzle is one level map, which the level store takes up to 128 KB long; the built-in ones take a few KB.
+constexpr int kMaxPuzzleBytes = 128 << 10;
+/// All stored puzzles together: some hundreds of levels, far more than experiments ahead of a player name.
+constexpr int kMaxStoredPuzzleBytes = 4 << 20;
+constexpr double kKilobyte = 1 << 10;
 
 LevelPuzzles readApplyList(const Json& entries) {
     LevelPuzzles puzzles;
@@ -72,6 +77,10 @@ bool namesPuzzle(const LevelPuzzles& puzzles, int puzzleId) {
 }  // namespace
 
 ABTestingManagerImpl::ABTestingManagerImpl() {
+    if (const int removed = _db.removePuzzlesLongerThan(kMaxPuzzleBytes); removed > 0) {
+        log::error("%d stored puzzles removed: each took more than the %d KB that a puzzle may take", removed,
+                   kMaxPuzzleBytes >> 10);
+    }
     _db.queryOngoingExperiment(_experiments);
     tagWithRunningExperiment();
     _cacheEnd = _db.queryPrefs(kCacheEndKey);
@@ -186,10 +195,24 @@ void ABTestingManagerImpl::preloadPuzzleData(int puzzleId, Completion done) {
     if (!isFirst) return;
 
     NetworkUtils::GET(format("generalPuzzle/%d/data", puzzleId), [this, puzzleId](bool ok, const std::string& body) {
-        const bool stored = ok && _db.insertPuzzle(puzzleId, DataRef::copy(body.data(), static_cast<int>(body.size())));
+        const bool stored = ok && hasRoomFor(puzzleId, body.size()) &&
+                            _db.insertPuzzle(puzzleId, DataRef::copy(body.data(), static_cast<int>(body.size())));
         const auto download = _loadingPuzzles.extract(puzzleId);
         for (const Completion& completion : download.mapped()) completion(stored);
     });
+}
+
+bool ABTestingManagerImpl::hasRoomFor(int puzzleId, std::size_t bytes) {
+    if (bytes > kMaxPuzzleBytes) {
+        log::error("Puzzle %d not kept: it takes %.1f KB, and a puzzle may take %d KB", puzzleId,
+                   static_cast<double>(bytes) / kKilobyte, kMaxPuzzleBytes >> 10);
+        return false;
+    }
+    const int stored = _db.storedPuzzleBytes();
+    if (stored + static_cast<int>(bytes) <= kMaxStoredPuzzleBytes) return true;
+    log::error("Puzzle %d not kept: the stored puzzles take %.1f KB of %d KB, and it would add %.1f KB", puzzleId,
+               stored / kKilobyte, kMaxStoredPuzzleBytes >> 10, static_cast<double>(bytes) / kKilobyte);
+    return false;
 }
 
 void ABTestingManagerImpl::startExperiment(int level) {

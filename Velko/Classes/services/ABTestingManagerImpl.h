@@ -38,6 +38,8 @@ private:
     void preloadExperimentPuzzles();
     void preloadPuzzleData(const engine::RefPtr<Experiment>& experiment);
     void preloadPuzzleData(int puzzleId, Completion done);
+    /// Whether a downloaded puzzle keeps the bounds of one and of all that are stored; else one line says why not.
+    bool hasRoomFor(int puzzleId, std::size_t bytes);
     bool isAllPuzzleCached(const Experiment& experiment) { return _db.isPuzzleCached(experiment.getPuzzleIds()); }
 
     void tagWithRunningExperiment() const;

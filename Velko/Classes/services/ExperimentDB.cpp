@@ -142,6 +142,20 @@ bool ExperimentDB::removePuzzle(int puzzleId) {
     return execSql("DELETE FROM puzzles WHERE id=?", puzzleId);
 }
 
+int ExperimentDB::storedPuzzleBytes() {
+    // Capped, for a file from a version of the game that kept puzzles of any size.
+    return queryInt("SELECT CAST(MIN(TOTAL(LENGTH(data)), 2147483647) AS INTEGER) FROM puzzles");
+}
+
+int ExperimentDB::removePuzzlesLongerThan(int maxBytes) {
+    const int count = queryInt("SELECT COUNT(1) FROM puzzles WHERE LENGTH(data) > ?", maxBytes);
+    if (count == 0) return 0;
+    execSql("DELETE FROM puzzles WHERE LENGTH(data) > ?", maxBytes);
+    // Deleted rows leave their pages in the file for later rows; these were far larger than any row to come.
+    execSql("VACUUM");
+    return count;
+}
+
 int ExperimentDB::queryPrefs(const std::string& key) {
     return queryInt("SELECT v FROM prefs WHERE k=?", key);
 }

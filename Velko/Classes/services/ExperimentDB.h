@@ -31,6 +31,10 @@ public:
     /// Autoreleased; null when the puzzle is not stored.
     orrin::DataRef* queryPuzzleData(int puzzleId);
     bool removePuzzle(int puzzleId);
+    /// What the stored puzzles take together, in bytes.
+    int storedPuzzleBytes();
+    /// Drops each stored puzzle longer than `maxBytes`, and gives their room back to the disk; answers how many.
+    int removePuzzlesLongerThan(int maxBytes);
 
     /// 0 when absent.
     int queryPrefs(const std::string& key);

@@ -12,6 +12,11 @@ namespace {
 
 constexpr size_t kMaxActiveTasks = 6;
 constexpr float kWorkerSeconds = 0.1f;
+
+std::string describe(const std::string& zipPath) {
+    return "travel event " + files::fileName(zipPath);
+}
+
 }  // namespace
 
 TravelEventDownloader* TravelEventDownloader::shared() {
@@ -23,6 +28,9 @@ TravelEventDownloader::TravelEventDownloader() {
     Scheduler::get().schedule([this](float) { run(_downloader); }, this, kWorkerSeconds, "worker0");
     _downloader.setOnSuccess(std::bind_front(&TravelEventDownloader::onDownloadSuccessfully, this));
     _downloader.setOnError(std::bind_front(&TravelEventDownloader::onDownloadFailure, this));
+    _downloader.setRoom([](const DownloadTask& download, std::uint64_t bytes) -> std::shared_ptr<void> {
+        return orrin::content_room::claim(bytes, describe(download.storagePath));
+    });
 }
 
 void TravelEventDownloader::run(Downloader& downloader) {
@@ -34,7 +42,7 @@ void TravelEventDownloader::run(Downloader& downloader) {
 
     const bool isOnItsWay = std::ranges::count(_activeTasks, task.path, &TravelEventDownloadTask::path) > 0;
     if (!isOnItsWay) {
-        const std::uint64_t room = orrin::content_room::left("travel event " + files::fileName(task.path));
+        const std::uint64_t room = orrin::content_room::left(describe(task.path));
         if (room == 0) return task.callback(false, {}, "no room on the disk");
         downloader.download(task.event->resource, task.path, {}, std::min(room, orrin::content_room::kMaxZipBytes));
     }

@@ -1,7 +1,9 @@
 #include "game/level/store/PuzzlePkg.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <set>
 
 #include "Velko/Classes/util/Digest.h"
 #include "Velko/Classes/util/JsonUtils.h"
@@ -36,6 +38,11 @@ const KindTraits& traitsOf(PuzzleType kind) {
 }
 
 constexpr int kRandomTries = 5;
+
+/// A chunk holds `cutSize` levels, 50 in the packages that the game ships. Its index is bounded far past that: in bytes
+/// before it is read, so that a small zip cannot unpack to millions of ids, and in entries once read.
+constexpr std::size_t kMaxChunkLevels = 1000;
+constexpr std::uint64_t kMaxIndexBytes = 16u << 10;
 
 }  // namespace
 
@@ -104,8 +111,22 @@ PkgInfo PuzzlePkg::loadMetaFile(Type home) const {
     return orrin::parseMsgPackFile(getMetaFile(home)).get<PkgInfo>();
 }
 
+PuzzlePkg::ChunkIndex PuzzlePkg::readIndex(const std::string& file) {
+    ChunkIndex index{
+        opt<std::vector<int>>(orrin::loadMsgpackInZip(file, "index", {.entryBytes = kMaxIndexBytes}), "p")};
+    std::set<int> listed;
+    if (index.ids.size() > kMaxChunkLevels) {
+        index.breach = format("an index of %zu levels, and a chunk may hold %zu", index.ids.size(), kMaxChunkLevels);
+    } else if (const auto twice = std::ranges::find_if(index.ids, [&](int id) { return !listed.insert(id).second; });
+               twice != index.ids.end()) {
+        index.breach = format("level %d twice in its index", *twice);
+    }
+    if (!index.breach.empty()) index.ids.clear();
+    return index;
+}
+
 std::vector<int> PuzzlePkg::loadResource(const std::string& file) {
-    return opt<std::vector<int>>(orrin::loadMsgpackInZip(file, "index"), "p");
+    return readIndex(file).ids;
 }
 
 void PuzzlePkg::countPuzzles() {

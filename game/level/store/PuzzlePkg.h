@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +60,15 @@ private:
     void createPermanentDir() const;
     void loadData();
     PkgInfo loadMetaFile(Type home) const;
-    /// The chunk's puzzle ids; none when it cannot be read. Safe on any thread.
+    /// What a chunk's index lists: its puzzle ids, none when it cannot be read or breaks the bounds of an index.
+    struct ChunkIndex {
+        std::vector<int> ids;
+        std::string breach;  ///< How it breaks them: too many ids, or one listed twice.
+    };
+
+    /// Safe on any thread.
+    static ChunkIndex readIndex(const std::string& file);
+    /// The chunk's puzzle ids, as `readIndex` reads them. Safe on any thread.
     static std::vector<int> loadResource(const std::string& file);
     /// Null when the entry is missing, damaged or larger than a level may be. Safe on any thread.
     static engine::Json loadLevelMap(const std::string& file, int id);
@@ -77,6 +87,21 @@ private:
     /// In the background, so that the launch does not wait for it: a stored build may come from a version of the game
     /// that took any level. Each level is checked again as it is read, so none of such a build is played meanwhile.
     void checkStoredLevels();
+
+    /// The levels of some chunks, checked one slice after another in the background.
+    struct LevelCheck {
+        /// On the main thread, once: why a level of chunk `chunk` cannot be played, or empty when all of every chunk
+        /// can; nothing when the end of the app cut the check short.
+        using Done = std::function<void(std::size_t chunk, const std::optional<std::string>& reason)>;
+
+        LevelCheck(std::vector<std::string> files, Done then) : chunkFiles(std::move(files)), done(std::move(then)) {}
+
+        std::vector<std::string> chunkFiles;
+        Done done;
+    };
+
+    /// Checks the levels of `check`'s chunks from level `from` of chunk `chunk` on.
+    void checkLevels(const std::shared_ptr<LevelCheck>& check, std::size_t chunk, std::size_t from);
     /// Drops a stored build that holds a level out of bounds, so that the built-in levels are played and any build
     /// from the server is taken.
     void refuseStoredBuild(const std::string& reason);
@@ -89,14 +114,19 @@ private:
     void copyResourceFromLocal();
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onFileTaskFailure(const engine::DownloadTask& task);
-    /// In the background: runs `prepare`, verifies the chunk that is being fetched, and hands on to `updatePkgInfo`.
+    /// In the background: runs `prepare`, verifies the chunk that is being fetched and its levels, and hands on to
+    /// `updatePkgInfo`.
     void verifyAfter(std::function<bool()> prepare);
+    /// Its size and digest are as listed. Safe on any thread.
+    static bool holdsDigest(const std::string& file, const Resource& chunk);
     /// Its size, digest and index are as listed. Safe on any thread.
     static bool isWhole(const std::string& file, const Resource& chunk);
-    /// Safe on any thread.
+    /// Its size, digest and index; whole, as far as that goes, when its levels are next to be checked. Safe on any
+    /// thread.
     static Verdict verifyReleaseFile(const std::string& file, const Resource& chunk);
-    /// Why a level of the chunk cannot be played; empty when every one can. Safe on any thread.
-    static std::string findUnplayableLevel(const std::string& file);
+    /// Why one of the levels `ids` of the chunk cannot be played; empty when every one can; nothing when the end of the
+    /// app cut the check short. Safe on any thread.
+    static std::optional<std::string> findUnplayableLevel(const std::string& file, const std::vector<int>& ids);
     void updatePkgInfo(const Verdict& verdict);
     /// Every chunk of the offer is in: it replaces the levels in use.
     void takeOffer();

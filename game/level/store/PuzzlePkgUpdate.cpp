@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/TaskQueue.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/Scheduler.h"
 #include "game/level/model/LevelBounds.h"
 #include "game/level/store/PuzzlePkg.h"
@@ -21,6 +23,9 @@ constexpr float kRetrySeconds = 10;
 /// How long after the launch the stored levels are checked: not before the first frame, as reading them all would slow
 /// the graphics driver's loading, which that frame waits for; and long before the first level, which the splash holds.
 constexpr float kSecondsBeforeCheckingStoredLevels = 0.5f;
+/// Levels are checked this many at a time, each slice a background task of its own: the files that the game writes
+/// meanwhile wait for one slice at most, some tens of ms for the largest levels, and the end of the app for one level.
+constexpr std::size_t kLevelsATask = 20;
 
 }  // namespace
 
@@ -49,31 +54,47 @@ void PuzzlePkg::adopt(const PkgInfo& offer) {
 }
 
 void PuzzlePkg::checkStoredLevels() {
-    std::vector<Resource> chunks;
-    std::ranges::copy_if(_remote.download, std::back_inserter(chunks),
-                         [](const Resource& chunk) { return !chunk.md5.empty(); });
-    if (chunks.empty()) return;
+    std::vector<std::string> chunkFiles;
+    std::vector<std::string> digests;
+    for (const Resource& chunk : _remote.download) {
+        if (chunk.md5.empty()) continue;
+        chunkFiles.push_back(getDataFile(Type::kRemote, chunk));
+        digests.push_back(chunk.md5);
+    }
+    if (chunkFiles.empty()) return;
 
-    struct Finding {
-        std::string md5;
-        std::string reason;
+    // A chunk whose index cannot be read counts as not fetched yet, from when the package was made.
+    const auto check = std::make_shared<LevelCheck>(
+        std::move(chunkFiles), [this, digests](std::size_t chunk, const std::optional<std::string>& reason) {
+            // Unless a newer build has replaced it meanwhile.
+            const bool isStored =
+                chunk < digests.size() && std::ranges::count(_remote.download, digests[chunk], &Resource::md5) > 0;
+            if (reason && !reason->empty() && isStored) refuseStoredBuild(*reason);
+        });
+    Scheduler::get().scheduleOnce([this, check] { checkLevels(check, 0, 0); }, this, kSecondsBeforeCheckingStoredLevels,
+                                  "checkStoredLevels");
+}
+
+void PuzzlePkg::checkLevels(const std::shared_ptr<LevelCheck>& check, std::size_t chunk, std::size_t from) {
+    struct Slice {
+        std::optional<std::string> reason;
+        std::size_t levels = 0;  ///< In the whole chunk.
     };
-    const auto finding = std::make_shared<Finding>();
-    auto check = [finding, chunks, folder = getCacheDir(Type::kRemote)] {
-        for (const Resource& chunk : chunks) {
-            finding->reason = findUnplayableLevel(folder + md5(chunk.md5));
-            if (!finding->reason.empty()) return void(finding->md5 = chunk.md5);
-        }
-    };
-    const auto checkOnTheSide = [this, finding, check = std::move(check)] {
-        TaskQueue::io().post(check, guarded(this, [this, finding] {
-                                 // Unless a newer build has replaced it meanwhile.
-                                 const bool isStored =
-                                     std::ranges::count(_remote.download, finding->md5, &Resource::md5) > 0;
-                                 if (!finding->reason.empty() && isStored) refuseStoredBuild(finding->reason);
-                             }));
-    };
-    Scheduler::get().scheduleOnce(checkOnTheSide, this, kSecondsBeforeCheckingStoredLevels, "checkStoredLevels");
+    const auto slice = std::make_shared<Slice>();
+    TaskQueue::io().post(
+        [slice, file = check->chunkFiles[chunk], from] {
+            const std::vector<int> ids = loadResource(file);
+            slice->levels = ids.size();
+            const auto first = ids.begin() + static_cast<std::ptrdiff_t>(std::min(from, ids.size()));
+            const auto last = ids.begin() + static_cast<std::ptrdiff_t>(std::min(from + kLevelsATask, ids.size()));
+            slice->reason = findUnplayableLevel(file, {first, last});
+        },
+        guarded(this, [this, check, slice, chunk, from] {
+            if (!slice->reason || !slice->reason->empty()) return check->done(chunk, slice->reason);
+            if (from + kLevelsATask < slice->levels) return checkLevels(check, chunk, from + kLevelsATask);
+            if (chunk + 1 < check->chunkFiles.size()) return checkLevels(check, chunk + 1, 0);
+            check->done(check->chunkFiles.size(), "");
+        }));
 }
 
 void PuzzlePkg::refuseStoredBuild(const std::string& reason) {
@@ -155,35 +176,66 @@ void PuzzlePkg::onFileTaskFailure(const DownloadTask&) {
 
 void PuzzlePkg::verifyAfter(std::function<bool()> prepare) {
     const auto verdict = std::make_shared<Verdict>(Verdict::kDamaged);
-    auto verify = [verdict, prepare = std::move(prepare), file = getDataFile(Type::kRemote, *_fetching),
-                   chunk = *_fetching] {
+    const std::string file = getDataFile(Type::kRemote, *_fetching);
+    auto verify = [verdict, prepare = std::move(prepare), file, chunk = *_fetching] {
         if (prepare()) *verdict = verifyReleaseFile(file, chunk);
     };
-    TaskQueue::io().post(std::move(verify), guarded(this, [this, verdict] { updatePkgInfo(*verdict); }));
+    const auto withLevels = [this](std::size_t, const std::optional<std::string>& reason) {
+        if (!reason) return updatePkgInfo({Verdict::kDamaged});
+        updatePkgInfo({reason->empty() ? Verdict::kWhole : Verdict::kRefused, *reason});
+    };
+    TaskQueue::io().post(std::move(verify), guarded(this, [this, verdict, file, withLevels] {
+                             if (verdict->kind != Verdict::kWhole) return updatePkgInfo(*verdict);
+                             checkLevels(std::make_shared<LevelCheck>(std::vector{file}, withLevels), 0, 0);
+                         }));
+}
+
+bool PuzzlePkg::holdsDigest(const std::string& file, const Resource& chunk) {
+    // A digest that cannot be made is empty, so a chunk listed without one is never taken for whole.
+    return files::size(file) == chunk.size && !chunk.md5.empty() && orrin::computeFileMD5(file) == chunk.md5;
 }
 
 bool PuzzlePkg::isWhole(const std::string& file, const Resource& chunk) {
-    // A digest that cannot be made is empty, so a chunk listed without one is never taken for whole.
-    return files::size(file) == chunk.size && !chunk.md5.empty() && orrin::computeFileMD5(file) == chunk.md5 &&
-           !loadResource(file).empty();
+    return holdsDigest(file, chunk) && !loadResource(file).empty();
 }
 
 PuzzlePkg::Verdict PuzzlePkg::verifyReleaseFile(const std::string& file, const Resource& chunk) {
-    if (!isWhole(file, chunk)) return {Verdict::kDamaged};
-    std::string reason = findUnplayableLevel(file);
-    return {reason.empty() ? Verdict::kWhole : Verdict::kRefused, std::move(reason)};
+    if (!holdsDigest(file, chunk)) return {Verdict::kDamaged};
+    // The server sent it so: fetching it again would bring the same.
+    ChunkIndex index = readIndex(file);
+    if (!index.breach.empty()) return {Verdict::kRefused, std::move(index.breach)};
+    return {index.ids.empty() ? Verdict::kDamaged : Verdict::kWhole};
 }
 
-std::string PuzzlePkg::findUnplayableLevel(const std::string& file) {
-    for (const int id : loadResource(file)) {
-        const Json map = loadLevelMap(file, id);
-        if (map.is_null()) return format("level %d cannot be read", id);
-        const auto level = makeRef<Puzzle>();
-        from_json(map, *level);
-        if (std::string breach = level_bounds::findBreach(*level); !breach.empty()) {
-            return format("level %d has %s", id, breach.c_str());
+std::optional<std::string> PuzzlePkg::findUnplayableLevel(const std::string& file, const std::vector<int>& ids) {
+    // Each level by its entry's name, read in one pass over the chunk: looking each one up by itself would go through
+    // the archive's directory once for every level.
+    std::map<std::string, int> unread;
+    for (const int id : ids) unread.emplace(format("p%d", id), id);
+    std::string reason;
+    std::string last;
+    const auto wanted = [&](const std::string& name) { return unread.contains(last = name); };
+    const auto check = [&](const std::string& name, Bytes bytes) {
+        if (TaskQueue::io().isFinishing()) return false;
+        const int id = unread.extract(name).mapped();
+        const std::optional<Json> map = tryParseMsgPack(bytes);
+        if (!map) {
+            reason = format("level %d cannot be read", id);
+            return false;
         }
-    }
+        const auto level = makeRef<Puzzle>();
+        from_json(*map, *level);
+        if (std::string breach = level_bounds::findBreach(*level); !breach.empty()) {
+            reason = format("level %d has %s", id, breach.c_str());
+        }
+        return reason.empty();
+    };
+    const bool whole = zip::readEntries(file, wanted, check, {.entryBytes = level_bounds::kMaxMapBytes});
+    if (TaskQueue::io().isFinishing()) return std::nullopt;
+    if (!reason.empty()) return reason;
+    if (!whole && unread.contains(last)) return format("level %d cannot be read", unread.at(last));
+    if (!whole) return "its levels cannot be read";
+    if (!unread.empty()) return format("level %d cannot be read", unread.begin()->second);
     return "";
 }
 

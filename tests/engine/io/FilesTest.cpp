@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -159,6 +160,43 @@ TEST(Files, AStateIsSafeFromAKillOnReturnAndACopyThatACrashCutShortIsDropped) {
     EXPECT_THAT(files::list(files::getWritablePath()), ElementsAre("cut", "killed"));
 }
 
+TEST(Files, AFolderOfTheAppThatIsALinkOrNoFolderIsSetAsideAndNothingOutsideIsTouched) {
+    namespace fs = std::filesystem;
+    const std::string outside = fs::temp_directory_path() / ("elsewhere-" + std::to_string(getpid()));
+    fs::create_directories(outside + "/deep");
+    files::write(outside + "/theirs", "theirs");
+    fs::create_directory_symlink(outside, stored("linked"));
+    fs::create_directories(stored("real"));
+    fs::create_directory_symlink(outside, stored("real/inner"));
+    files::write(stored("file"), "a file");
+
+    test::LogLines log;
+    for (const char* folder : {"linked/", "real/inner/deep", "file/sub/"}) {
+        EXPECT_TRUE(files::createDirectories(stored(folder))) << folder;
+    }
+    files::write(stored("linked/theirs"), "ours");
+    EXPECT_TRUE(files::removeDirectory(stored("real")));
+    EXPECT_THAT(log.lines, ElementsAre("linked set aside as linked.aside: it is a link, and the game keeps its files "
+                                       "only in folders of its own",
+                                       "real/inner set aside as real/inner.aside: it is a link, and the game keeps its "
+                                       "files only in folders of its own",
+                                       "file set aside as file.aside: it is not a folder, and the game keeps its files "
+                                       "only in folders of its own"));
+    EXPECT_EQ(files::readText(outside + "/theirs"), "theirs");
+    EXPECT_TRUE(fs::is_directory(outside + "/deep"));
+    EXPECT_EQ(fs::read_symlink(stored("linked.aside")), outside);
+    EXPECT_EQ(files::readText(stored("file.aside")), "a file");
+    EXPECT_TRUE(fs::is_directory(stored("file/sub")));
+
+    // Outside the writable folder, a link that its owner chose is followed.
+    const std::string chosen = outside + "-chosen";
+    fs::create_directory_symlink(outside, chosen);
+    EXPECT_TRUE(files::createDirectories(chosen + "/deep"));
+    EXPECT_TRUE(fs::is_symlink(chosen));
+    fs::remove(chosen);
+    fs::remove_all(outside);
+}
+
 TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
     // The child must not be made while the lock of the states is held.
     ASSERT_TRUE(files::writeUnwrittenStates());
@@ -221,6 +259,15 @@ TEST(Zip, UnpacksFoldersAndReadsEntries) {
     EXPECT_EQ(zip::readEntry(stored("a.zip"), "skin/deep/ball"), toBytes("round"));
     EXPECT_FALSE(zip::readEntry(stored("a.zip"), "SKIN/deep/ball"));
     EXPECT_FALSE(zip::extract(stored("absent.zip"), stored("out")));
+
+    std::vector<std::pair<std::string, std::string>> read;
+    const auto take = [&](const std::string& name, Bytes bytes) {
+        read.emplace_back(name, std::string(asText(bytes)));
+        return name != "nothing";
+    };
+    EXPECT_FALSE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name != "empty/"; }, take));
+    EXPECT_THAT(read, ElementsAre(std::pair("skin/deep/ball", "round"), std::pair("nothing", "")));
 }
 
 TEST(Zip, RefusesEscapesBombsAndDamage) {
@@ -240,6 +287,14 @@ TEST(Zip, RefusesEscapesBombsAndDamage) {
     files::write(stored("a.zip"), bytes);
     EXPECT_FALSE(zip::readEntry(stored("a.zip"), "a"));
     EXPECT_FALSE(zip::extract(stored("a.zip"), stored("out")));
+    const auto wanted = [](const std::string& name) { return name == "a"; };
+    EXPECT_FALSE(zip::readEntries(stored("a.zip"), wanted, [](const std::string&, Bytes) { return true; }));
+    EXPECT_TRUE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name == "b"; },
+        [](const std::string&, Bytes) { return true; }, {.entryBytes = 8}));
+    EXPECT_FALSE(zip::readEntries(
+        stored("a.zip"), [](const std::string& name) { return name == "b"; },
+        [](const std::string&, Bytes) { return true; }, {.entryBytes = 7}));
 }
 
 TEST(Zip, ReplacesAFolderWholeOrNotAtAll) {

@@ -51,6 +51,7 @@ TEST(Json, ANumberFromOutsideIsTakenOnlyWholeAndInRangeAndARefusalSaysSo) {
         {"[1]", {}},
         {"{}", {}},
         {"18446744073709551615", {}},
+        {"null", {}},
     };
     for (const auto& expected : cases) {
         test::LogLines log;
@@ -62,8 +63,12 @@ TEST(Json, ANumberFromOutsideIsTakenOnlyWholeAndInRangeAndARefusalSaysSo) {
 
     test::LogLines log;
     EXPECT_EQ(readWhole(Json::object(), "n", 3, rule), 3);
-    EXPECT_EQ(readWhole(Json{{"n", nullptr}}, "n", 3, rule), 3);
+    EXPECT_EQ(readWhole(Json::object(), "n", rule), std::nullopt);
     EXPECT_TRUE(log.lines.empty()) << "missing is not refused";
+    EXPECT_EQ(readWhole(Json{{"n", nullptr}}, "n", rule), std::nullopt);
+    EXPECT_THAT(log.lines, testing::ElementsAre("Save: \"n\" is null, which is not a whole number from -5 to 1000000, "
+                                                "and is refused"));
+    log.lines.clear();
     const Json huge = {{"n", std::string(1'000'000, 'x')}};
     EXPECT_FALSE(readWhole(huge, "n", 0, rule));
     ASSERT_EQ(log.lines.size(), 1u);

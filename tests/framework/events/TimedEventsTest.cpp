@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "Velko/Classes/cache/ContentRoom.h"
 #include "Velko/Classes/events/BaseEventStore.h"
@@ -154,6 +156,76 @@ TEST_F(TimedEventsTest, BundlesAreUnpackedOnlyWhileContentFromTheServerHasRoomOn
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::AllOf(testing::StartsWith("No room for event bundle 2: "),
                                                                testing::EndsWith("and it would add 0.1 MB"))));
     EXPECT_LE(content_room::taken(), content_room::kMaxBytes);
+}
+
+/// The most that the folders of content from the server held at any moment while it lived, as the disk says.
+class DiskPeak {
+public:
+    explicit DiskPeak(std::vector<std::string> folders)
+        : _folders(std::move(folders)), _watcher([this] {
+              while (!_done) _peak = std::max(_peak.load(), measure());
+          }) {}
+    ~DiskPeak() { stop(); }
+
+    std::uint64_t stop() {
+        _done = true;
+        if (_watcher.joinable()) _watcher.join();
+        return _peak;
+    }
+
+private:
+    std::uint64_t measure() const {
+        namespace fs = std::filesystem;
+        std::uint64_t total = 0;
+        for (const std::string& folder : _folders) {
+            std::error_code error;
+            for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
+                 each.increment(error)) {
+                std::error_code sizeError;
+                if (each->is_regular_file(sizeError)) total += each->file_size(sizeError) * !sizeError;
+            }
+        }
+        return total;
+    }
+
+    const std::vector<std::string> _folders;
+    std::atomic<bool> _done = false;
+    std::atomic<std::uint64_t> _peak = 0;
+    std::thread _watcher;
+};
+
+TEST_F(TimedEventsTest, BundlesOfferedAtOnceTakeTheRoomInTurnAndNoneMoreThanIsLeft) {
+    constexpr int kBundles = 8;
+    const test::ZipEntries entries = {{"config.json", "{}"}, {"a.bin", std::string(256 << 10, 'x')}};
+    std::vector<std::string> zips;
+    for (int each = 1; each <= kBundles; ++each) {
+        zips.push_back("b" + std::to_string(each) + ".zip");
+        publish(zips.back(), entries);
+    }
+    // Room for one bundle's zip and folder at a time, and the folders of two more.
+    const std::uint64_t zipBytes = files::size(content + zips[0]);
+    const std::uint64_t unpacked = zip::unpackedSize(content + zips[0]).value();
+    constexpr std::uint64_t kSpare = 4096;  // For the list of bundles, which grows meanwhile.
+    const std::string permanent = files::getWritablePath() + "event_permanent";
+    fillRoom(permanent + "/filler", content_room::kMaxBytes - content_room::taken() - zipBytes - 3 * unpacked - kSpare);
+
+    test::LogLines log;
+    DiskPeak peak({permanent, files::getWritablePath() + "event_cache"});
+    offer(zips);
+    update();
+    EXPECT_LE(peak.stop(), content_room::kMaxBytes);
+
+    int ready = 0;
+    for (int id = 1; id <= kBundles; ++id) {
+        const EventAsset* asset = manager.findAssetById(id);
+        EXPECT_TRUE(asset->st == State::kReady || asset->st == State::kFailed) << id;
+        ready += asset->st == State::kReady;
+    }
+    EXPECT_EQ(ready, 3) << "each in turn, while there is room";
+    EXPECT_EQ(std::ssize(files::list(cache)), ready + 1) << "the failed ones leave no files";
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return line.starts_with("No room for "); }),
+        kBundles - ready);
 }
 
 TEST_F(TimedEventsTest, ADownloadCutOffByTheEndOfTheAppCountsAsFailedAndLeavesNoFiles) {

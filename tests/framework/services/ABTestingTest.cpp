@@ -2,6 +2,7 @@
 #include "Velko/Classes/services/ABTestingManager.h"
 #include "Velko/Classes/services/ExperimentDB.h"
 #include "tests/framework/ServicesFixture.h"
+#include "tests/support/LogLines.h"
 
 using namespace engine;
 using orrin::ABTestingManager;
@@ -138,6 +139,51 @@ TEST_F(ABTestingTest, AnExperimentWaitsForItsPuzzlesAndADamagedRowIsSkipped) {
     EXPECT_EQ(manager->getVarientPuzzleId(10), 501);
     manager->startExperiment(20);
     EXPECT_EQ(manager->getExperimentId(20), 0);
+}
+
+TEST_F(ABTestingTest, PuzzlesAreKeptOnlyWithinTheBoundOfOneAndOfAll) {
+    constexpr std::size_t kMaxPuzzle = 128 << 10;
+    constexpr std::size_t kMaxAll = 4 << 20;
+    // A puzzle that takes exactly `bytes` as the server sends it.
+    const auto publish = [&](int id, std::size_t bytes) {
+        Json level = {{"stp", id}, {"pad", std::string(bytes, 'x')}};
+        level["pad"] = std::string(2 * bytes - toMsgPack({{"data", level}}).size(), 'x');
+        ASSERT_EQ(toMsgPack({{"data", level}}).size(), bytes);
+        server.writeOverride("puzzles/" + std::to_string(id) + ".json", level);
+    };
+
+    // Left by a version of the game that kept puzzles of any size.
+    ExperimentDB::shared()->insertPuzzle(700, orrin::DataRef::copy(std::string(2 << 20, 'x').data(), 2 << 20));
+    test::LogLines log;
+    restart();
+    EXPECT_EQ(manager->loadPuzzleData(700), nullptr);
+    EXPECT_LT(files::size(stored(ExperimentDB::kFileName)), 1 << 20);
+
+    LevelPuzzles puzzles;
+    for (int level = 10; level < 10 + static_cast<int>(kMaxAll / kMaxPuzzle) + 2; ++level) {
+        puzzles[level] = 600 + level;
+        publish(600 + level, kMaxPuzzle);
+    }
+    publish(800, kMaxPuzzle + 1);
+    offer({experiment(1, 10, 50, puzzles)}, {{20, 800}});
+    preload(5);
+
+    EXPECT_EQ(ExperimentDB::shared()->storedPuzzleBytes(), kMaxAll);
+    EXPECT_EQ(manager->loadPuzzleData(800), nullptr);
+    const auto linesStarting = [&](const std::string& start) {
+        return std::ranges::count_if(log.lines, [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(linesStarting("1 stored puzzles removed"), 1);
+    EXPECT_EQ(linesStarting("Puzzle 800 not kept: it takes 128.0 KB, and a puzzle may take 128 KB"), 1);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) {
+                                        return line.ends_with(
+                                            "the stored puzzles take 4096.0 KB of 4096 KB, and it "
+                                            "would add 128.0 KB");
+                                    }),
+              2);
+    manager->startExperiment(10);
+    EXPECT_EQ(manager->getExperimentId(10), 0) << "it waits for all its puzzles";
 }
 
 }  // namespace

@@ -147,12 +147,13 @@ protected:
         test::runFrames(4);
     }
 
-    /// The server answers with this device's own snapshot, changed; a null removes a key. Answers the lines that the
-    /// merge logs of the save.
-    std::vector<std::string> sync(const Json& changes) {
+    /// The server answers with this device's own snapshot, changed; a null removes a key, and `nulled` is then set to
+    /// null. Answers the lines that the merge logs of the save.
+    std::vector<std::string> sync(const Json& changes, const char* nulled = nullptr) {
         Json snapshot = cloud_save::makeSnapshot();
         snapshot["client_version"] = "1.3.0";
         snapshot.merge_patch(changes);
+        if (nulled) snapshot[nulled] = nullptr;
         server.answer("accountData/v2", 200, Json{{"payload", snapshot}}.dump());
         test::LogLines log;
         AccountStore::shared()->syncDataFromServer(nullptr);
@@ -178,6 +179,7 @@ TEST_F(HostileCloudSave, ANumberThatIsNotWholeAndInRangeIsRefusedWithALineAndTak
         /// The key that the line names, or none when everything is taken.
         const char* refused;
         int classic, coins, event, day;
+        const char* nulled = nullptr;
     } cases[] = {
         {R"({"classicIdx": 999999, "coins": 4321})", nullptr, kLast, 4321, 0, 0},
         {R"({"classicIdx": 3.0, "coins": 4321})", nullptr, 3, 4321, 0, 0},
@@ -198,6 +200,11 @@ TEST_F(HostileCloudSave, ANumberThatIsNotWholeAndInRangeIsRefusedWithALineAndTak
         {R"({"eventIdx": 2.5})", "eventIdx", 0, 50, 0, 0},
         {R"({"eventDay": 36526})", "eventDay", 0, 50, 0, 0},
         {R"({"activeBall": 2.5})", "activeBall", 0, 50, 0, 0},
+        // A null is no number either.
+        {R"({"coins": 4321})", "classicIdx", 0, 50, 0, 0, "classicIdx"},
+        {R"({"classicIdx": 3})", "coins", 3, 50, 0, 0, "coins"},
+        {R"({"eventIdx": 5})", "eventDay", 0, 50, 5, 0, "eventDay"},
+        {"{}", "activeBall", 0, 50, 0, 0, "activeBall"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.changes);
@@ -205,7 +212,7 @@ TEST_F(HostileCloudSave, ANumberThatIsNotWholeAndInRangeIsRefusedWithALineAndTak
         TravelEventManager::setFinishEventIndex(0);
         Settings::set(Settings::kEventTravelDay, 0);
 
-        const std::vector<std::string> lines = sync(Json::parse(expected.changes));
+        const std::vector<std::string> lines = sync(Json::parse(expected.changes), expected.nulled);
         EXPECT_EQ(std::tuple(user().getClassicIndex(), user().getCoins(), TravelEventManager::getFinishEventIndex(),
                              Settings::getInt(Settings::kEventTravelDay, 0)),
                   std::tuple(expected.classic, expected.coins, expected.event, expected.day));

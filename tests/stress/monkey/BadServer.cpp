@@ -23,6 +23,21 @@ Response hostileUpdate(uint32_t seed) {
                              {"buttons", {button, button, button}}}}});
 }
 
+/// Each timed event's bundle offered eight times over, under ids of its own, so that they all arrive side by side.
+Response manyBundles(Response listed) {
+    constexpr int kCopies = 8;
+    const engine::Json activities =
+        engine::optArray(engine::tryParseJson(listed.body).value_or(engine::Json()), "activities");
+    engine::Json copies = engine::Json::array();
+    for (const engine::Json& activity : activities) {
+        for (int copy = 0; copy < kCopies; ++copy) {
+            copies.push_back(activity);
+            copies.back()["id"] = engine::opt<int>(activity, "id") * 100 + copy;
+        }
+    }
+    return Response::json({{"activities", copies}});
+}
+
 }  // namespace
 
 BadServer::BadServer(const std::string& dataFolder, Fault fault, uint32_t seed)
@@ -49,6 +64,7 @@ void BadServer::setPrompt(bool prompt) {
 
 Response BadServer::answer(const Request& request) {
     if (_levels && request.target.starts_with("/api/checkUpdate")) return hostileUpdate(_seed);
+    if (_levels && request.target.starts_with("/api/activity")) return manyBundles(_server.handle(request));
     if (_saves) {
         const std::lock_guard lock(_mutex);
         if (auto save = _saves->answer(request)) return *save;

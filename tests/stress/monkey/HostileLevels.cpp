@@ -23,7 +23,12 @@ constexpr int kLevelsInTheChunk = 50;
 constexpr int kFirstId = 1;
 constexpr const char* kChunkPath = "/hostile/chunk";
 
-/// One ball group, and one bound broken: by far, or by a little where a little is enough to stall the game.
+/// Some chunks list a level many times over: an index that small zips unpack to, and that asks for the same level
+/// again and again.
+constexpr int kRepeats = 200'000;
+
+/// One ball group, and one bound broken: by far, or by a little where a little is enough to stall the game. Null for a
+/// level that keeps every bound, in a chunk whose index breaks its own.
 Json hostileLevel(Dice& dice) {
     const Json ball = {{"p", {100, 100}}, {"n", 1}, {"color", true}, {"min", 9}, {"max", 12}};
     const Json pin = {{"h", {100, 200}}, {"t", {300, 200}}};
@@ -31,7 +36,7 @@ Json hostileLevel(Dice& dice) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     Json level = {{"b", {ball}}};
-    switch (dice.below(10)) {
+    switch (dice.below(11)) {
         case 0: level["b"][0]["n"] = INT_MAX; break;
         case 1: level["p"] = std::vector<Json>(100'000, pin); break;
         case 2: level["bomb"] = std::vector<Json>(level_bounds::kMaxBombs * 10, point); break;
@@ -44,13 +49,14 @@ Json hostileLevel(Dice& dice) {
         case 6: level["p"] = {{{"h", {nan, 200}}, {"t", {300, 200}}}}; break;
         case 7: level["p"] = {{{"h", {100, 200}}, {"t", {infinity, 200}}}}; break;
         case 8: level["bomb"] = {{100, -infinity}}; break;
-        default: level["sz"] = {nan, 1334};
+        case 9: level["sz"] = {nan, 1334}; break;
+        default: return nullptr;
     }
     return level;
 }
 
 /// Deflated, as a real chunk is, so that a level of many records makes a small file.
-void writeChunk(const std::string& path, const Json& level) {
+void writeChunk(const std::string& path, Json level) {
     const zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     const auto add = [zip](const std::string& name, const Bytes& content) {
         const zip_fileinfo info = {};
@@ -60,7 +66,9 @@ void writeChunk(const std::string& path, const Json& level) {
     };
     std::vector<int> ids;
     for (int id = kFirstId; id < kFirstId + kLevelsInTheChunk; ++id) ids.push_back(id);
-    add("index", toMsgPack({{"p", ids}}));
+    const bool repeats = level.is_null();
+    if (repeats) level = {{"b", {{{"p", {100, 100}}, {"n", 1}, {"min", 9}, {"max", 12}}}}};
+    add("index", toMsgPack({{"p", repeats ? std::vector<int>(kRepeats, kFirstId) : ids}}));
     const Bytes map = toMsgPack(level);
     for (const int id : ids) add("p" + std::to_string(id), map);
     zipClose(zip, nullptr);

@@ -9,7 +9,7 @@
 namespace stress {
 
 /// A newer build of every level package, whose chunks pass every check of their sizes and digests while each of their
-/// levels would stall the game or exhaust its memory if it were played.
+/// levels would stall the game or exhaust its memory if it were played, or whose index lists one level over and over.
 class HostileLevels {
 public:
     /// The chunk is made in `folder`, and then kept in memory; `origin` is the server's, ending in a slash.

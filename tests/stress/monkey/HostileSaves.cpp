@@ -53,6 +53,8 @@ Json hostileSave(Dice& dice) {
                  {"challenge", {}},
                  {"building", {{"data", "[]"}}}};
     save.merge_patch(hostileChange(dice));
+    // A null that is kept, where a number belongs, with the coins that it would bring.
+    if (dice.oneIn(8)) save.update({{"classicIdx", nullptr}, {"coins", 4321}});
     return {{"payload", save}};
 }
 

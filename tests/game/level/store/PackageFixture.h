@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <numeric>
 
@@ -40,7 +41,7 @@ protected:
 
     /// A level of one ball, unless `levels` holds another map for its id.
     Resource writeChunk(const std::string& folder, const Ids& ids) const {
-        ZipEntries entries = {{"index", packed({{"p", ids}})}};
+        ZipEntries entries = {{"index", packed({{"p", listing ? listing(ids) : ids}})}};
         const std::string level = packed(engine::Json::parse(R"({"b": [{"n": 1, "min": 9, "max": 12}]})"));
         for (const int id : ids) {
             const auto special = levels.find(id);
@@ -66,6 +67,8 @@ protected:
     }
 
     std::map<int, engine::Json> levels;
+    /// What a chunk's index lists, when not its ids; the chunk holds the levels of its ids all the same.
+    std::function<Ids(const Ids&)> listing;
     FakeJava java;
     const std::string writable = engine::files::getWritablePath();
     const std::string assets = writable + "test-assets/";

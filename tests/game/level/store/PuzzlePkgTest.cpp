@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Velko/Classes/cache/ContentRoom.h"
+#include "engine/core/Format.h"
 #include "game/level/model/LevelBounds.h"
 #include "game/level/store/PlayHistory.h"
 #include "game/level/store/PuzzlePkg.h"
@@ -267,6 +268,52 @@ TEST_F(PuzzlePkgTest, ABuildWithOneLevelOutOfBoundsIsRefusedWholeAndALaterGoodBu
     update(*launch());
     EXPECT_EQ(idsOf(*launch()), range(7, 5));
     EXPECT_EQ(storedBuild(), 14);
+}
+
+TEST_F(PuzzlePkgTest, AnIndexIsBoundedInItsLevelsAndNamesEachOnce) {
+    constexpr int kMaxLevels = 1000;
+    const auto repeated = [](int copies) { return [copies](const Ids& ids) { return Ids(copies, ids[0]); }; };
+    struct Case {
+        std::vector<Ids> chunks;
+        std::function<Ids(const Ids&)> listing;
+        const char* refusal;  ///< Empty when the build is fetched again later, as a damaged one.
+    };
+    const std::vector<Case> cases = {
+        {{range(7, kMaxLevels + 1), {3000}, {3001}}, nullptr, "an index of 1001 levels, and a chunk may hold 1000"},
+        {{{7, 8}, {9, 10}, {11}},
+         [](Ids ids) {
+             ids.push_back(ids[0]);
+             return ids;
+         },
+         "level 7 twice"},
+        {{{7, 8}, {9, 10}, {11}}, repeated(3), "level 7 twice"},
+        // What came from outside: a small chunk whose index holds one id 200,000 times, larger than an index may be.
+        {{{7, 8}, {9, 10}, {11}}, repeated(200'000), ""},
+    };
+    int build = 100;
+    for (const Case& each : cases) {
+        listing = each.listing;
+        publish(++build, each.chunks);
+        listing = nullptr;
+        test::LogLines log;
+        const auto package = launch();
+        update(*package);
+        EXPECT_EQ(idsOf(*package), range(1, 5)) << build;
+        EXPECT_NE(storedBuild(), build);
+        const std::string refusal = format("levels of build %d refused: %s", build, each.refusal);
+        EXPECT_EQ(std::ranges::count_if(
+                      log.lines, [&](const std::string& line) { return line.find(refusal) != std::string::npos; }),
+                  *each.refusal ? 1 : 0)
+            << build;
+    }
+
+    // At the bound.
+    publish(++build, {range(1000, kMaxLevels), range(2000, kMaxLevels), {3000}});
+    const auto package = launch();
+    update(*package);
+    EXPECT_EQ(storedBuild(), build);
+    EXPECT_EQ(package->getPuzzleCount(), 2 * kMaxLevels + 1);
+    EXPECT_EQ(package->loadPuzzleFromFile(kMaxLevels + 5)->id, 2005);
 }
 
 TEST_F(PuzzlePkgTest, TheLevelsInUseStayWhileABuildArrivesAndWhenItIsRefused) {

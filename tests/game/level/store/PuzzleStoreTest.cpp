@@ -113,9 +113,12 @@ TEST_F(PuzzleStoreTest, AnUnreadableLevelHasAStandInUnlessItIsAChallenge) {
 
 TEST_F(PuzzleStoreTest, AVariantReplacesItsLevelIfItCanBePlayed) {
     test::TestServer server;
-    server.answer("experiment", 200, R"({"matchedExpList": [{"id": 1, "scope": {"min": 3, "max": 6},
+    // A puzzle too large to be read is not kept either, and its experiment would wait for it: it replaces a level
+    // outside any experiment.
+    server.answer("experiment", 200, R"({"matchedExpList": [{"id": 1, "scope": {"min": 3, "max": 5},
         "conf": {"groupName": "b", "data": [{"level": 3, "puzzleId": 7}, {"level": 4, "puzzleId": 8},
-                                            {"level": 5, "puzzleId": 9}, {"level": 6, "puzzleId": 10}]}}]})");
+                                            {"level": 5, "puzzleId": 9}]}}],
+        "applyList": [{"level": 6, "puzzleId": 10}]})");
     const Json ball = {{"n", 5}, {"min", 9}, {"max", 12}};
     const Json pin = {{"h", {1, 1}}, {"t", {2, 2}}};
     server.answer("generalPuzzle/7/", 200, packed({{"data", {{"b", {ball}}}}}));

@@ -199,32 +199,6 @@ TEST_F(SettingsInPlay, ABurstOfLinksOpensOneDialogOfEachKind) {
     EXPECT_EQ(game.state()["coins"], 350);
 }
 
-TEST_F(SettingsInPlay, LinksThatComeDuringTheSplashWaitInOrderForTheGame) {
-    server.writeOverride("codes.json", {{"GIFT1", {{"type", "COIN"}, {"count", 100}}}});
-    Drive game(phone());
-    // The oldest two of twelve make room for the later ones, and the gift comes last.
-    std::vector<std::string> kept;
-    for (int link = 1; link <= 11; ++link) {
-        const std::string code = "GONE" + std::to_string(link);
-        game.run("link zozeduvid://b/" + code);
-        if (link > 2) kept.push_back(code);
-    }
-    game.run("link zozeduvid://b/GIFT1");
-    kept.push_back("GIFT1");
-    EXPECT_EQ(game.state()["scene"], "SplashScene");
-    game.until("Pin");
-    game.run("wait 2");
-
-    std::vector<std::string> shown;
-    const Json events = game.run("events")["events"];
-    for (const Json& event : events) {
-        if (event["name"] == "RedeemToken" && event["params"]["reason"] == "show")
-            shown.push_back(event["params"]["token"]);
-    }
-    EXPECT_EQ(shown, kept);
-    EXPECT_THAT(game.state()["dialogs"], Contains("BonusConfirmDialog"));
-}
-
 /// A node's box in design pixels: x, y, width, height.
 struct Box {
     explicit Box(const Json& node)

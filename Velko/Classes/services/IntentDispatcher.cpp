@@ -37,12 +37,7 @@ IntentDispatcherImpl::IntentDispatcherImpl() {
 bool IntentDispatcherImpl::dispatchIntent(const std::string& url) {
     engine::log::info("IntentDispatcherImpl dispatchIntent : %s", withoutPath(url).c_str());
     if (!_ready) {
-        if (_cachedUrls.size() >= IntentDispatcher::kMostWaitingLinks) {
-            engine::log::warn("A link is dropped: %zu wait for the game already, and a later one takes its place",
-                              _cachedUrls.size());
-            _cachedUrls.pop_front();
-        }
-        _cachedUrls.push_back(url);
+        _cachedUrl = url;
         return true;
     }
     bool handled = false;
@@ -52,9 +47,5 @@ bool IntentDispatcherImpl::dispatchIntent(const std::string& url) {
 
 void IntentDispatcherImpl::processCachedUrl() {
     _ready = true;
-    while (!_cachedUrls.empty()) {
-        const std::string url = std::move(_cachedUrls.front());
-        _cachedUrls.pop_front();
-        if (!url.empty()) dispatchIntent(url);
-    }
+    if (!_cachedUrl.empty()) dispatchIntent(std::exchange(_cachedUrl, {}));
 }

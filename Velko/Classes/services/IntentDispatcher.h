@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,17 +11,14 @@ public:
     virtual bool handleIntent(const std::string& url) = 0;
 };
 
-/// Holds the links that opened the app until the game is ready for them. Main thread only.
+/// Holds a link that opened the app until the game is ready for it. Main thread only.
 class IntentDispatcher {
 public:
     IntentDispatcher() = delete;
 
-    /// The most links that wait for the game; from a link more on, the oldest of them goes, with a line.
-    static constexpr std::size_t kMostWaitingLinks = 10;
-
-    /// True when the link was kept for later or a handler acted on it.
+    /// True when the link was kept for later or a handler acted on it. Only the latest link is kept.
     static bool dispatchIntent(const std::string& url);
-    /// The game is ready: handles the kept links now, in the order they came, and later ones as they come.
+    /// The game is ready: handles the kept link now, and later ones as they come.
     static void processCachedUrl();
 };
 
@@ -36,7 +32,7 @@ public:
     void processCachedUrl();
 
 private:
-    std::deque<std::string> _cachedUrls;  ///< Oldest first.
+    std::string _cachedUrl;
     bool _ready = false;
     std::vector<std::unique_ptr<IntentHandler>> _handlers;
 };

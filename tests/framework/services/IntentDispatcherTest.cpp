@@ -6,28 +6,19 @@
 using testing::ElementsAre;
 using IntentDispatcherTest = ServicesFixture;
 
-TEST_F(IntentDispatcherTest, KeepsTheLatestLinksInOrderUntilReadyAndLogsNoCode) {
-    std::vector<std::string> logged;
-    engine::log::setSink([&](engine::log::Level, const std::string& line) { logged.push_back(line); });
-    constexpr int kMost = IntentDispatcher::kMostWaitingLinks;
-    std::vector<std::string> kept;
-    for (int each = 1; each <= kMost + 2; ++each) {
-        const std::string code = "SECRET" + std::to_string(each);
-        EXPECT_TRUE(
-            IntentDispatcher::dispatchIntent(each % 2 ? "zozeduvid://b/" + code : "https://a.example/b/" + code));
-        if (each > 2) kept.push_back(code);
-    }
+TEST_F(IntentDispatcherTest, KeepsTheLatestLinkUntilReadyAndLogsNoCode) {
+    std::string logged;
+    engine::log::setSink([&](engine::log::Level, const std::string& line) { logged += line; });
+    EXPECT_TRUE(IntentDispatcher::dispatchIntent("zozeduvid://b/SECRET1"));
+    EXPECT_TRUE(IntentDispatcher::dispatchIntent("https://a.example/b/SECRET2"));
     EXPECT_TRUE(game->redeemed.empty());
     IntentDispatcher::processCachedUrl();
     IntentDispatcher::processCachedUrl();
     engine::log::setSink(nullptr);
 
-    EXPECT_EQ(game->redeemed, kept);
-    EXPECT_EQ(std::ranges::count(logged,
-                                 "A link is dropped: 10 wait for the game already, and a later one takes its "
-                                 "place"),
-              2);
-    for (const std::string& line : logged) EXPECT_THAT(line, testing::Not(testing::HasSubstr("SECRET")));
+    EXPECT_THAT(game->redeemed, ElementsAre("SECRET2"));
+    EXPECT_THAT(logged, testing::HasSubstr("IntentDispatcherImpl dispatchIntent : "));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("SECRET")));
 }
 
 TEST_F(IntentDispatcherTest, KnowsItsLinkForms) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 
 namespace test::disk {
 namespace {
@@ -13,22 +14,27 @@ std::atomic<int> made = 0;
 std::atomic<int> firstRefused = INT_MAX;
 std::atomic<int> lastRefused = INT_MAX;
 
-/// Counts one call, and answers whether the disk refuses it.
-bool refuses() {
-    const int call = ++made;
-    return call >= firstRefused && call <= lastRefused;
-}
+/// Files whose path begins so are neither counted nor refused.
+std::string spared;
 
 sqlite3_vfs* real = nullptr;
 
 /// Ours, with the real layer's file right behind it in the same block.
 struct File {
     sqlite3_file base;
+    bool counted;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
 File* own(sqlite3_file* file) {
     return reinterpret_cast<File*>(file);
+}
+
+/// Counts one call, and answers whether the disk refuses it.
+bool refuses(sqlite3_file* file) {
+    if (!own(file)->counted) return false;
+    const int call = ++made;
+    return call >= firstRefused && call <= lastRefused;
 }
 
 const sqlite3_io_methods* realMethods(sqlite3_file* file) {
@@ -44,17 +50,17 @@ int read(sqlite3_file* file, void* into, int amount, sqlite3_int64 offset) {
 }
 
 int write(sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset) {
-    if (refuses()) return SQLITE_FULL;
+    if (refuses(file)) return SQLITE_FULL;
     return realMethods(file)->xWrite(own(file)->real(), from, amount, offset);
 }
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (refuses()) return SQLITE_FULL;
+    if (refuses(file)) return SQLITE_FULL;
     return realMethods(file)->xTruncate(own(file)->real(), size);
 }
 
 int sync(sqlite3_file* file, int flags) {
-    if (refuses()) return SQLITE_FULL;
+    if (refuses(file)) return SQLITE_FULL;
     return realMethods(file)->xSync(own(file)->real(), flags);
 }
 
@@ -135,6 +141,7 @@ const sqlite3_io_methods kMethods = {
 int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     File* ours = own(file);
     ours->base.pMethods = nullptr;
+    ours->counted = spared.empty() || !name || !std::string_view(name).starts_with(spared);
     const int result = real->xOpen(real, name, ours->real(), flags, outFlags);
     // SQLite closes a file that has methods, also after a failed open.
     if (ours->real()->pMethods) ours->base.pMethods = &kMethods;
@@ -177,8 +184,9 @@ sqlite3_vfs layer;
 
 }  // namespace
 
-void install() {
+void install(const std::string& sparedFolder) {
     if (real) return;
+    spared = sparedFolder;
     real = sqlite3_vfs_find(nullptr);
     // The real layer's files have every method of the third version, which the methods above hand on.
     if (!real || real->iVersion < 2) throw std::runtime_error("SQLite has no file layer to go over");

@@ -9,13 +9,18 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <ostream>
 
+#include "Velko/Classes/util/JsonUtils.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "game/level/store/PuzzleStore.h"
+#include "game/player/UserData.h"
 #include "game/player/UserDataDB.h"
 #include "host/drive/Driver.h"
 #include "tests/stress/monkey/BadDisk.h"
+#include "tests/stress/monkey/Monkey.h"
+#include "tests/stress/monkey/Payouts.h"
+#include "tests/stress/monkey/Watchdog.h"
 #include "tests/support/Drive.h"
 #include "tests/support/RefusingDisk.h"
 
@@ -76,49 +81,32 @@ void openCodeLink(host::Driver& game) {
     require(game, "wait 4");
 }
 
-/// What a launch finds of the player's progress, and how often the server has heard of the code.
-struct Outcome {
-    int coins = 0;
-    int classicIndex = 0;
-    int told = 0;
-
-    bool operator==(const Outcome&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-        return out << outcome.coins << " coins at level index " << outcome.classicIndex << ", told " << outcome.told;
-    }
-};
-
-using Play = void (*)(host::Driver&);
-
-void playNothing(host::Driver& /*game*/) {}
-
-/// What the next launch finds, once it has done `again` (such as opening the same link).
-Outcome relaunch(const std::string& folder, Play again) {
-    const std::string found = folder.substr(0, folder.size() - 1) + ".found";
-    const Ending relaunch = inChild([&] {
-        const auto game = launch(folder);
-        again(*game);
-        const Json state = game->execute("state");
-        files::write(found,
-                     std::to_string(opt<int>(state, "coins")) + " " + std::to_string(opt<int>(state, "classicIndex")));
-    });
-    EXPECT_EQ(relaunch.status, 0);
-
-    Outcome outcome;
-    std::sscanf(files::readText(found).c_str(), "%d %d", &outcome.coins, &outcome.classicIndex);
+/// How often the server inside the game on `folder` has heard of the code.
+int timesTold(const std::string& folder) {
     sqlite3* db = nullptr;
+    int told = -1;
     if (sqlite3_open((folder + "server/server.db").c_str(), &db) == SQLITE_OK) {
         sqlite3_exec(
             db, "SELECT count(*) FROM consumed_codes",
             [](void* count, int, char** row, char**) { return *static_cast<int*>(count) = std::atoi(row[0]), 0; },
-            &outcome.told, nullptr);
+            &told, nullptr);
     }
     sqlite3_close(db);
-    return outcome;
+    return told;
 }
 
-/// The coins of the code, with none of a win.
-constexpr Outcome kTheCodeOnce = {.coins = kCoinsAfterTheCode, .classicIndex = 0, .told = 1};
+/// What the next launch finds, once it has opened the same link again: the balance, and how often the server has
+/// heard of the code.
+std::pair<int, int> relaunchAndOpenTheLinkAgain(const std::string& folder) {
+    const std::string balance = folder.substr(0, folder.size() - 1) + ".coins";
+    const Ending relaunch = inChild([&] {
+        const auto game = launch(folder);
+        openCodeLink(*game);
+        files::write(balance, std::to_string(opt<int>(game->execute("state"), "coins")));
+    });
+    EXPECT_EQ(relaunch.status, 0);
+    return {std::atoi(files::readText(balance).c_str()), timesTold(folder)};
+}
 
 std::string freshFolder(const std::string& name) {
     const std::string folder = files::getWritablePath() + name + "/";
@@ -139,7 +127,7 @@ TEST(PayoutKills, ACodePaysOnceWhereverAKillLandsInItsPayout) {
             openCodeLink(*game);
         });
         ASSERT_TRUE(payout.killed || payout.status == 0);
-        EXPECT_EQ(relaunch(folder, openCodeLink), kTheCodeOnce);
+        EXPECT_EQ(relaunchAndOpenTheLinkAgain(folder), std::pair(kCoinsAfterTheCode, 1));
         if (!payout.killed) break;
         ++kills;
     }
@@ -156,15 +144,27 @@ TEST(PayoutKills, ACodeTakenOnAFullDiskPaysOnceAfterAKill) {
         raise(SIGKILL);
     });
     EXPECT_TRUE(payout.killed) << payout.status;
-    EXPECT_EQ(relaunch(folder, openCodeLink), kTheCodeOnce);
+    EXPECT_EQ(relaunchAndOpenTheLinkAgain(folder), std::pair(kCoinsAfterTheCode, 1));
 }
 
 /// The buttons that take what a result offers and lead on, the first that shows tapped.
 constexpr const char* kWaysOn[] = {"btn_plain", "FlatButton1", "btn_prize", "btn_close", "btn_continue", "btn_ok"};
 constexpr int kMostLooks = 120;
 
+/// The game during a payout, with what the stress trials' shows need to play one.
+struct Show {
+    host::Driver& game;
+    stress::Watchdog watchdog{true};
+    stress::Monkey monkey{game, watchdog, 1, false};
+    /// After each tap of a result's buttons, when set.
+    std::function<void()> afterTap;
+};
+
+using Play = void (*)(Show&);
+
 /// Wins the level that is running, and takes what its result offers, until the next level takes input.
-void winTheLevel(host::Driver& game) {
+void winTheLevel(Show& show) {
+    host::Driver& game = show.game;
     const int index = opt<int>(game.execute("state"), "classicIndex");
     require(game, "solve");
     for (int look = 0; look < kMostLooks; ++look) {
@@ -176,7 +176,9 @@ void winTheLevel(host::Driver& game) {
             require(game, "tap UnifiedButton");
         } else {
             for (const char* button : kWaysOn) {
-                if (opt<bool>(game.execute(std::string("tap ") + button), "ok")) break;
+                if (!opt<bool>(game.execute(std::string("tap ") + button), "ok")) continue;
+                if (show.afterTap) show.afterTap();
+                break;
             }
         }
         require(game, "wait 0.5");
@@ -184,19 +186,50 @@ void winTheLevel(host::Driver& game) {
     throw std::runtime_error("no way on from the win: " + game.execute("state").dump());
 }
 
-/// A way that the game pays: what the player does, and what they do after the relaunch to claim it again.
+void takeTheCode(Show& show) {
+    openCodeLink(show.game);
+}
+
+template <const char* kName>
+void playTheShow(Show& show) {
+    stress::playPayout(kName, show.game, show.watchdog, show.monkey, -1);
+}
+
+constexpr char kBlock[] = "block";
+constexpr char kCollect[] = "collect";
+constexpr char kRace[] = "race";
+constexpr char kPurchase[] = "purchase";
+
+void playNothing(Show& /*show*/) {}
+
+/// A way that the game pays: the save that it needs, what the player does, and what they do after the relaunch to
+/// claim what is still owed.
 struct Way {
     const char* name;
     Play play;
     Play again;
-    /// What the next launch has when the disk took every write.
-    int levelsWon;
-    int told;
+    /// The level index and the balance that the save is brought to first, where above 0.
+    int level = 0;
+    int coins = 0;
+    /// The remote configuration, laid over the usual one, and the time after the usual start.
+    const char* config = "{}";
+    long laterSeconds = 0;
 };
 
+constexpr long kDay = 24 * 60 * 60;
+
 const Way kWays[] = {
-    {"code", openCodeLink, openCodeLink, 0, 1},
-    {"win", winTheLevel, playNothing, 1, 0},
+    {"code", takeTheCode, takeTheCode},
+    {"win", winTheLevel, playNothing},
+    // A win that ends a group of levels, with its coin gift, and the lucky draw after it.
+    {"giftAndDraw", winTheLevel, playNothing, 7, 0, R"({"lucky_draw_start_index": 7, "lucky_draw_interval": 0})"},
+    {"block", playTheShow<kBlock>, playTheShow<kCollect>, 14, 1000},
+    {"race", playTheShow<kRace>, playNothing, 0, 0,
+     R"({"Hoursrush_start_index": 1, "Hoursrush_reward_level": "1,9", "Champion_start_index": 3,
+         "Champion_reward_level": 1, "Champion_robot_speed": "1,1,1,1,1,1,1,1,1,1", "Travel_start_index": 3,
+         "Travel_reward_level": "1"})",
+     2 * kDay},
+    {"purchase", playTheShow<kPurchase>, playNothing, 14, 1000},
 };
 
 /// How the disk refuses, and how the game ends after the payout.
@@ -207,49 +240,154 @@ struct Spell {
     /// Seconds of the game's clock after the payout, with room again.
     double roomSeconds;
     bool killed;
+    /// Whether room comes back before the end; if not, the disk still refuses as the game is killed.
+    bool roomBack = true;
 };
 
 constexpr Spell kSpells[] = {
     {"ThreeCallsThenAKill", 3, 4, true},
     {"UntilRoomComesBackWithoutPlayThenAKill", INT_MAX, UserDataDB::kRetrySeconds + 1, true},
     {"UntilTheQuit", INT_MAX, 0, false},
+    {"UntilAKill", INT_MAX, 0, true, false},
 };
 
 class RefusedPayouts : public testing::TestWithParam<std::tuple<Way, Spell>> {};
 
-/// The payout on a fresh install with the disk refusing from its `nth` write, sync or truncate of the save (the
-/// server's aside); answers how many the payout made.
-int payOut(const std::string& folder, const Way& way, const Spell& spell, int nth) {
-    const std::string calls = folder.substr(0, folder.size() - 1) + ".calls";
+/// The game on `folder` as the way needs it, with the save brought to where it begins when `first`.
+std::unique_ptr<host::Driver> launchFor(const std::string& folder, const Way& way, bool first) {
+    host::Options options;
+    options.dataDir = folder;
+    options.time = test::kUsualStartTime + way.laterSeconds;
+    options.configFile = folder.substr(0, folder.size() - 1) + ".config";
+    files::write(options.configFile, way.config);
+    auto game = std::make_unique<host::Driver>(options);
+    // Before the first level is built, which then is the one of that index.
+    if (first && way.level > 0) PuzzleStore::fixPuzzleIndex(way.level);
+    if (first && way.coins > 0) UserData::shared()->updateCoins(way.coins);
+    require(*game, "until Pin 30");
+    return game;
+}
+
+/// All that the player would be sorry to lose, with the coins on their way counted in the balance, as the next launch
+/// pays them; and how often the server has heard of the code.
+Json lookAt(const std::string& folder) {
+    Json progress = stress::describeProgress();
+    progress["coins"] = opt<int>(progress, "coins") + opt<int>(progress, "owed");
+    progress.erase("owed");
+    progress["told"] = timesTold(folder);
+    return progress;
+}
+
+/// What memory holds before and after a payout on a fresh install, with the disk refusing from its `nth` write, sync
+/// or truncate of the save (the server's aside), and what the next launch has, once it has claimed what is owed.
+struct PayoutRun {
+    Json before;
+    Json memory;
+    Json after;
+    int calls = 0;
+};
+
+PayoutRun payOut(const std::string& folder, const Way& way, const Spell& spell, int nth) {
+    const std::string notes = folder.substr(0, folder.size() - 1);
+    for (const char* tail : {".before", ".calls", ".memory", ".after"}) files::remove(notes + tail);
     const Ending payout = inChild([&] {
         test::disk::install(folder + "server/");
-        const auto game = launch(folder);
+        const auto game = launchFor(folder, way, true);
+        require(*game, "wait 1");
+        files::write(notes + ".before", lookAt(folder).dump());
+        Show show{*game};
         const int before = test::disk::calls();
         if (nth > 0) test::disk::refuse(before + nth, spell.calls);
-        way.play(*game);
-        files::write(calls, std::to_string(test::disk::calls() - before));
-        test::disk::giveRoom();
+        try {
+            way.play(show);
+        } catch (const std::exception& stop) {
+            // A purchase that the disk refuses is refused on the spot, and a show that goes on from it stops there.
+            if (nth == 0) throw;
+            std::fprintf(stderr, "the payout stopped: %s\n", stop.what());
+        }
+        files::write(notes + ".calls", std::to_string(test::disk::calls() - before));
+        if (spell.roomBack) test::disk::giveRoom();
         if (spell.roomSeconds > 0) require(*game, "wait " + std::to_string(spell.roomSeconds));
+        Json memory = lookAt(folder);
+        memory.erase("told");
+        files::write(notes + ".memory", memory.dump());
         if (spell.killed) raise(SIGKILL);
     });
     EXPECT_EQ(payout.killed, spell.killed) << payout.status;
-    return std::atoi(files::readText(calls).c_str());
+    const Ending relaunch = inChild([&] {
+        const auto game = launchFor(folder, way, false);
+        Show show{*game};
+        way.again(show);
+        require(*game, "wait 1");
+        files::write(notes + ".after", lookAt(folder).dump());
+    });
+    EXPECT_EQ(relaunch.status, 0);
+    const auto read = [&](const char* tail) { return orrin::parseJson(files::readText(notes + tail)); };
+    return {read(".before"), read(".memory"), read(".after"), std::atoi(files::readText(notes + ".calls").c_str())};
 }
 
-TEST_P(RefusedPayouts, PayOnceAndKeepTheWinWhicheverWriteTheDiskRefuses) {
+TEST_P(RefusedPayouts, PayOnceAndLoseNothingWhicheverWriteTheDiskRefuses) {
     const auto& [way, spell] = GetParam();
-    const std::string folder = freshFolder("clean");
-    const int callsOfPayout = payOut(folder, way, spell, 0);
-    const Outcome clean = relaunch(folder, way.again);
-    ASSERT_GT(callsOfPayout, 1);
-    EXPECT_EQ(std::pair(clean.classicIndex, clean.told), std::pair(way.levelsWon, way.told));
+    const PayoutRun clean = payOut(freshFolder("clean"), way, spell, 0);
+    ASSERT_GT(clean.calls, 1);
+    ASSERT_NE(clean.after, clean.before) << "the payout paid nothing";
 
-    for (int nth = 1; nth <= callsOfPayout; ++nth) {
-        SCOPED_TRACE("refused from call " + std::to_string(nth));
-        const std::string refused = freshFolder("refused");
-        payOut(refused, way, spell, nth);
-        EXPECT_EQ(relaunch(refused, way.again), clean);
+    for (int nth = 1; nth <= clean.calls; ++nth) {
+        SCOPED_TRACE("refused from call " + std::to_string(nth) + " of " + std::to_string(clean.calls));
+        const PayoutRun refused = payOut(freshFolder("refused"), way, spell, nth);
+        Json after = refused.after;
+        // A code's use is told once, though maybe only by the next launch.
+        EXPECT_EQ(after["told"], clean.after["told"]);
+        after.erase("told");
+        if (spell.roomBack) {
+            EXPECT_EQ(after, refused.memory) << "what the game showed when room came back, against the next launch";
+            continue;
+        }
+        // What the disk never took is lost, as the player was told; but nothing is had twice, nor taken back that the
+        // disk took before.
+        for (const char* count : {"coins", "classic", "bonus"}) {
+            EXPECT_LE(opt<int>(after, count), opt<int>(refused.memory, count)) << count;
+            EXPECT_GE(opt<int>(after, count), opt<int>(refused.before, count)) << count;
+        }
     }
+}
+
+TEST(PayoutKills, WhatAResultsTapTakesSurvivesAKillRightAfterIt) {
+    const Way& giftAndDraw = kWays[2];
+    int kills = 0;
+    for (int taps = 1; taps <= kMostLooks; ++taps) {
+        SCOPED_TRACE("killed after tap " + std::to_string(taps));
+        const std::string folder = freshFolder("tap");
+        const std::string memory = folder.substr(0, folder.size() - 1) + ".memory";
+        const Ending payout = inChild([&] {
+            const auto game = launchFor(folder, giftAndDraw, true);
+            Show show{*game};
+            int tapsLeft = taps;
+            show.afterTap = [&] {
+                if (--tapsLeft > 0) return;
+                Json progress = lookAt(folder);
+                progress.erase("told");
+                files::write(memory, progress.dump());
+                raise(SIGKILL);
+            };
+            winTheLevel(show);
+        });
+        ASSERT_TRUE(payout.killed || payout.status == 0);
+        if (!payout.killed) break;
+        ++kills;
+        const Ending relaunch = inChild([&] {
+            const auto game = launchFor(folder, giftAndDraw, false);
+            require(*game, "wait 1");
+            Json progress = lookAt(folder);
+            progress.erase("told");
+            if (progress != orrin::parseJson(files::readText(memory))) {
+                std::fprintf(stderr, "had %s, found %s\n", files::readText(memory).c_str(), progress.dump().c_str());
+                std::_Exit(3);
+            }
+        });
+        EXPECT_EQ(relaunch.status, 0);
+    }
+    EXPECT_GT(kills, 1) << "the result took hardly a tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RefusedPayouts, testing::Combine(testing::ValuesIn(kWays), testing::ValuesIn(kSpells)),

@@ -165,11 +165,15 @@ using Play = void (*)(Show&);
 /// Wins the level that is running, and takes what its result offers, until the next level takes input.
 void winTheLevel(Show& show) {
     host::Driver& game = show.game;
-    const int index = opt<int>(game.execute("state"), "classicIndex");
+    // Classic and bonus levels.
+    const auto passed = [](const Json& state) {
+        return opt<int>(state, "classicIndex") + opt<int>(state, "bossIndex");
+    };
+    const int index = passed(game.execute("state"));
     require(game, "solve");
     for (int look = 0; look < kMostLooks; ++look) {
         const Json state = game.execute("state");
-        if (opt<int>(state, "classicIndex") > index && opt<int>(state, "playState", -1) == 0) return;
+        if (passed(state) > index && opt<int>(state, "playState", -1) == 0) return;
         // The notice that the progress is not saved goes first, with its one button.
         const Json& dialogs = state["dialogs"];
         if (!dialogs.empty() && dialogs.back() == "ConfirmDialog") {
@@ -184,6 +188,38 @@ void winTheLevel(Show& show) {
         require(game, "wait 0.5");
     }
     throw std::runtime_error("no way on from the win: " + game.execute("state").dump());
+}
+
+/// The first challenge of the list, paid for, won, and its prize taken.
+void winAChallenge(Show& show) {
+    host::Driver& game = show.game;
+    for (const char* button : {"btn_home", "btn_challenge", "challenge_1"}) {
+        require(game, std::string("until ") + button);
+        require(game, "wait 0.6");
+        require(game, std::string("tap ") + button);
+    }
+    require(game, "wait 3");
+    require(game, "solve");
+    require(game, "until DialogChallengeDone 30");
+    require(game, "wait 1");
+    require(game, "tap btn_second");
+    require(game, "wait 3");
+}
+
+/// Goes on from the bonus level's intro and wins it.
+void winTheBonusLevel(Show& show) {
+    require(show.game, "until btn_continue");
+    require(show.game, "wait 0.6");
+    require(show.game, "tap btn_continue");
+    require(show.game, "wait 2");
+    winTheLevel(show);
+}
+
+/// Makes a bonus level the next to be played.
+void reachTheFirstBonusLevel() {
+    for (int index = 0; index < kMostLooks && !PuzzleStore::isNextGameBossLevel(); ++index) {
+        UserData::shared()->updateClassicIndex(index);
+    }
 }
 
 void takeTheCode(Show& show) {
@@ -214,6 +250,8 @@ struct Way {
     /// The remote configuration, laid over the usual one, and the time after the usual start.
     const char* config = "{}";
     long laterSeconds = 0;
+    /// Brings the save further, after the above.
+    void (*setUp)() = nullptr;
 };
 
 constexpr long kDay = 24 * 60 * 60;
@@ -230,6 +268,9 @@ const Way kWays[] = {
          "Travel_reward_level": "1"})",
      2 * kDay},
     {"purchase", playTheShow<kPurchase>, playNothing, 14, 1000},
+    {"challenge", winAChallenge, playNothing, 20, 1000},
+    {"bonusLevel", winTheBonusLevel, playNothing, 0, 0, R"({"bonus_start_index": 5, "bonus_interval": 5})", 0,
+     reachTheFirstBonusLevel},
 };
 
 /// How the disk refuses, and how the game ends after the payout.
@@ -264,6 +305,7 @@ std::unique_ptr<host::Driver> launchFor(const std::string& folder, const Way& wa
     // Before the first level is built, which then is the one of that index.
     if (first && way.level > 0) PuzzleStore::fixPuzzleIndex(way.level);
     if (first && way.coins > 0) UserData::shared()->updateCoins(way.coins);
+    if (first && way.setUp) way.setUp();
     require(*game, "until Pin 30");
     return game;
 }

@@ -162,6 +162,8 @@ Cursor BaseDbHelper::prepare(const std::string& sql) {
     if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         log::error("[DB] prepare failed: %s", sqlite3_errmsg(_db));
         log::error("[DB] sql: %s", sql.c_str());
+        // Reading the schema needs the file's index beside it, which a full disk may refuse to make.
+        noteRefusal();
         reportError("prepare", sqlite3_errmsg(_db));
     }
     return Cursor(statement);

@@ -15,6 +15,7 @@
 #include "game/app/TrundleDelegate.h"
 #include "game/events/mini/MiniEventManager.h"
 #include "game/level/scene/GameScene.h"
+#include "game/player/UserData.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/skins/SkinManager.h"
 #include "game/services/AdManager.h"
@@ -109,6 +110,8 @@ void AppDelegate::applicationDidEnterBackground() {
     Sounds::applicationDidEnterBackground();
     Stats::onAppEnterBackground();
     UserTimeTracker::onAppEnterBackground();
+    // The game may be ended without a word from now on; what waits for room goes first if there is some.
+    UserData::shared()->writeWaiting();
     orrin::Checkpointer::checkpointAll();
 }
 

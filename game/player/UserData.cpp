@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "Velko/Classes/analytics/Stats.h"
 #include "engine/core/Format.h"
@@ -119,6 +120,10 @@ UserData::~UserData() = default;
 
 bool UserData::transaction(const std::function<void()>& work) {
     return _db->transaction(work);
+}
+
+bool UserData::writeWaiting() {
+    return _db->writeWaiting();
 }
 
 void UserData::clearData() {
@@ -392,9 +397,14 @@ bool UserData::isCodeRedeemed(const std::string& code) const {
 std::vector<std::string> UserData::getCodesToTell() const {
     std::vector<std::string> codes;
     for (const auto& [code, mark] : _db->querySettingsAfter(kRedeemedCodes)) {
-        if (mark == kCodeToTell) codes.push_back(code);
+        // The server must not hear of a use that a kill could still take back.
+        if (mark == kCodeToTell && !_db->isSettingUnwritten(kRedeemedCodes + code)) codes.push_back(code);
     }
     return codes;
+}
+
+void UserData::setOnSavedAgain(std::function<void()> onSaved) {
+    _db->setOnWaitingWritten(std::move(onSaved));
 }
 
 void UserData::markCodeTold(const std::string& code) {

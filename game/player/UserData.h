@@ -35,8 +35,9 @@ struct BlockReward {
     bool operator==(const BlockReward&) const = default;
 };
 
-/// The player's durable progress, in "game.db". Reads come from memory; every change is written at once, and one that
-/// fails (on a full disk, say) is written again with the next write that succeeds.
+/// The player's durable progress, in "game.db". Reads come from memory; every change is written at once. One that the
+/// file refuses (on a full disk, say) waits, with all that follows it, until a commit takes them all together: the
+/// next change, or a try every few seconds, at the background or at the end.
 /// Bonus levels are called "boss" in stored names. Indices count from 0, so they equal the levels passed.
 class UserData {
 public:
@@ -141,8 +142,10 @@ public:
     /// Marks a code used that an older version of the game recorded elsewhere, its use still to be told.
     void recordRedeemedCode(const std::string& code);
     bool isCodeRedeemed(const std::string& code) const;
-    /// The used codes that the server has not yet confirmed hearing of.
+    /// The used codes that the server has not yet confirmed hearing of, among those whose use the file holds.
     std::vector<std::string> getCodesToTell() const;
+    /// Runs each time that changes which had waited for room reach the file. One at a time; none when empty.
+    void setOnSavedAgain(std::function<void()> onSaved);
     void markCodeTold(const std::string& code);
     /// Listeners are not owned: remove one before it dies.
     void addCoinListener(CoinChangedListener* listener);
@@ -184,6 +187,8 @@ public:
 
     /// Keeps what `work` writes to the file only as a whole. May be nested.
     bool transaction(const std::function<void()>& work);
+    /// Writes the changes that wait for room, if the file takes them now; true once none waits.
+    bool writeWaiting();
 
     /// Back to a fresh install, but for the reward codes used: a code pays a device once.
     void clearData();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scheduler.h"
 #include "game/player/UserData.h"
 
 namespace {
@@ -29,6 +30,9 @@ constexpr const char* kInsertSetting = "INSERT INTO settings VALUES(?,?)";
 /// Begins the name of a settings row among the unwritten ones; its key follows.
 constexpr std::string_view kSettingRow = "settings/";
 
+/// The timer that tries again what waits.
+constexpr const char* kRetryKey = "writeWaiting";
+
 std::string settingRow(const std::string& key) {
     return std::string(kSettingRow) + key;
 }
@@ -38,6 +42,10 @@ std::string settingRow(const std::string& key) {
 UserDataDB::UserDataDB(std::span<const RowBounds> bounds) : BaseDbHelper(kSchemaVersion) {
     open(kFileName);
     loadSettings(bounds);
+}
+
+UserDataDB::~UserDataDB() {
+    engine::Scheduler::get().unscheduleAll(this);
 }
 
 void UserDataDB::createTables() {
@@ -144,14 +152,13 @@ void UserDataDB::clearData(const std::string& keptPrefix) {
 }
 
 void UserDataDB::store(const std::string& row, const std::function<bool()>& write) {
+    if (_transactionDepth == 0) {
+        transaction([&] { store(row, write); });
+        return;
+    }
     forget(row);
     _unwritten.push_back({row, write});
-    const bool done = write();
-    if (_transactionDepth > 0) {
-        _inTransaction.push_back(row);
-    } else if (done) {
-        written(std::vector{row});
-    }
+    write();
 }
 
 bool UserDataDB::isUnwritten(const std::string& row) const {
@@ -163,44 +170,54 @@ bool UserDataDB::isSettingUnwritten(const std::string& key) const {
 }
 
 bool UserDataDB::transaction(const std::function<void()>& work) {
+    if (_transactionDepth > 0) {
+        ++_transactionDepth;
+        const bool kept = BaseDbHelper::transaction(work);
+        --_transactionDepth;
+        return kept;
+    }
     ++_transactionDepth;
-    const bool kept = BaseDbHelper::transaction(work);
-    // Only the outermost one commits; one inside that fails makes it fail too.
-    if (--_transactionDepth > 0) return kept;
-    const std::vector<std::string> rows = std::exchange(_inTransaction, {});
-    if (kept) written(rows);
-    return kept;
+    const bool waited = isWaiting();
+    const bool kept = BaseDbHelper::transaction([&] {
+        // What an earlier commit could not write comes first, as the moment that it belongs to came first. Copied, as
+        // work() may replace a row of it.
+        const std::vector<Row> waiting = _unwritten;
+        if (!waiting.empty()) engine::log::info("UserDataDB: writing %zu rows again", waiting.size());
+        for (const Row& row : waiting) row.write();
+        work();
+    });
+    --_transactionDepth;
+    if (!kept) {
+        retryWhileWaiting();
+        return false;
+    }
+    _unwritten.clear();
+    engine::Scheduler::get().unschedule(this, kRetryKey);
+    if (waited && _onWaitingWritten) _onWaitingWritten();
+    return true;
 }
 
 bool UserDataDB::attempt(const std::function<void()>& work) {
     const auto settings = _settings;
     const auto unwritten = _unwritten;
-    const size_t storedBefore = _inTransaction.size();
     if (transaction(work)) return true;
     _settings = settings;
     _unwritten = unwritten;
-    _inTransaction.resize(std::min(storedBefore, _inTransaction.size()));
     return false;
 }
 
-void UserDataDB::written(const std::vector<std::string>& rows) {
-    // A clearing that waits would take them away again, so they wait behind it: it is written before them.
-    if (!isUnwritten(kClearing) || std::ranges::count(rows, kClearing) > 0) {
-        for (const std::string& row : rows) forget(row);
-    }
-    rewrite();
+bool UserDataDB::writeWaiting() {
+    if (_transactionDepth == 0 && isWaiting()) transaction([] {});
+    if (!isWaiting()) engine::Scheduler::get().unschedule(this, kRetryKey);
+    return !isWaiting();
 }
 
 void UserDataDB::forget(const std::string& row) {
     std::erase_if(_unwritten, [&](const Row& unwritten) { return unwritten.name == row; });
 }
 
-void UserDataDB::rewrite() {
-    if (_unwritten.empty()) return;
-    engine::log::info("UserDataDB: writing %zu rows again", _unwritten.size());
-    if (BaseDbHelper::transaction([this] {
-            for (const Row& row : _unwritten) row.write();
-        })) {
-        _unwritten.clear();
-    }
+void UserDataDB::retryWhileWaiting() {
+    engine::Scheduler& scheduler = engine::Scheduler::get();
+    if (!isWaiting() || scheduler.isScheduled(this, kRetryKey)) return;
+    scheduler.schedule([this](float) { writeWaiting(); }, this, kRetrySeconds, kRetryKey);
 }

@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Velko/Classes/data/BaseDbHelper.h"
 
 /// The file "game.db": its schema, and its table of named integers behind a cache.
 ///
-/// Every row is written through store(), so that one which fails to reach the file (a full disk, say) is written
-/// again, as memory then holds it, with the next write that succeeds: what the game goes on to show is not lost.
+/// Every row is written through store(), inside a transaction. One that the file refuses (a full disk, say) stays one
+/// unit with all that follows it: each later commit first writes again every row still waiting, in the order they were
+/// made, as memory then holds them, so the file holds the save as it was after some moment of play, never a mix. What
+/// waits is tried again every few seconds until the file takes it; reads answer from memory meanwhile.
 class UserDataDB final : public orrin::BaseDbHelper {
 public:
     /// In the writable folder.
@@ -32,6 +35,7 @@ public:
     /// A row found outside its bounds, or outside an int, is brought to the nearest value within them as the file is
     /// read, with one log line, and written so.
     explicit UserDataDB(std::span<const RowBounds> bounds = {});
+    ~UserDataDB() override;
 
     /// 0 for a key without a row.
     int querySetting(const std::string& key);
@@ -44,17 +48,27 @@ public:
     void clearData(const std::string& keptPrefix = {});
 
     /// Writes the row named `row` with `write`, which reads what to store when it runs and answers whether it got
-    /// there. Until it has, it is run again after every write that succeeds; a newer write of the row replaces it.
+    /// there; in a transaction of its own unless one is open. Until a commit has taken it, it is run again first thing
+    /// in every later commit; a newer write of the row replaces it.
     void store(const std::string& row, const std::function<bool()>& write);
     /// Whether a write of `row` has yet to reach the file.
     bool isUnwritten(const std::string& row) const;
     /// The same for the settings row of `key`.
     bool isSettingUnwritten(const std::string& key) const;
-    /// As the base's; and every row written inside it counts as unwritten unless the outermost one is kept.
+    /// As the base's; the outermost one first writes again what waits, and keeps it all or none of it.
     bool transaction(const std::function<void()>& work);
     /// As transaction(); but when the file refuses what `work` wrote, memory forgets it too: the settings rows that it
     /// wrote read as before, and are not written again later.
     bool attempt(const std::function<void()>& work);
+
+    /// Writes what waits, in one transaction, unless one is open; true once nothing waits.
+    bool writeWaiting();
+    bool isWaiting() const { return !_unwritten.empty(); }
+    /// Runs after each commit that took rows which had waited, so that what must not be told before the file holds it
+    /// can be told now. One at a time; none when empty.
+    void setOnWaitingWritten(std::function<void()> onWritten) { _onWaitingWritten = std::move(onWritten); }
+    /// How often what waits is tried again, in seconds of the game's clock.
+    static constexpr float kRetrySeconds = 3;
 
 protected:
     void createTables() override;
@@ -69,15 +83,13 @@ private:
     void loadSettings(std::span<const RowBounds> bounds);
     bool writeSetting(const std::string& key);
     void forget(const std::string& row);
-    /// After `rows` have reached the file.
-    void written(const std::vector<std::string>& rows);
-    /// Tries the unwritten rows again, all in one transaction.
-    void rewrite();
+    /// While anything waits: writeWaiting() on the engine's clock.
+    void retryWhileWaiting();
 
     std::unordered_map<std::string, int> _settings;
-    /// In the order written, as a clearing has to come before what was stored after it.
+    /// Every row stored since the last commit that the file took, in the order stored, as a clearing has to come before
+    /// what was stored after it.
     std::vector<Row> _unwritten;
-    /// Rows stored inside the open transaction, which decides whether they are written.
-    std::vector<std::string> _inTransaction;
     int _transactionDepth = 0;
+    std::function<void()> _onWaitingWritten;
 };

@@ -122,7 +122,9 @@ bool BaseDbHelper::transaction(const std::function<void()>& work) {
     const bool outermost = !_db || sqlite3_get_autocommit(_db);
     const sqlite3_int64 changesBefore = _db ? sqlite3_total_changes64(_db) : 0;
     const bool begun = execSql("SAVEPOINT work");
+    ++_transactions;
     work();
+    --_transactions;
     if (!begun) return false;
     // Commits wait in memory until the outermost one ends; what an inner one kept is written out now, uncommitted, so
     // that a disk without room for it refuses it here, before the caller goes on to what depends on it.
@@ -160,6 +162,8 @@ Cursor BaseDbHelper::prepare(const std::string& sql) {
     if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
         log::error("[DB] prepare failed: %s", sqlite3_errmsg(_db));
         log::error("[DB] sql: %s", sql.c_str());
+        // Reading the schema needs the file's index beside it, which a full disk may refuse to make.
+        noteRefusal();
         reportError("prepare", sqlite3_errmsg(_db));
     }
     return Cursor(statement);
@@ -167,6 +171,13 @@ Cursor BaseDbHelper::prepare(const std::string& sql) {
 
 bool BaseDbHelper::run(Cursor cursor) {
     if (!cursor.isValid()) return false;
+    // A failure can roll the whole transaction back, or it never began; a statement run now would be committed on its
+    // own, so the file would hold it without what came before it.
+    if (_transactions > 0 && sqlite3_get_autocommit(_db)) {
+        log::error("[DB] exeSql refused: its transaction has ended");
+        reportError("exeSql", "its transaction has ended");
+        return false;
+    }
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(_db);
     cursor.next();
     // Resetting commits a statement that still has rows to give, and repeats the error of one that failed.

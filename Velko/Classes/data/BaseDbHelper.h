@@ -97,6 +97,8 @@ private:
     sqlite3* _db = nullptr;
     std::shared_ptr<Checkpointer> _checkpointer;  ///< Null where the file keeps no log of its commits.
     unsigned _failures = 0;
+    /// The transactions whose work runs now, begun or not.
+    int _transactions = 0;
 };
 
 }  // namespace orrin

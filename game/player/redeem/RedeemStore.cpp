@@ -184,6 +184,8 @@ RedeemStore* RedeemStore::shared() {
 
 RedeemStore::RedeemStore() {
     adoptConsumedTokens();
+    // A code used while the disk was full is told once its mark has reached the file.
+    UserData::shared()->setOnSavedAgain([this] { tellServer(); });
 }
 
 void RedeemStore::redeemToken(const std::string& token) {

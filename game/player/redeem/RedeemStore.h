@@ -17,8 +17,8 @@ public:
     void redeemToken(const std::string& token);
 
     bool isTokenConsumed(const std::string& token);
-    /// Runs `grant` and marks the code used, as one write (UserData::redeemCode()), and then tells the server. False,
-    /// with the code unused, when `grant` is.
+    /// Runs `grant` and marks the code used, as one write (UserData::redeemCode()), and then tells the server, once the
+    /// file holds that write. False, with the code unused, when `grant` is.
     bool consumeToken(
         const std::string& token, const std::function<bool()>& grant = [] { return true; });
     /// Tells the server of each used code that it has not yet heard of; a code already on its way is not sent again.

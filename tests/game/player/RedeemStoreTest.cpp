@@ -2,11 +2,13 @@
 #include "engine/net/Downloader.h"
 #include "engine/text/Label.h"
 #include "game/events/travel/TravelEventManager.h"
+#include "game/player/UserDataDB.h"
 #include "game/player/account/AccountStore.h"
 #include "game/player/redeem/BonusConfirmDialog.h"
 #include "game/player/redeem/RedeemStore.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/DrippingServer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestServer.h"
 
 using namespace engine;
@@ -81,6 +83,27 @@ TEST_F(RewardCodes, TheServerHearsOfACodeUsedWhileItCouldNotAnswerOnceItCan) {
     EXPECT_THAT(user().getCodesToTell(), testing::IsEmpty());
     EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), SizeIs(1));
     EXPECT_THAT(server.requests("bonus/"), SizeIs(3));
+}
+
+TEST_F(RewardCodes, ACodeTakenOnAFullDiskIsToldAndKeptWithItsCoinsOnceThereIsRoom) {
+    redeem("WELCOME");
+    {
+        test::FullDisk full;
+        press("btn_ok");
+        runSeconds(2);
+        EXPECT_EQ(user().getCoins(), 300) << "memory plays on";
+        EXPECT_THAT(server.requests("bonus/"), SizeIs(1)) << "the server hears nothing that a kill could take back";
+        const UserData nextLaunch;
+        EXPECT_FALSE(nextLaunch.isCodeRedeemed("WELCOME"));
+        EXPECT_EQ(nextLaunch.getCoins(), UserData::kStartingCoins);
+    }
+    // Room comes back with no further play.
+    runSeconds(UserDataDB::kRetrySeconds + 1);
+    EXPECT_THAT(server.query("SELECT * FROM consumed_codes"), SizeIs(1));
+    const UserData nextLaunch;
+    EXPECT_TRUE(nextLaunch.isCodeRedeemed("WELCOME"));
+    EXPECT_EQ(nextLaunch.getCoins(), 300);
+    EXPECT_THAT(nextLaunch.getOwedCoins(), testing::IsEmpty());
 }
 
 TEST_F(RewardCodes, CodesThatAnEarlierVersionKeptInItsFileStayUsedThroughAClearing) {

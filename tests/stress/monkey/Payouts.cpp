@@ -22,6 +22,7 @@ public:
     Script(host::Driver& driver, Watchdog& watchdog) : _driver(driver), _watchdog(watchdog) {}
 
     bool run(const std::string& command) {
+        closeNotice();
         say(command);
         const Json answer = _driver.execute(command);
         _watchdog.check(_driver);
@@ -52,6 +53,14 @@ public:
     }
 
 private:
+    /// As a player does, who is told that their progress is not saved; the notice would cover what the show taps.
+    void closeNotice() {
+        const Json dialogs = _driver.execute("state")["dialogs"];
+        if (dialogs.empty() || dialogs.back() != "ConfirmDialog") return;
+        say("tap UnifiedButton");
+        _driver.execute("tap UnifiedButton");
+    }
+
     host::Driver& _driver;
     Watchdog& _watchdog;
 };

@@ -34,7 +34,8 @@ void watchLog(log::Level level, const std::string& line) {
     if (tellsOfException(line)) exceptionEscaped = true;
 }
 
-/// All that a player would be sorry to lose.
+}  // namespace
+
 Json describeProgress() {
     UserData& player = *UserData::shared();
     Json owned = Json::array();
@@ -66,8 +67,6 @@ Json describeProgress() {
             {"owed", owed},
             {"owned", owned}};
 }
-
-}  // namespace
 
 void say(const std::string& line) {
     std::puts(line.c_str());

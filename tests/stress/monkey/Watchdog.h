@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/io/JsonFwd.h"
+
 namespace host {
 class Driver;
 }
@@ -19,6 +21,10 @@ public:
 
 /// Prints one line at once, so that it is out before a crash or a kill.
 void say(const std::string& line);
+
+/// All that a player would be sorry to lose, as the store holds it now: "classic" and "bonus" levels, "coins", the
+/// coins "owed" (on their way, or a block's reward to claim), and what is "owned" (skins, buildings, challenges).
+engine::Json describeProgress();
 
 /// Looks the game over between two commands for the faults that don't crash it. It also says, as "# " lines, which
 /// screens have shown and what progress the player has.

@@ -32,8 +32,10 @@ class Program:
         environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LC_ALL="C",
                            LD_PRELOAD=preloaded)
         self.started = time.monotonic()
-        # taskset becomes the program, on the first processor alone.
-        self.process = subprocess.Popen([*(["taskset", "-c", "0"] if pinned else []), build / "bin" / words[0],
+        # taskset becomes the program, alone on the first processor that this measurement may use, so that
+        # `taskset -c N ./check measure pinned` keeps it off processors that other work holds.
+        self.process = subprocess.Popen([*(["taskset", "-c", str(min(os.sched_getaffinity(0)))] if pinned else []),
+                                         build / "bin" / words[0],
                                          *map(str, words[1:])], env=environment, stdout=subprocess.PIPE, stderr=stderr)
         self.account = pathlib.Path(f"/proc/{self.process.pid}")
         self.shown = []  # Seconds on the monotonic clock, of each frame so far.

@@ -65,8 +65,9 @@ def first_launch(what, ours, theirs, load, runnable):
     # The game launches on two threads, and software GL draws on threads of its own, so once other work wants more than
     # half of the processors the game's launch suffers more than the bare window's. The load average is late to see a
     # busy spell and slow to forget it, and a count of runnable threads misses those waiting for the disk, so either
-    # may say busy.
-    processors = len(os.sched_getaffinity(0))
+    # may say busy. Both count the whole machine's threads, so the rule does too, also where the measurement itself is
+    # held to some processors (the one-processor launches are started on one of them).
+    processors = os.cpu_count()
     busy = max(load, runnable) > processors / 2
     yield ratio(what, ours, theirs, 2 if busy else 1.5)
     why = f"{'busy' if busy else 'quiet'}: load or runnable threads {'over' if busy else 'at most'} {processors / 2:g}"

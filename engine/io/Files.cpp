@@ -380,8 +380,9 @@ Buffer readWhole(const std::string& name) {
     return readFile<Buffer>(path);
 }
 
+/// `aside`: where a file too large for a state goes; empty to leave it.
 template <class Buffer>
-std::optional<Buffer> readStateWhole(const std::string& path) {
+std::optional<Buffer> readStateWhole(const std::string& path, const std::string& aside) {
     if (!isAbsolute(path)) {
         if (!exists(path)) return std::nullopt;
         return readWhole<Buffer>(path);
@@ -390,7 +391,11 @@ std::optional<Buffer> readStateWhole(const std::string& path) {
     struct stat status = {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     if (status.st_size > kLargestState) {
-        const std::string aside = path + ".damaged";
+        if (aside.empty()) {
+            log::error("%s holds %lld bytes, more than any state, and is left unread", path.c_str(),
+                       static_cast<long long>(status.st_size));
+            return std::nullopt;
+        }
         log::error("%s holds %lld bytes, more than any state, and is set aside unread as %s", path.c_str(),
                    static_cast<long long>(status.st_size), aside.c_str());
         // Under the lock, as a state write of the same path puts its file in place under it.
@@ -594,11 +599,15 @@ bool writeState(const std::string& path, std::string_view text, Access access) {
 }
 
 std::optional<Bytes> readState(const std::string& path) {
-    return readStateWhole<Bytes>(path);
+    return readStateWhole<Bytes>(path, path + ".damaged");
 }
 
 std::optional<std::string> readStateText(const std::string& path) {
-    return readStateWhole<std::string>(path);
+    return readStateWhole<std::string>(path, path + ".damaged");
+}
+
+std::optional<std::string> readStateText(const std::string& path, const std::string& aside) {
+    return readStateWhole<std::string>(path, aside);
 }
 
 bool writeUnwrittenStates() {

@@ -75,6 +75,9 @@ bool writeState(const std::string& path, std::string_view text, Access access = 
 /// would without it. A relative name is an asset, and is read as `read` does.
 std::optional<Bytes> readState(const std::string& path);
 std::optional<std::string> readStateText(const std::string& path);
+/// The same, for a store that keeps each file it sets aside: the one that is too large goes to `aside`, a name that
+/// is free; with an empty one it stays where it is, unread, so that `exists` tells it from no file.
+std::optional<std::string> readStateText(const std::string& path, const std::string& aside);
 /// Waits until every state so far is in its file, or has failed again; the host calls it when the app goes to the
 /// background and as it ends, and so does the end of any program. True when nothing is kept afterwards.
 bool writeUnwrittenStates();

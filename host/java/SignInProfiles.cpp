@@ -51,16 +51,18 @@ std::optional<SignInProfiles::Credentials> SignInProfiles::signIn(const std::str
 }
 
 std::optional<Json> SignInProfiles::readProfiles() const {
-    if (!files::exists(_path)) return Json::object();
-    const std::string text = files::readText(_path);
-    if (auto profiles = tryParseJson(text); profiles && profiles->is_object()) return std::move(*profiles);
-
-    const Json profiles = readableProfiles(text);
-    std::string aside = _path + ".damaged";
-    for (int next = 2; files::exists(aside) && next <= kMostDamagedKept; ++next) {
-        aside = _path + ".damaged-" + std::to_string(next);
+    const std::string aside = freeAside();
+    // A file too large for any profiles is set aside unread; left where it is, it keeps any profile from being made.
+    const std::optional<std::string> text = files::readStateText(_path, aside);
+    if (!text) {
+        if (!files::exists(_path)) return Json::object();
+        log::error("The sign-in profiles in %s can neither be read nor kept aside; no profile is made", _path.c_str());
+        return std::nullopt;
     }
-    if (files::exists(aside) || !files::write(aside, text, files::Access::kOwnerOnly) ||
+    if (auto profiles = tryParseJson(*text); profiles && profiles->is_object()) return std::move(*profiles);
+
+    const Json profiles = readableProfiles(*text);
+    if (aside.empty() || !files::write(aside, *text, files::Access::kOwnerOnly) ||
         !files::write(_path, dumpJson(profiles), files::Access::kOwnerOnly)) {
         log::error("The sign-in profiles in %s are damaged and cannot be kept aside; no profile is made",
                    _path.c_str());
@@ -69,6 +71,14 @@ std::optional<Json> SignInProfiles::readProfiles() const {
     log::error("The sign-in profiles in %s were damaged; they are kept in %s, and the %zu that could be read stay",
                _path.c_str(), aside.c_str(), profiles.size());
     return profiles;
+}
+
+std::string SignInProfiles::freeAside() const {
+    std::string aside = _path + ".damaged";
+    for (int next = 2; files::exists(aside) && next <= kMostDamagedKept; ++next) {
+        aside = _path + ".damaged-" + std::to_string(next);
+    }
+    return files::exists(aside) ? std::string() : aside;
 }
 
 std::string SignInProfiles::findSecret(const std::string& name) const {

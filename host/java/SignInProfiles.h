@@ -28,8 +28,11 @@ public:
 private:
     /// The profiles in the file; an object, empty when there is none. A damaged file is kept aside first, with one
     /// line, as `profiles.damaged` (or `.damaged-2` and on, as earlier ones stay), and the profiles that can still be
-    /// read from it take its place; nothing when it could not be kept aside, so that no sign-in writes over it.
+    /// read from it take its place; one larger than any state is kept aside unread, and none stay. Nothing when it
+    /// could not be kept aside, so that no sign-in writes over it.
     std::optional<engine::Json> readProfiles() const;
+    /// The first of those names that no earlier damaged file has; empty when all of them have one.
+    std::string freeAside() const;
     /// Empty when there is none of that name, or the file cannot be read.
     std::string findSecret(const std::string& name) const;
     std::string makeSecret(const std::string& name) const;

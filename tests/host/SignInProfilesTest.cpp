@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "host/java/SignInProfiles.h"
+#include "tests/support/HugeFile.h"
 #include "tests/support/LogLines.h"
 
 using namespace engine;
@@ -71,6 +72,33 @@ TEST(SignInProfiles, ADamagedFileIsKeptAsideAndTheProfilesThatCanBeReadStay) {
     EXPECT_EQ(files::readText(path + ".damaged"), whole.substr(0, whole.size() - 1));
     EXPECT_EQ(files::readText(path + ".damaged-2"), "{\"Ada\": {\"sec");
     EXPECT_NE(SignInProfiles(path).signIn("Ada")->token, ada->token) << "made anew";
+}
+
+TEST(SignInProfiles, AFileLargerThanAnyStateIsKeptAsideUnreadAndThoseKeptBeforeStay) {
+    const std::string path = stored("profiles");
+    files::write(path + ".damaged", "kept before");
+    ASSERT_TRUE(test::makeHugeFile(path, "{\"Ada\": {\"secret\": \""));
+    EXPECT_TRUE(test::withLittleMemory([&] {
+        test::LogLines log;
+        const bool signedIn = SignInProfiles(path).signIn("Ada").has_value();
+        const auto told = [&](const std::string& what) {
+            return std::ranges::count_if(log.lines,
+                                         [&](const std::string& line) { return line.find(what) != std::string::npos; });
+        };
+        return signedIn && told("holds 4294967296 bytes") == 1 && told(path + ".damaged-2") == 1 &&
+               told("damaged") == 1;
+    }));
+    EXPECT_EQ(files::readText(path + ".damaged"), "kept before");
+    EXPECT_EQ(files::size(path + ".damaged-2"), test::kHugeFileBytes);
+    EXPECT_EQ(Json::parse(files::readText(path))["Ada"]["secret"].get<std::string>().size(), 64u) << "made anew";
+
+    // With every name for a damaged file taken, none is written over, nor the file itself.
+    for (int next = 3; next <= 20; ++next) files::write(path + ".damaged-" + std::to_string(next), "kept");
+    ASSERT_TRUE(test::makeHugeFile(path, "{"));
+    EXPECT_TRUE(test::withLittleMemory([&] { return !SignInProfiles(path).signIn("Bo"); }));
+    EXPECT_EQ(files::size(path), test::kHugeFileBytes);
+    EXPECT_EQ(files::size(path + ".damaged-2"), test::kHugeFileBytes);
+    EXPECT_EQ(files::readText(path + ".damaged-20"), "kept");
 }
 
 }  // namespace

@@ -48,6 +48,15 @@ bool drawFrames(int count) {
     return true;
 }
 
+bool drawFramesStepByStep(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        runFrames();
+        // No time at all for uploads leaves the one step that a frame always makes.
+        if (!drawFrameOffscreen(0)) return false;
+    }
+    return true;
+}
+
 void tapAt(Vec2 point) {
     EventDispatcher::get().dispatchTouches(TouchPhase::kBegan, {{0, point}});
     runFrames();

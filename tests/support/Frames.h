@@ -24,6 +24,9 @@ public:
 /// Runs frames and draws each offscreen as a screen does: with its budget for uploads, waiting for no picture. False
 /// when a frame could not be drawn.
 [[nodiscard]] bool drawFrames(int count = 1);
+/// As `drawFrames`, on the slowest screen: each frame makes one step of the uploads, whatever time that takes. So the
+/// frames that pictures take to come, once decoded, are the same on an idle machine and on a loaded one.
+[[nodiscard]] bool drawFramesStepByStep(int count = 1);
 
 /// Presses and releases at a point in design pixels, through the ordinary dispatch, a frame apart.
 void tapAt(engine::Vec2 point);

@@ -106,7 +106,8 @@ void BaseEventStore::saveAchv(const BaseEventAchv* achv) const {
 void BaseEventStore::loadAchvs(std::function<void(const Achvs&)> callback) {
     const auto records = std::make_shared<std::vector<Json>>();
     const auto read = [path = achvsPath(), records] {
-        for (const std::string& line : split(files::readText(path), '\n')) {
+        // A file too large for any list of achievements is set aside unread, and the list starts afresh.
+        for (const std::string& line : split(files::readStateText(path).value_or(""), '\n')) {
             if (auto record = tryParseJson(line)) records->push_back(std::move(*record));
         }
     };

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/io/Zip.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/HugeFile.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ZipBuilder.h"
 
@@ -223,27 +223,16 @@ TEST(UserDefaults, SurviveAKillInTheMiddleOfWriting) {
 }
 
 TEST(UserDefaults, AFileLargerThanAnySettingsIsSetAsideUnreadAndTheyStartAfresh) {
-    // Sparse: no room on the disk, but its size in memory if it were read, which a phone's game may not have.
     const std::string path = stored("UserDefaults.json");
-    ASSERT_TRUE(files::write(path, "{\"music\":false}"));
-    ASSERT_EQ(truncate(path.c_str(), 4LL << 30), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-        // The sanitizers map far more than this for their own.
-        const rlimit small = {1LL << 30, 1LL << 30};
-        setrlimit(RLIMIT_AS, &small);
-#endif
+    ASSERT_TRUE(test::makeHugeFile(path, "{\"music\":false}"));
+    EXPECT_TRUE(test::withLittleMemory([&] {
         test::LogLines log;
         const UserDefaults defaults(path);
         const bool oneLine = log.lines.size() == 1 && log.lines[0].find("holds 4294967296 bytes") != std::string::npos;
-        _exit(oneLine && defaults.getBool("music", true) && !defaults.has("music") ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return oneLine && defaults.getBool("music", true) && !defaults.has("music");
+    }));
     EXPECT_FALSE(files::exists(path));
-    EXPECT_EQ(files::size(path + ".damaged"), 4LL << 30);
+    EXPECT_EQ(files::size(path + ".damaged"), test::kHugeFileBytes);
 
     // A state of the greatest size the game may write is read as it is.
     const std::string large = "{\"name\":\"" + std::string(1 << 20, 'x') + "\"}";

@@ -97,18 +97,25 @@ void writeAndHold(const std::string& path, const std::string& bytes) {
     if (first) heldFlushes->awaitHeld(1);
 }
 
+/// A file that holds `old`, with a newer state held up on its way to it, as `writeAndHold` leaves it.
+void writeOverAndHold(const std::string& path, const std::string& old, const std::string& newer) {
+    files::write(path, old);
+    writeAndHold(path, newer);
+}
+
 TEST(StateWrites, ARemoveKilledHalfWayNeverBringsBackTheOlderFile) {
     const auto found = killAtEachStep({
-        .before =
-            [](const std::string& folder) {
-                files::write(folder + "skins", "old");
-                writeAndHold(folder + "skins", "new");
-            },
+        .before = [](const std::string& folder) { writeOverAndHold(folder + "skins", "old", "new"); },
         .change = [](const std::string& folder) { files::remove(folder + "skins"); },
         .look = [](const std::string& folder) { return show(readAtRelaunch(folder + "skins")); },
     });
     EXPECT_THAT(found, testing::Each(testing::AnyOf("new", "none")));
     EXPECT_EQ(found.back(), "none");
+}
+
+/// The change that the trials of renames kill: the cache of events becomes the batch that is sent.
+void renameCacheToBatch(const std::string& folder) {
+    if (!files::rename(folder + "cache", folder + "batch")) _exit(3);
 }
 
 /// A state's name and its newest bytes, as a later launch reads them: "name=bytes".
@@ -130,11 +137,7 @@ TEST(StateWrites, ARenameKilledHalfWayLeavesTheStateAtOneNameAndNeverAnOlderOneA
         const char* before;
     } cases[] = {
         {"the newest state only in its copy",
-         {.before =
-              [](const std::string& folder) {
-                  files::write(folder + "cache", "old");
-                  writeAndHold(folder + "cache", "new");
-              }},
+         {.before = [](const std::string& folder) { writeOverAndHold(folder + "cache", "old", "new"); }},
          "cache=new"},
         {"the file alone, where an earlier batch's copy lies",
          {.earlier = [](const std::string& folder) { writeAndHold(folder + "batch", "sent"); },
@@ -149,9 +152,7 @@ TEST(StateWrites, ARenameKilledHalfWayLeavesTheStateAtOneNameAndNeverAnOlderOneA
     };
     for (const auto& [what, kills, before] : cases) {
         Kills run = kills;
-        run.change = [](const std::string& folder) {
-            if (!files::rename(folder + "cache", folder + "batch")) _exit(3);
-        };
+        run.change = renameCacheToBatch;
         run.look = statesIn;
         const auto found = killAtEachStep(run);
         EXPECT_THAT(found, testing::Each(testing::AnyOf(before, "batch=new"))) << what;
@@ -166,15 +167,11 @@ TEST(StateWrites, ARenameAfterAFullDiskRefusedTheNewestCopyStillLeavesTheStateAt
     const auto found = killAtEachStep({
         .before =
             [](const std::string& folder) {
-                files::write(folder + "cache", "old");
-                writeAndHold(folder + "cache", "1");
+                writeOverAndHold(folder + "cache", "old", "1");
                 new test::calls::NoRoom(folder);
                 files::writeState(folder + "cache", "2");
             },
-        .change =
-            [](const std::string& folder) {
-                if (!files::rename(folder + "cache", folder + "batch")) _exit(3);
-            },
+        .change = renameCacheToBatch,
         .look = statesIn,
     });
     EXPECT_THAT(found, testing::Each(testing::AnyOf("cache=1", "batch=1")));
@@ -211,8 +208,7 @@ TEST(StateWrites, AFolderRemovedWithAKillPartOfTheWayNeverBringsBackAnOlderState
         .before =
             [](const std::string& folder) {
                 for (const char* name : {"event/7/state", "event/7/values", "event/8/state"}) {
-                    files::write(folder + name, "old");
-                    writeAndHold(folder + name, "new");
+                    writeOverAndHold(folder + name, "old", "new");
                 }
             },
         .change = [](const std::string& folder) { files::removeDirectory(folder + "event"); },
@@ -243,8 +239,7 @@ TEST(StateWrites, AFileThatTakesItsStateNeverLeavesAnOlderCopyToBeatIt) {
     const auto refusedCopy = killAtEachStep({
         .before =
             [](const std::string& folder) {
-                files::write(folder + "coins", "0");
-                writeAndHold(folder + "coins", "1");
+                writeOverAndHold(folder + "coins", "0", "1");
                 const test::FullDisk full;
                 files::writeState(folder + "coins", "2");
             },
@@ -260,11 +255,7 @@ TEST(StateWrites, AFileThatTakesItsStateNeverLeavesAnOlderCopyToBeatIt) {
 
     // An earlier launch left the copy of "2"; this one writes the file whole.
     const auto writtenOver = killAtEachStep({
-        .earlier =
-            [](const std::string& folder) {
-                files::write(folder + "coins", "1");
-                writeAndHold(folder + "coins", "2");
-            },
+        .earlier = [](const std::string& folder) { writeOverAndHold(folder + "coins", "1", "2"); },
         .change = [](const std::string& folder) { files::write(folder + "coins", "3"); },
         .look = [](const std::string& folder) { return newestAndFile(folder + "coins"); },
     });

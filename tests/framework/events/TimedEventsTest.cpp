@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Zip.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/HugeFile.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/ZipBuilder.h"
@@ -294,6 +295,28 @@ TEST_F(TimedEventsTest, AchievementsAreAppendedAndBrokenLinesSkipped) {
     EXPECT_EQ(loaded[0]->getEventId(), 1);
     EXPECT_EQ(loaded[1]->getEventName(), "Two\nlines");
     EXPECT_EQ(loaded[1]->getAchvTime(), 1LL << 40);
+}
+
+TEST(EventAchievements, AFileLargerThanAnyStateIsSetAsideUnreadAndTheListStartsAfresh) {
+    const std::string path = files::getWritablePath() + "event_achv";
+    ASSERT_TRUE(test::makeHugeFile(path, "{\"evt_id\":1}\n"));
+    EXPECT_TRUE(test::withLittleMemory([&] {
+        test::LogLines log;
+        FairStore store;
+        std::vector<int> ids{-1};
+        const auto load = [&] {
+            ids.clear();
+            store.loadAchvs([&](const BaseEventStore::Achvs& achvs) {
+                for (const auto& achv : achvs) ids.push_back(achv->getEventId());
+            });
+            return settle(20);
+        };
+        if (!load() || !ids.empty()) return false;
+        store.saveAchv(makeRef<BaseEventAchv>(Json{{"evt_id", 2}}));
+        return load() && ids == std::vector{2} && log.lines.size() == 1 &&
+               log.lines[0].find("holds 4294967296 bytes") != std::string::npos;
+    }));
+    EXPECT_EQ(files::size(path + ".damaged"), test::kHugeFileBytes);
 }
 
 }  // namespace

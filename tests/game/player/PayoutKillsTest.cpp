@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -190,14 +191,17 @@ void winTheLevel(Show& show) {
     throw std::runtime_error("no way on from the win: " + game.execute("state").dump());
 }
 
+/// Taps the button once it shows, and a moment later, as a player does who sees it come.
+void tapOnceShown(host::Driver& game, const std::string& button) {
+    require(game, "until " + button);
+    require(game, "wait 0.6");
+    require(game, "tap " + button);
+}
+
 /// The first challenge of the list, paid for, won, and its prize taken.
 void winAChallenge(Show& show) {
     host::Driver& game = show.game;
-    for (const char* button : {"btn_home", "btn_challenge", "challenge_1"}) {
-        require(game, std::string("until ") + button);
-        require(game, "wait 0.6");
-        require(game, std::string("tap ") + button);
-    }
+    for (const char* button : {"btn_home", "btn_challenge", "challenge_1"}) tapOnceShown(game, button);
     require(game, "wait 3");
     require(game, "solve");
     require(game, "until DialogChallengeDone 30");
@@ -208,9 +212,7 @@ void winAChallenge(Show& show) {
 
 /// Goes on from the bonus level's intro and wins it.
 void winTheBonusLevel(Show& show) {
-    require(show.game, "until btn_continue");
-    require(show.game, "wait 0.6");
-    require(show.game, "tap btn_continue");
+    tapOnceShown(show.game, "btn_continue");
     require(show.game, "wait 2");
     winTheLevel(show);
 }
@@ -224,6 +226,15 @@ void reachTheFirstBonusLevel() {
 
 void takeTheCode(Show& show) {
     openCodeLink(show.game);
+}
+
+/// Signs in as Ada where the game suggests it, and takes what her cloud save brings.
+void signInAsAda(Show& show) {
+    host::Driver& game = show.game;
+    require(game, "signin Ada");
+    tapOnceShown(game, "btn_sign_google");
+    tapOnceShown(game, "btn_ok");
+    require(game, "wait 4");
 }
 
 template <const char* kName>
@@ -252,9 +263,17 @@ struct Way {
     long laterSeconds = 0;
     /// Brings the save further, after the above.
     void (*setUp)() = nullptr;
+    /// Where the player played before, on a phone that shares this one's server and profiles but not its save.
+    const Way* elsewhere = nullptr;
+    /// What it pays is one change: the next launch is offline, so that it has only what the disk kept, and that is
+    /// all of the change or none of it.
+    bool whole = false;
 };
 
 constexpr long kDay = 24 * 60 * 60;
+
+/// Ada's first phone: she signs in at level 14, with 1000 coins, which her cloud save keeps.
+constexpr Way kAdasFirstPhone = {"firstPhone", signInAsAda, playNothing, 14, 1000, R"({"login_guide_interval": "14"})"};
 
 const Way kWays[] = {
     {"code", takeTheCode, takeTheCode},
@@ -271,6 +290,9 @@ const Way kWays[] = {
     {"challenge", winAChallenge, playNothing, 20, 1000},
     {"bonusLevel", winTheBonusLevel, playNothing, 0, 0, R"({"bonus_start_index": 5, "bonus_interval": 5})", 0,
      reachTheFirstBonusLevel},
+    // A fresh install where Ada signs in: her cloud save's level and balance are merged in, as one change.
+    {"cloudSave", signInAsAda, playNothing, 0, 0, R"({"login_guide_interval": "1"})", 0, nullptr, &kAdasFirstPhone,
+     true},
 };
 
 /// How the disk refuses, and how the game ends after the payout.
@@ -300,6 +322,7 @@ std::unique_ptr<host::Driver> launchFor(const std::string& folder, const Way& wa
     options.dataDir = folder;
     options.time = test::kUsualStartTime + way.laterSeconds;
     options.configFile = folder.substr(0, folder.size() - 1) + ".config";
+    options.offline = !first && way.whole;
     files::write(options.configFile, way.config);
     auto game = std::make_unique<host::Driver>(options);
     // Before the first level is built, which then is the one of that index.
@@ -329,9 +352,28 @@ struct PayoutRun {
     int calls = 0;
 };
 
-PayoutRun payOut(const std::string& folder, const Way& way, const Spell& spell, int nth) {
+/// The server and the profiles that the player left on the phone where they played before, for `payOut` to begin
+/// from; empty for a way that has no such phone.
+std::string playElsewhere(const Way& way) {
+    if (!way.elsewhere) return {};
+    const std::string folder = freshFolder("elsewhere");
+    const Ending played = inChild([&] {
+        const auto game = launchFor(folder, *way.elsewhere, true);
+        Show show{*game};
+        way.elsewhere->play(show);
+    });
+    EXPECT_EQ(played.status, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "server" && name != "profiles") std::filesystem::remove_all(entry.path());
+    }
+    return folder;
+}
+
+PayoutRun payOut(const std::string& folder, const Way& way, const Spell& spell, int nth, const std::string& elsewhere) {
     const std::string notes = folder.substr(0, folder.size() - 1);
     for (const char* tail : {".before", ".calls", ".memory", ".after"}) files::remove(notes + tail);
+    if (!elsewhere.empty()) std::filesystem::copy(elsewhere, folder, std::filesystem::copy_options::recursive);
     const Ending payout = inChild([&] {
         test::disk::install(folder + "server/");
         const auto game = launchFor(folder, way, true);
@@ -370,17 +412,23 @@ PayoutRun payOut(const std::string& folder, const Way& way, const Spell& spell, 
 
 TEST_P(RefusedPayouts, PayOnceAndLoseNothingWhicheverWriteTheDiskRefuses) {
     const auto& [way, spell] = GetParam();
-    const PayoutRun clean = payOut(freshFolder("clean"), way, spell, 0);
+    const std::string elsewhere = playElsewhere(way);
+    const PayoutRun clean = payOut(freshFolder("clean"), way, spell, 0, elsewhere);
     ASSERT_GT(clean.calls, 1);
     ASSERT_NE(clean.after, clean.before) << "the payout paid nothing";
 
     for (int nth = 1; nth <= clean.calls; ++nth) {
         SCOPED_TRACE("refused from call " + std::to_string(nth) + " of " + std::to_string(clean.calls));
-        const PayoutRun refused = payOut(freshFolder("refused"), way, spell, nth);
+        const PayoutRun refused = payOut(freshFolder("refused"), way, spell, nth, elsewhere);
         Json after = refused.after;
         // A code's use is told once, though maybe only by the next launch.
         EXPECT_EQ(after["told"], clean.after["told"]);
         after.erase("told");
+        if (way.whole) {
+            Json before = refused.before;
+            before.erase("told");
+            EXPECT_THAT(after, testing::AnyOf(before, refused.memory)) << "the next launch has part of the change";
+        }
         if (spell.roomBack) {
             EXPECT_EQ(after, refused.memory) << "what the game showed when room came back, against the next launch";
             continue;

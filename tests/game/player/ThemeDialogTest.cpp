@@ -159,10 +159,20 @@ TEST_F(Shop, ASkinPricedBelowZeroIsNotForSale) {
     EXPECT_THAT(java.events("Coin_used"), IsEmpty());
 }
 
-/// Frames as a screen draws them: each with its budget for uploads, none waiting for a picture.
+/// Frames as the slowest screen that keeps up draws them, so that a page takes as many on any machine, and never more
+/// than a screen waits for its pictures: each frame waits until the cards' pictures that were asked for are decoded,
+/// and makes one step of the uploads.
 class ShopOnScreen : public Shop {
 protected:
-    static void drawFrame() { ASSERT_TRUE(test::drawFrames()); }
+    static void drawFrame() {
+        for (const kSkinType kind : kAllSkinKinds) {
+            for (const auto& skin : SkinManager::getSkinType(kind)->getSkins()) {
+                Texture* icon = TextureCache::get().getTextureForKey(ThemeCard::getSkinIcon(kind, *skin));
+                if (icon && !icon->isDecoded()) icon->waitUntilDecoded();
+            }
+        }
+        ASSERT_TRUE(test::drawFramesStepByStep());
+    }
 
     /// The cards of that kind that a frame would draw now.
     int shownCards(kSkinType kind) const {
@@ -215,7 +225,7 @@ TEST_F(ShopOnScreen, ATabsPageShowsWholeAndThePageBeforeItStaysUntilThen) {
     for (int i = 0; i < 600 && !ballsOnTheGpu(); ++i) drawFrame();
     ASSERT_TRUE(ballsOnTheGpu());
 
-    // Its pictures were asked for as the shop opened, so on an idle machine the page comes at once.
+    // Its pictures were asked for as the shop opened, so the page comes at once.
     std::vector<int> counts = turnTo(kSkinType::kBall, kSkinType::kBg);
     EXPECT_LE(counts.size(), 5 + 2u);
     EXPECT_THAT(counts, testing::Each(counts.back()));

@@ -45,8 +45,11 @@ int play(int argc, char** argv) {
 
     // Whatever can refuse comes before the data folder is touched.
     Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    // On one processor, where nothing overlaps, the first frame does not wait for the server to start.
-    setup.serverLater = countProcessorsGiven() <= 1;
+    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, and the main
+    // thread, whose work all that comes before it waits for, runs as soon as the display has answered it.
+    const bool alone = countProcessorsGiven() <= 1;
+    setup.serverLater = alone;
+    if (alone) takeShortTurns(true);
     std::optional<Display> display;
     std::optional<QuitSignals> quitSignals;  // Posts to the display's events.
     std::optional<Window> window;            // Outlives the device, whose game draws into it.
@@ -83,6 +86,7 @@ int play(int argc, char** argv) {
     // seen to.
     window->present(GlDevice::kUploadAll);
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
+    if (alone) takeShortTurns(false);
     // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
     // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
     const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(Application::getCurrent()->getBlendsDrawn());

@@ -172,7 +172,8 @@ def spinner():
 
 def bake(out):
     out.picture("img_mask.png", svg(512, 512, circle(0, 0, 255, WHITE), centred=True), density=1)
-    bouncing_balls().bake(out, "spine/splash_loading")
+    # The splash shows it in the first frame.
+    bouncing_balls().bake(out, "spine/splash_loading", levels=True)
     driving_truck().bake(out, "spine/loading")
     out.picture("res/icon_city_loading.png", city())
     out.picture("velko/loading_plate.png", svg(170, 170, card(-72, -72, 144, 144, r=40), centred=True))

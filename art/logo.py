@@ -45,4 +45,5 @@ def app_icon():
 
 def bake(out):
     out.picture("res/app_icon.png", svg(128, 128, app_icon(), centred=True))
-    out.picture("res/logo.png", svg(600, 300, group(logo(), scale=0.92), centred=True))
+    # The splash shows it in the first frame.
+    out.picture("res/logo.png", svg(600, 300, group(logo(), scale=0.92), centred=True), levels=True)

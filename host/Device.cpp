@@ -75,9 +75,11 @@ std::vector<std::string> listDatabases(const Options& options) {
 }
 
 /// Null when it cannot start, as on a full disk: the game can do without.
-std::unique_ptr<server::LocalServer> startServer(const std::string& folder) {
+std::unique_ptr<server::LocalServer> startServer(const std::string& folder,
+                                                 std::shared_ptr<server::HeldPort> held = nullptr) {
     try {
-        return std::make_unique<server::LocalServer>(server::LocalServer::Options{.dataFolder = folder});
+        return std::make_unique<server::LocalServer>(
+            server::LocalServer::Options{.dataFolder = folder, .held = std::move(held)});
     } catch (const std::runtime_error& error) {
         log::error("Playing without the server: %s", error.what());
         return nullptr;
@@ -134,8 +136,19 @@ Device::Device(const Setup& setup)
     const Options& options = setup.options;
     files::setWritablePath(_folder.getPath());
 
-    if (startsServer(options)) _server = startServer(_folder.getPath());
-    pointGameAt(_server ? _server->getApiUrl() : options.serverUrl);
+    std::string apiUrl = options.serverUrl;
+    if (startsServer(options) && setup.serverLater) {
+        if (std::optional<server::HeldPort> held = server::HeldPort::hold(_folder.getPath())) {
+            _heldPort = std::make_shared<server::HeldPort>(std::move(*held));
+            apiUrl = server::LocalServer::apiUrlOf(_heldPort->getPort());
+        } else {
+            log::error("Playing without the server: no port is free");
+        }
+    } else if (startsServer(options)) {
+        _server = startServer(_folder.getPath());
+        if (_server) apiUrl = _server->getApiUrl();
+    }
+    pointGameAt(apiUrl);
 
     _java = std::make_unique<DesktopJava>(
         DesktopJava::Options{.interactive = setup.program == Program::kWindow, .offline = options.offline});
@@ -156,6 +169,11 @@ void Device::launch(Size screen) {
     if (!Application::getCurrent()) startApplication();
     if (!Application::getCurrent()->applicationDidFinishLaunching()) throw StartupError("the game failed to launch");
     if (!_launchLink.empty()) _java->openLink(_launchLink);
+}
+
+void Device::startServerLater() {
+    // The game was told this port; should it be lost meanwhile, the game plays as it would without a server.
+    if (_heldPort) _server = startServer(_folder.getPath(), std::exchange(_heldPort, nullptr));
 }
 
 void Device::enterBackground() {

@@ -7,8 +7,9 @@
 #include "host/Options.h"
 
 namespace server {
+class HeldPort;
 class LocalServer;
-}
+}  // namespace server
 
 namespace host {
 
@@ -32,6 +33,10 @@ public:
         Program program;
         Options options;
         std::shared_ptr<const engine::Json> configOverlay;
+        /// For a launch on one processor, where all that comes before the first frame delays it: the local server
+        /// starts once that frame is shown (`startServerLater`), on a port held for it meanwhile, which the game is
+        /// told from the start.
+        bool serverLater = false;
     };
 
     /// Throws `StartupError`.
@@ -41,6 +46,8 @@ public:
 
     /// Starts the application, unless that has been done. `screen` is in pixels. Throws `StartupError`.
     void launch(engine::Size screen);
+    /// The local server that the setup put off, if it did. Before any request is sent.
+    void startServerLater();
     /// Once the first frame of a window is shown: the heap is kept small from then on, as it is for the other
     /// programs from the start.
     static void endLaunch();
@@ -55,6 +62,7 @@ public:
 private:
     DataFolder _folder;
     std::unique_ptr<server::LocalServer> _server;
+    std::shared_ptr<server::HeldPort> _heldPort;  ///< Until `startServerLater`.
     std::unique_ptr<DesktopJava> _java;
     std::string _launchLink;
     bool _inBackground = false;

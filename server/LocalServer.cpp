@@ -1,9 +1,16 @@
 #include "server/LocalServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -29,6 +36,31 @@ constexpr int kDefaultHttpPort = 80;
 constexpr int kLowestPort = 20000;
 constexpr int kHighestPort = 32000;
 constexpr int kPortAttempts = 50;
+
+/// The port of the data folder's last run where it is free, else a free one that `bind` takes: nothing when none is.
+std::optional<int> choosePort(int lastPort, const std::function<bool(int)>& bind) {
+    std::random_device device;
+    std::uniform_int_distribution anyPort(kLowestPort, kHighestPort);
+    int port = lastPort ? lastPort : anyPort(device);
+    for (int attempt = 1; !bind(port); ++attempt, port = anyPort(device)) {
+        if (attempt == kPortAttempts) return {};
+    }
+    return port;
+}
+
+const char* const kLastPort = "SELECT port FROM listener";
+
+/// 0 where the state has none, or there is no state.
+int readLastPort(const std::string& dataFolder) {
+    const std::string file = (fs::path(dataFolder) / LocalServer::kStateFolder / LocalServer::kDatabaseFile).string();
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(opened, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    if (status != SQLITE_OK || sqlite3_prepare_v2(db.get(), kLastPort, -1, &prepared, nullptr) != SQLITE_OK) return 0;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : 0;
+}
 
 std::string makeStateFolder(const std::string& dataFolder) {
     const fs::path folder = fs::absolute(fs::path(dataFolder) / LocalServer::kStateFolder);
@@ -71,6 +103,36 @@ std::unique_ptr<HttpListener> makeListener(HttpListener::Handler handler) {
 }
 
 }  // namespace
+
+std::optional<HeldPort> HeldPort::hold(const std::string& dataFolder) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return {};
+    // As the listener binds: the connections of the last run that linger on the port do not keep it from us.
+    const int reuse = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    const std::optional<int> port = choosePort(readLastPort(dataFolder), [socket](int each) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(each))};
+        inet_pton(AF_INET, kHost, &address.sin_addr);
+        // Listening, for a port that is only bound can be bound again by a program that asks to share it.
+        return ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+               ::listen(socket, 1) == 0;
+    });
+    if (!port) {
+        close(socket);
+        return {};
+    }
+    return HeldPort(*port, socket);
+}
+
+HeldPort::HeldPort(HeldPort&& other) noexcept : _port(other._port), _socket(std::exchange(other._socket, -1)) {}
+
+HeldPort::~HeldPort() {
+    release();
+}
+
+void HeldPort::release() {
+    if (_socket >= 0) close(std::exchange(_socket, -1));
+}
 
 bool LocalServer::openHttpModule() {
     return findListenerMaker() != nullptr;
@@ -117,8 +179,8 @@ bool LocalServer::isOwnHost(std::string host) const {
     return host == kHost + port || host == "localhost" + port;
 }
 
-std::string LocalServer::getOrigin() const {
-    return std::string("http://") + kHost + ':' + std::to_string(_port);
+std::string LocalServer::originOf(int port) {
+    return std::string("http://") + kHost + ':' + std::to_string(port);
 }
 
 void LocalServer::withBackend(const std::function<void(Backend&)>& work) {
@@ -130,13 +192,15 @@ void LocalServer::bind() {
     Database& db = _backend->db;
     db.execScript("CREATE TABLE IF NOT EXISTS listener (id INTEGER PRIMARY KEY, port INTEGER NOT NULL)");
 
-    const int lastPort = static_cast<int>(db.queryInt("SELECT port FROM listener").value_or(0));
-    std::random_device device;
-    std::uniform_int_distribution anyPort(kLowestPort, kHighestPort);
-    _port = _options.port ? _options.port : lastPort ? lastPort : anyPort(device);
-    for (int attempt = 1; !_http->bind(kHost, _port); ++attempt) {
-        if (_options.port || attempt == kPortAttempts) throw std::runtime_error("cannot listen on " + getOrigin());
-        _port = anyPort(device);
+    const int lastPort = static_cast<int>(db.queryInt(kLastPort).value_or(0));
+    const int chosen = _options.held ? _options.held->getPort() : _options.port;
+    if (_options.held) _options.held->release();
+    const auto bindTo = [this](int port) {
+        _port = port;
+        return _http->bind(kHost, port);
+    };
+    if (chosen ? !bindTo(chosen) : !choosePort(lastPort, bindTo)) {
+        throw std::runtime_error("cannot listen on " + getOrigin());
     }
     if (_port != lastPort) db.exec("INSERT OR REPLACE INTO listener VALUES (1, ?)", {_port});
 }

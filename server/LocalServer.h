@@ -16,6 +16,29 @@ struct Backend;
 class HttpListener;
 class Router;
 
+/// A port kept for a server that starts later, so that the game can be told the server's address first: the port
+/// of the data folder's last run where it is free, else another, as the server chooses one. A socket keeps it from
+/// other programs until the server binds the port itself; it accepts no connection, so nothing may be sent to it
+/// before the server starts.
+class HeldPort {
+public:
+    /// Nothing when no port can be had. Reads the server's state if there is any, and writes nothing.
+    static std::optional<HeldPort> hold(const std::string& dataFolder);
+    HeldPort(HeldPort&& other) noexcept;
+    HeldPort& operator=(HeldPort&&) = delete;
+    ~HeldPort();
+
+    int getPort() const { return _port; }
+    /// Lets the port go, as the server is about to bind it.
+    void release();
+
+private:
+    HeldPort(int port, int socket) : _port(port), _socket(socket) {}
+
+    int _port;
+    int _socket;
+};
+
 /// Stands in for the game's server, on 127.0.0.1 only, and only to requests for that address or "localhost". It serves
 /// from its construction to its destruction.
 class LocalServer {
@@ -37,6 +60,8 @@ public:
         std::function<std::time_t()> clock;
         /// Sees each request first, on one of the server's threads, and may answer in the server's place.
         std::function<std::optional<Response>(const Request&)> intercept;
+        /// Where given, the port that the server takes and no other, since the game has been told it already.
+        std::shared_ptr<HeldPort> held;
     };
 
     /// Opens the HTTP module that every server needs, unless it is open; false when it cannot be, which has been
@@ -49,9 +74,11 @@ public:
 
     int getPort() const { return _port; }
     /// "http://127.0.0.1:port"; the pages "/privacy.html" and "/useragreement.html" lie directly under it.
-    std::string getOrigin() const;
+    std::string getOrigin() const { return originOf(_port); }
     /// The game's `kBaseUrl`.
-    std::string getApiUrl() const { return getOrigin() + "/api/"; }
+    std::string getApiUrl() const { return apiUrlOf(_port); }
+    static std::string originOf(int port);
+    static std::string apiUrlOf(int port) { return originOf(port) + "/api/"; }
 
     /// The server's own answer, whatever `intercept` would say; that may call this. Safe from any thread.
     Response handle(const Request& request);

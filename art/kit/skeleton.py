@@ -206,8 +206,9 @@ class Skeleton:
         self._animations[name] = Animation(self, duration)
         return self._animations[name]
 
-    def bake(self, out, path, *, density=2):
-        """Writes `path` with .json, .atlas and .png. Large soft pictures want `density=1`, or drawing small."""
+    def bake(self, out, path, *, density=2, levels=False):
+        """Writes `path` with .json, .atlas and .png. Large soft pictures want `density=1`, or drawing small. `levels`
+        as for `out.picture`."""
         path = path.removesuffix(".json")
         regions = {}  # SVG text -> the name of its first use.
         for slot in self.slots.values():
@@ -216,7 +217,8 @@ class Skeleton:
                     regions.setdefault(str(picture), f"{skin}/{slot['name']}/{name}")
         images = {name: out.render(picture, density=density) for picture, name in regions.items()}
         crops = {name: _drawn_area(image) for name, image in images.items()}
-        places = out.atlas(f"{path}.png", {name: images[name].crop(crops[name]) for name in images}, density=density)
+        places = out.atlas(f"{path}.png", {name: images[name].crop(crops[name]) for name in images}, density=density,
+                           levels=levels)
 
         def attach(picture, pivot):
             region = regions[str(picture)]

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #ifdef __linux__
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Processors.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/GlStates.h"
 
@@ -62,15 +62,6 @@ void yieldToTheFrames() {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, gettid(), 10);  // The calling thread's alone, on Linux.
 #endif
-}
-
-/// Those that the process may run on.
-size_t countProcessorsGiven() {
-#ifdef __linux__
-    cpu_set_t given;
-    if (sched_getaffinity(0, sizeof given, &given) == 0) return size_t(CPU_COUNT(&given));
-#endif
-    return std::thread::hardware_concurrency();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/BakedLevels.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageHeader.h"
@@ -126,6 +127,7 @@ RefPtr<Texture> Texture::fromEncoded(std::string encoded, std::string file) {
     texture->_pixels = std::make_shared<Pixels>();
     texture->_pixels->density = texture->_density;
     texture->_pixels->encoded = std::move(encoded);
+    if (!file.empty()) texture->_pixels->bakedFile = file + BakedLevels::kSuffix;
     texture->_file = std::move(file);
     return texture;
 }
@@ -205,6 +207,7 @@ void Texture::decodeFinerLevels() {
     _finer->_pixels->density = _density;
     _finer->_pixels->keepsEveryLevel = _keepsEveryLevel;
     _finer->_pixels->rereadFile = _file;
+    _finer->_pixels->bakedFile = _file + BakedLevels::kSuffix;
     _finer->decodeAhead();
 }
 
@@ -236,18 +239,23 @@ void Texture::Pixels::decode(int width, int height) {
     Image& full = made.emplace_back(std::exchange(image, {}));
     const std::string bytes = std::exchange(encoded, {});
     const std::string file = rereadFile;
+    const std::string baked = bakedFile;
     const int toLeaveOut = keepsEveryLevel ? 0 : levelsToLeaveOut(density);
     lock.unlock();
 
+    // At least one level more than the GPU takes, so that an upload for a screen that was not known yet can still
+    // leave out the finest. Each one left out goes as soon as the next exists.
+    const int halvings = GlDevice::kMipLevels + std::max(toLeaveOut, 1);
+    if (!baked.empty()) {
+        const BakedLevels::Range range = BakedLevels::keep(width, height, toLeaveOut, halvings);
+        if (auto read = BakedLevels::read(baked, width, height, density, range))
+            return finish(std::move(*read), range.first);
+    }
     if (!file.empty()) {
         if (!full.initWithImageData(files::readText(file)) || full.getWidth() != width || full.getHeight() != height) {
             log::error("%s no longer gives its picture of %d x %d pixels, which stays as it is", file.c_str(), width,
                        height);
-            lock.lock();
-            state = State::kDecoded;
-            lock.unlock();
-            decoded.notify_all();
-            return;
+            return finish({}, 0);
         }
     } else if (full.isEmpty() && !full.initWithImageData(bytes)) {
         // Without the codecs every picture fails, which has been logged once.
@@ -255,9 +263,6 @@ void Texture::Pixels::decode(int width, int height) {
         full = Image(1, 1);
     }
     premultiplyAlpha(full);
-    // At least one level more than the GPU takes, so that an upload for a screen that was not known yet can still
-    // leave out the finest. Each one left out goes as soon as the next exists.
-    const int halvings = GlDevice::kMipLevels + std::max(toLeaveOut, 1);
     const auto isSinglePixel = [](const Image& each) { return each.getData().size() == Image::kBytesPerPixel; };
     int dropped = 0;
     for (int i = 0; i < halvings && !isSinglePixel(made.back()); ++i) {
@@ -267,12 +272,16 @@ void Texture::Pixels::decode(int width, int height) {
             ++dropped;
         }
     }
+    finish(std::move(made), dropped);
+}
 
-    lock.lock();
-    levels = std::move(made);
-    leftOut = dropped;
-    state = State::kDecoded;
-    lock.unlock();
+void Texture::Pixels::finish(std::vector<Image> made, int dropped) {
+    {
+        const std::lock_guard lock(mutex);
+        levels = std::move(made);
+        leftOut = dropped;
+        state = State::kDecoded;
+    }
     decoded.notify_all();
 }
 

@@ -117,6 +117,8 @@ private:
         enum class State { kEncoded, kQueued, kDecoding, kDecoded };
 
         void decode(int width, int height);
+        /// Hands the levels over to the upload, and wakes whoever waits for them.
+        void finish(std::vector<Image> made, int dropped);
 
         std::mutex mutex;
         std::condition_variable decoded;
@@ -131,6 +133,8 @@ private:
         /// Of a copy that takes the finer levels from the file again, which a picture thread reads. When that fails or
         /// gives another size, `levels` stays empty and the picture keeps what it has.
         std::string rereadFile;
+        /// Where the levels may have been baked beside the file, which spares the decoding when they were.
+        std::string bakedFile;
     };
 
     struct Patch {

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Processors.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
@@ -23,7 +24,9 @@ namespace {
 /// display. Returns the window's icon, which the main thread would otherwise decode on the way to the first frame.
 Image launch(std::optional<Device>& device, const Device::Setup& setup, std::future<Size> screen) {
     // Opened while the main thread sets up the display, which loads no library, they do not make the graphics
-    // driver's loading wait for them.
+    // driver's loading wait for them. On one processor too, where they take the time in which the main thread waits
+    // for the display: opened as they were first needed, beside the driver's loading, they made the first frame come
+    // some 20 ms later.
     setup.openLibraries();
     // Started now, most of the decoding is done before the driver's loading begins, which it would slow down.
     decodeFirstPicturesAhead();
@@ -41,7 +44,12 @@ int play(int argc, char** argv) {
     if (!options) return 0;
 
     // Whatever can refuse comes before the data folder is touched.
-    const Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
+    Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
+    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, and the main
+    // thread, whose work all that comes before it waits for, runs as soon as the display has answered it.
+    const bool alone = countProcessorsGiven() <= 1;
+    setup.serverLater = alone;
+    if (alone) takeShortTurns(true);
     std::optional<Display> display;
     std::optional<QuitSignals> quitSignals;  // Posts to the display's events.
     std::optional<Window> window;            // Outlives the device, whose game draws into it.
@@ -78,6 +86,7 @@ int play(int argc, char** argv) {
     // seen to.
     window->present(GlDevice::kUploadAll);
     window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
+    if (alone) takeShortTurns(false);
     // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
     // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
     const std::unique_ptr<GlWarmUp> warmUp = GlWarmUp::start(Application::getCurrent()->getBlendsDrawn());
@@ -85,6 +94,7 @@ int play(int argc, char** argv) {
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
+    device->startServerLater();
     HttpClient::get().releaseRequests();
     playUntilClosed(*window, *device, warmUp.get());
     return 0;

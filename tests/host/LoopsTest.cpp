@@ -3,13 +3,17 @@
 
 #include <sstream>
 
+#include "Velko/Classes/net/BaseUrl.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/MainThread.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "game/app/Startup.h"
+#include "host/Device.h"
 #include "host/drive/Driver.h"
 #include "host/window/Window.h"
 #include "host/window/WindowLoop.h"
@@ -68,6 +72,22 @@ TEST(WindowLoop, PassesKeysOnUnlessMinimisedAndEndsWhenTheGameAsks) {
     playUntilClosed(*window, device);
     EXPECT_EQ(backs, 2);
     EXPECT_EQ(Director::get().getFrameCount(), 1u);
+}
+
+TEST(Device, StartsTheServerThatItPutOffWhereItToldTheGameThatItWouldBe) {
+    Options options;
+    options.dataDir = files::getWritablePath() + "later";
+    Device::Setup setup = Device::Setup::from(Program::kDrive, options);
+    setup.serverLater = true;
+    Device device(setup);
+    const std::string told = kBaseUrl;
+    ASSERT_THAT(told, testing::StartsWith("http://127.0.0.1:"));
+    device.startServerLater();
+    EXPECT_EQ(kBaseUrl, told);
+    HttpResponse answer;
+    HttpClient::get().send({.url = told + "experiment?index=1", .callback = [&](HttpResponse& got) { answer = got; }});
+    ASSERT_TRUE(settle(20));
+    EXPECT_EQ(answer.status, 200) << answer.body;
 }
 
 TEST(DriverLoop, AnswersTheCommandInWhichTheGameAsksToQuitAndNoMore) {

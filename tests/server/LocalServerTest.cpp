@@ -33,6 +33,26 @@ TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
         std::runtime_error);
 }
 
+TEST(HeldPort, KeepsTheLastRunsPortForAServerThatStartsLater) {
+    const std::string folder = files::getWritablePath() + "held";
+    std::optional<server::HeldPort> held = server::HeldPort::hold(folder);
+    ASSERT_TRUE(held);
+    const int port = held->getPort();
+    EXPECT_THROW(server::LocalServer({.dataFolder = folder + "other", .port = port}), std::runtime_error)
+        << "no other server can have it meanwhile";
+    const std::optional<server::HeldPort> another = server::HeldPort::hold(folder);
+    ASSERT_TRUE(another);
+    EXPECT_NE(another->getPort(), port) << "a port that is held is taken";
+    {
+        const server::LocalServer later(
+            {.dataFolder = folder, .held = std::make_shared<server::HeldPort>(std::move(*held))});
+        EXPECT_EQ(later.getPort(), port);
+    }
+    const std::optional<server::HeldPort> next = server::HeldPort::hold(folder);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->getPort(), port) << "the next run holds the port that the server kept";
+}
+
 TEST_F(LocalServerTest, AnswersForbiddenOnlyToABadToken) {
     for (const char* body : {"{", "[]", R"({"score": "high", "type": "total"})"}) {
         EXPECT_EQ(post("user/quantile", body).status, 400) << body;

@@ -24,7 +24,7 @@ class Recorder:
         image.paste("red", (20 * density, 0, 40 * density, 10 * density))
         return image
 
-    def atlas(self, path, images, density):
+    def atlas(self, path, images, density, levels=False):
         return {name: SimpleNamespace(rect=(0, 0, *image.size)) for name, image in images.items()}
 
     def json(self, path, value):

@@ -9,7 +9,7 @@ from pathlib import PurePosixPath
 
 from PIL import Image
 
-from . import fonts, pictures, sheets, sounds, strings, texts
+from . import fonts, levels, pictures, sheets, sounds, strings, texts
 from .errors import BakeError, blame
 
 DEFAULT_DENSITY = 2
@@ -79,14 +79,19 @@ class Output:
         out.server = out.bundle()
         return out
 
-    def picture(self, path, picture, *, density=None):
+    def picture(self, path, picture, *, density=None, levels=False):
         """A PNG, JPEG or WebP, by the path's ending, from SVG text or from a Pillow image that has its final texels.
 
-        `density` is texels for each design pixel: 2 for a PNG unless told, else 1.
+        `density` is texels for each design pixel: 2 for a PNG unless told, else 1. `levels` bakes a PNG's mip levels
+        beside it too, which the game reads instead of decoding it: for the pictures of the first frame alone, since
+        they take twenty to forty times the room.
         """
         suffix = PurePosixPath(path).suffix
         density = density or (DEFAULT_DENSITY if suffix == ".png" else 1)
-        return self._add(path, self._render(path, picture, suffix, density))
+        baked = self._add(path, self._render(path, picture, suffix, density))
+        if levels:
+            self._add_levels(path, lambda: baked.key)
+        return baked
 
     def render(self, picture, *, density=1):
         """The picture as a Pillow image, for recipes that work on texels. Nothing is written."""
@@ -103,8 +108,11 @@ class Output:
         self._sheets.append((path.removesuffix(".plist"), sheet))
         return sheet
 
-    def atlas(self, path, named_pictures, *, density=DEFAULT_DENSITY, trim=False):
-        """Packs pictures into the PNG `path` and answers name -> `Placement`, for formats that keep their own index."""
+    def atlas(self, path, named_pictures, *, density=DEFAULT_DENSITY, trim=False, levels=False):
+        """Packs pictures into the PNG `path` and answers name -> `Placement`, for formats that keep their own index.
+
+        `levels` as for `picture`.
+        """
         sheet = Sheet(self, density)
         for name, picture in named_pictures.items():
             sheet.add(name, picture, trim=trim)
@@ -112,6 +120,8 @@ class Output:
         with blame(path):
             key, placements = sheets.pack(self._cache, frames)
         self._add(path, self._start(path, lambda: key))
+        if levels:
+            self._add_levels(path, lambda: key)
         return placements
 
     def font(self, path, glyphs, *, spacing=0, advances=None, density=DEFAULT_DENSITY):
@@ -190,6 +200,12 @@ class Output:
     def _render(self, name, picture, suffix, density):
         source = picture.copy() if isinstance(picture, Image.Image) else str(picture)
         return self._start(name, lambda: pictures.bake_picture(self._cache, source, suffix, density))
+
+    def _add_levels(self, path, png_key):
+        if PurePosixPath(path).suffix != ".png":
+            raise BakeError(f"{path}: only a PNG has its levels baked")
+        # Queued after the picture, which a thread has therefore taken up already.
+        self._add(path + levels.SUFFIX, self._start(path, lambda: levels.bake_levels(self._cache, png_key())))
 
     def _add(self, path, baked):
         if path.startswith("/") or ".." in path.split("/"):

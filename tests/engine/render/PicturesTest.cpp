@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
+
 #include "engine/io/Files.h"
+#include "engine/render/BakedLevels.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -330,6 +334,61 @@ TEST(Uploads, APictureUploadedForASmallerScreenGetsTheLevelsThatALargerOneSample
     for (int i = 0; i < 20; ++i) EXPECT_EQ(test::toArt(frames.play(*sprite, kFrameUploadMs)), blurred);
     EXPECT_EQ(test::toArt(frames.play(*sprite, GlDevice::kUploadAll)), blurred);
     EXPECT_EQ(finestSide(*sprite->getTexture()), kSide / kDensity);
+    Texture::setScreenScale(0);
+}
+
+/// A levels file as the baker writes it for a picture: `count` levels, each halved from the one before.
+std::string bakeLevels(Image level, int count, std::string_view magic = "PMLEVELS") {
+    premultiplyAlpha(level);
+    std::string bytes(magic);
+    const auto add = [&bytes](uint32_t field) {
+        for (const int shift : {0, 8, 16, 24}) bytes += char(field >> shift);
+    };
+    const float density = level.getDensity();
+    uint32_t densityBits = 0;
+    std::memcpy(&densityBits, &density, sizeof density);
+    for (const uint32_t field : {uint32_t(level.getWidth()), uint32_t(level.getHeight()), uint32_t(count), densityBits})
+        add(field);
+    for (int i = 0; i < count; ++i, level = halve(level)) {
+        bytes.append(reinterpret_cast<const char*>(level.getData().data()), level.getData().size());
+    }
+    return bytes;
+}
+
+TEST(BakedLevels, APictureDrawsThoseBakedBesideItAndItsOwnFileWhereTheyDoNotFitIt) {
+    // The file is red and its baked levels green, so that the frame tells which were read. 16 x 16 texels at a density
+    // of 2 have five levels, down to a single texel.
+    constexpr int kCell = 8, kDensity = 2, kLevels = 5;
+    const Art file{"RR", "RR"}, baked{"GG", "GG"};
+    const Image levels = test::toImage(baked, kCell, kDensity);
+    const std::string whole = bakeLevels(levels, kLevels);
+    struct Case {
+        const char* what;
+        std::string levels;
+        const Art& drawn;
+    };
+    const Case cases[] = {
+        {"baked whole", whole, baked},
+        {"cut short", whole.substr(0, whole.size() - 1), file},
+        {"with too few levels", bakeLevels(levels, kLevels - 2), file},
+        {"for another size", bakeLevels(test::toImage(baked, kCell / 2, kDensity), kLevels - 1), file},
+        {"for another density", bakeLevels(test::toImage(baked, kCell, 1), kLevels), file},
+        {"in another format", bakeLevels(levels, kLevels, "PNGLEVEL"), file},
+    };
+    // Before the first frame every level is read; on a screen of scale 1, all but the finest.
+    for (const float scale : {0.f, 1.f}) {
+        Texture::setScreenScale(scale);
+        for (const Case& each : cases) {
+            TextureCache::get().removeTextureForKey("baked.png");
+            writeAsset("baked.png", pngOfDensity(test::toImage(file, kCell), kDensity));
+            writeAsset("baked.png"s + BakedLevels::kSuffix, each.levels);
+            Sprite* sprite = Sprite::create("baked.png");
+            ASSERT_TRUE(sprite);
+            sprite->setAnchorPoint({});
+            EXPECT_EQ(test::toArt(test::render(sprite, sprite->getContentSize()), kCell / kDensity), each.drawn)
+                << each.what << " at scale " << scale;
+        }
+    }
     Texture::setScreenScale(0);
 }
 

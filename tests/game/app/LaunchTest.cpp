@@ -5,6 +5,9 @@
 #include "engine/core/Missing.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/render/BakedLevels.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/app/AppDelegate.h"
@@ -57,6 +60,34 @@ TEST(DesignSize, CoversTheBaseSizeUpToItsCaps) {
     EXPECT_THAT(AppDelegate::getDesignSizeFor({1080, 2400}), IsAbout(750, 1666.667f));
     EXPECT_THAT(AppDelegate::getDesignSizeFor({1080, 2520}), IsAbout(750, 1668));
     EXPECT_THAT(AppDelegate::getDesignSizeFor({1536, 2048}), IsAbout(1000, 1334));
+}
+
+TEST(SplashPictures, HaveTheLevelsBakedThatDecodingTheirFilesMakes) {
+    // The first frame reads them rather than decoding the files, whatever the screen leaves out.
+    for (const char* picture : {"res/logo.png", "spine/splash_loading.png"}) {
+        Image full;
+        ASSERT_TRUE(full.initWithImageFile(picture)) << picture;
+        premultiplyAlpha(full);
+        std::vector<Image> decoded{full};
+        while (decoded.size() < 7 && decoded.back().getData().size() > Image::kBytesPerPixel)
+            decoded.push_back(halve(decoded.back()));
+        for (int leftOut = 0; leftOut <= 3; ++leftOut) {
+            const BakedLevels::Range range = BakedLevels::keep(full.getWidth(), full.getHeight(), leftOut,
+                                                               GlDevice::kMipLevels + std::max(leftOut, 1));
+            const auto baked = BakedLevels::read(files::fullPath(picture) + BakedLevels::kSuffix, full.getWidth(),
+                                                 full.getHeight(), full.getDensity(), range);
+            ASSERT_TRUE(baked) << picture << " leaving out " << leftOut;
+            ASSERT_EQ(baked->size(), size_t(range.count));
+            for (int level = 0; level < range.count; ++level) {
+                const Image& expected = decoded.at(range.first + level);
+                const Image& read = baked->at(level);
+                EXPECT_EQ(read.getWidth(), expected.getWidth()) << picture << " level " << range.first + level;
+                EXPECT_EQ(read.getDensity(), expected.getDensity()) << picture << " level " << range.first + level;
+                EXPECT_TRUE(std::ranges::equal(read.getData(), expected.getData()))
+                    << picture << " level " << range.first + level;
+            }
+        }
+    }
 }
 
 TEST_F(Launch, TheSplashSignsInAndHandsOverThroughTheIris) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
@@ -126,6 +128,59 @@ TEST(Drawing, ClipsNestAndInvertAndLeaveNothingBehind) {
     Node* unstencilled = with(ClippingNode::create(), {fill(kWhite, {0, 0, 9, 9})});
     Node* root = with(Node::create(), {outer, next, unstencilled, fill(kBlack, {0, 0, 1, 1})});
     EXPECT_EQ(look(root, {6, 3}), (Art{".BBBGG", ".RBRR.", "K....."}));
+}
+
+/// An inverted clip over a red floor, opening on a white cover with a blue band, and a clip after it.
+Node* irisOver(Node* stencil, Node* cover, const Rect& solidArea = {}) {
+    ClippingNode* iris = ClippingNode::create(stencil);
+    iris->setInverted(true);
+    iris->setSolidArea(solidArea);
+    with(iris, {cover, fill(kBlue, {0, 0, 6, 1})});
+    Node* after = with(ClippingNode::create(fill(kWhite, {5, 2, 1, 1})), {fill(kGreen, {0, 0, 6, 3})});
+    return with(Node::create(), {fill(kRed, {0, 0, 6, 3}), iris, after});
+}
+
+const DrawList& drawList(Renderer& renderer, Node* node, Size size, int density = 1) {
+    renderer.begin(size, {0, 0, int(size.width) * density, int(size.height) * density});
+    node->visit(renderer, {});
+    return renderer.getDrawList();
+}
+
+TEST(Drawing, InvertedClipLeavesOutWhatItsCoverHides) {
+    const Art seen{"WWWWWG", "WRRWWW", "BRRBBB"};
+    // The same cover in two halves, which no rule takes for one, draws the picture as it was.
+    const auto halves = [] { return with(Node::create(), {fill(kWhite, {0, 0, 3, 3}), fill(kWhite, {3, 0, 3, 3})}); };
+    const auto whole = [] { return fill(kWhite, {0, 0, 6, 3}); };
+    const Rect solid{0, 0, 2, 2};
+    for (const Rect& area : {Rect(), solid}) {
+        SCOPED_TRACE(area.isEmpty() ? "no solid area" : "a solid area");
+        const Image before = test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), halves(), area), {6, 3});
+        const Image after = test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), whole(), area), {6, 3});
+        EXPECT_EQ(test::toArt(before), seen);
+        EXPECT_TRUE(std::ranges::equal(before.getData(), after.getData()));
+    }
+
+    // The floor is cut to the stencil's box, the cover's content kept off the box that the stencil surely covers.
+    Renderer renderer;
+    const DrawList& list = drawList(renderer, irisOver(fill(kWhite, {1, 0, 2, 2}), whole(), solid), {6, 3}, 10);
+    EXPECT_LT(list.batches.front().clip.scissor.width, 60);
+    EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return !batch.clip.hole.isEmpty(); }));
+
+    // A cover inside a scissor of the content's own hides only what the scissor lets through.
+    Node* scissored = create<Painter>([](Renderer& renderer) {
+        renderer.pushScissor({0, 0, 3, 3}, {});
+        renderer.drawQuad({}, Quad::make({0, 0, 6, 3}, {}), {});
+        renderer.popScissor();
+    });
+    EXPECT_EQ(look(irisOver(fill(kWhite, {1, 0, 2, 2}), scissored), {6, 3}), (Art{"WWWRRG", "WRRRRR", "BRRBBB"}));
+
+    // Shut, it hides the floor whole; a translucent cover hides nothing.
+    Node* shut = irisOver(Node::create(), whole());
+    EXPECT_TRUE(drawList(renderer, shut, {6, 3}).batches.front().clip.scissor.isEmpty());
+    EXPECT_EQ(look(shut, {6, 3}), (Art{"WWWWWG", "WWWWWW", "BBBBBB"}));
+    const Image veiled =
+        test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), fill({255, 255, 255, 128}, {0, 0, 6, 3})), {6, 3});
+    expectNear(veiled.getPixel(5, 1), {255, 128, 128, 255});
 }
 
 TEST(Drawing, StencilHonoursItsThresholdAndRunsActions) {

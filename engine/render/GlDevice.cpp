@@ -436,6 +436,7 @@ void GlDevice::upload(Texture& texture) {
         const int more = std::min(texture.levelsLeftOut() - texture._pixels->leftOut, int(levels.size()) - 1);
         if (more > 0) levels.erase(levels.begin(), levels.begin() + more);
         texture._leftOutOnGpu = texture._pixels->leftOut + std::max(more, 0);
+        if (texture._pixels->clearCells) texture._clearCells = std::move(texture._pixels->clearCells);
         levels.resize(mipmapped ? std::min(levels.size(), size_t(kMipLevels) + 1) : 1);
         if (texture._leftOutOnGpu > 0 && !texture._file.empty()) _coarse.emplace_back(&texture);
     }

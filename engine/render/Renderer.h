@@ -69,6 +69,8 @@ public:
     /// has yet to show, a button's pressed face. Nothing otherwise.
     void mayDraw(Texture* texture);
 
+    /// False while a stencil is drawn, which takes only the shape of what is drawn.
+    bool isPaintingColor() const { return _clip.state.stencilMode == StencilMode::kTest; }
     /// The part of the world that the scissor lets through.
     const Rect& getVisibleRect() const { return _clip.visible; }
     /// False when `rect` is certainly out of sight.

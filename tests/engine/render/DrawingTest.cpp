@@ -45,6 +45,12 @@ Art look(Node* node, Size size, int cell = 1) {
     return test::toArt(test::render(node, size), cell);
 }
 
+const DrawList& drawList(Renderer& renderer, Node* node, Size size, int density = 1) {
+    renderer.begin(size, {0, 0, int(size.width) * density, int(size.height) * density});
+    node->visit(renderer, {});
+    return renderer.getDrawList();
+}
+
 class Painter : public Node {
 public:
     bool init(std::function<void(Renderer&)> paint) { return bool(_paint = std::move(paint)); }
@@ -104,6 +110,53 @@ TEST(Drawing, ShrunkenPicturesAverageTheirDetail) {
     expectNear(test::render(stripes, {4, 2}).getPixel(0, 1), {64, 64, 64, 255});
 }
 
+TEST(Drawing, LargePictureLeavesOutItsClearCellsAndLooksTheSame) {
+    // Clear in the top left quarter but for a dot and two lines just past the edges of cells, whose blur in the smaller
+    // copies reaches into their clear neighbours; the rest a gradient, which shows any texture coordinate that moves.
+    Image picture(640, 640);
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool clear = x < 320 && y < 320;
+            const Color4B gradient{uint8_t(x * 255 / 639), uint8_t(y * 255 / 639), 90, 255};
+            picture.setPixel(x, y, !clear ? gradient : x == 97 || y == 161 ? kGreen : Color4B{0, 0, 0, 0});
+        }
+    }
+    picture.setPixel(40, 40, kRed);
+    RefPtr<Texture> texture = Texture::fromImage(std::move(picture));
+    for (const float scale : {1.f, 0.3f}) {
+        SCOPED_TRACE(scale);
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setAnchorPoint({});
+        sprite->setScale(scale);
+        Node* root = with(fill(kBlue, {0, 0, 640, 640}), {sprite});
+        // Its first frame uploads it and draws it whole; the next knows its cells.
+        const Image whole = test::render(root, {640 * scale, 640 * scale});
+        const Image cut = test::render(root, {640 * scale, 640 * scale});
+        EXPECT_TRUE(std::ranges::equal(whole.getData(), cut.getData()));
+        Renderer renderer;
+        EXPECT_GT(drawList(renderer, root, {640 * scale, 640 * scale}).vertices.size(), 8u);
+    }
+}
+
+TEST(Drawing, ClearCellsKeepClearOfWhatTheSmallerCopiesBlur) {
+    Image picture(1024, 512);
+    picture.setPixel(500, 300, kRed);
+    // Halved four times, a texel spans 16 of the picture's, and filtering reaches one more.
+    const std::shared_ptr<const ClearCells> cells = ClearCells::find(picture, 4);
+    ASSERT_TRUE(cells);
+    for (int row = 0; row < cells->rows; ++row) {
+        for (int column = 0; column < cells->columns; ++column) {
+            const Rect cell(float(column * 32), float(row * 32), 32, 32);
+            const float distance =
+                std::max({cell.minX() - 500, 500 - cell.maxX(), cell.minY() - 300, 300 - cell.maxY()});
+            if (distance < 32 || distance > 64) {
+                EXPECT_EQ(cells->isClear(column, row), distance > 64) << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_FALSE(ClearCells::find(Image(256, 256), 4)) << "too small to be worth it";
+}
+
 TEST(Drawing, NineSliceKeepsItsCorners) {
     auto* panel = spriteOf<Scale9Sprite>({"RRGB", "GGWG", "KKGR", "KKGR"});
     panel->setCapInsets({2, 1, 1, 1});
@@ -138,12 +191,6 @@ Node* irisOver(Node* stencil, Node* cover, const Rect& solidArea = {}) {
     with(iris, {cover, fill(kBlue, {0, 0, 6, 1})});
     Node* after = with(ClippingNode::create(fill(kWhite, {5, 2, 1, 1})), {fill(kGreen, {0, 0, 6, 3})});
     return with(Node::create(), {fill(kRed, {0, 0, 6, 3}), iris, after});
-}
-
-const DrawList& drawList(Renderer& renderer, Node* node, Size size, int density = 1) {
-    renderer.begin(size, {0, 0, int(size.width) * density, int(size.height) * density});
-    node->visit(renderer, {});
-    return renderer.getDrawList();
 }
 
 TEST(Drawing, InvertedClipLeavesOutWhatItsCoverHides) {

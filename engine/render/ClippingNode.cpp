@@ -59,7 +59,12 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld) {
     const auto drawStencil = [&] {
         if (_stencil) _stencil->visit(renderer, toWorld);
     };
-    renderer.pushStencil(drawStencil, _inverted, _alphaThreshold);
+    Rect solid;
+    if (_stencil && _stencil->isDrawnBy(renderer) && !_solidArea.isEmpty()) {
+        const Affine stencilToWorld = toWorld * _stencil->getNodeToParentTransform();
+        if (stencilToWorld.b == 0 && stencilToWorld.c == 0) solid = stencilToWorld.apply(_solidArea);
+    }
+    renderer.pushStencil(drawStencil, _inverted, _alphaThreshold, solid);
     drawWithChildren(renderer, toWorld);
     renderer.popStencil();
 }

@@ -29,6 +29,12 @@ public:
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
     float getAlphaThreshold() const { return _alphaThreshold; }
 
+    /// An upright box in the stencil's own space that its drawing certainly covers, with the threshold, or empty (the
+    /// default). Inverted, the clip draws nothing of its children there, which saves software GL their pixels. It
+    /// counts only while the stencil is drawn upright, unrotated.
+    void setSolidArea(const Rect& area) { _solidArea = area; }
+    const Rect& getSolidArea() const { return _solidArea; }
+
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -38,6 +44,7 @@ public:
 private:
     RefPtr<Node> _stencil;
     float _alphaThreshold = 1;
+    Rect _solidArea;
     bool _inverted = false;
 };
 

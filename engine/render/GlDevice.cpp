@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 #include <SDL_error.h>
 
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -58,12 +59,62 @@ void place(decltype(glViewport)* setter, const PixelRect& rect, const Texture* t
     setter(rect.x, target ? target->getPixelsHigh() - rect.y - rect.height : rect.y, rect.width, rect.height);
 }
 
-void clear(Color4B background) {
+/// The parts of `area` below, above, left of and right of `hole`, which lies within it; some may be empty.
+std::array<PixelRect, 4> bandsAround(const PixelRect& area, const PixelRect& hole) {
+    const int top = hole.y + hole.height;
+    const int right = hole.x + hole.width;
+    return {PixelRect{area.x, area.y, area.width, hole.y - area.y},
+            PixelRect{area.x, top, area.width, area.y + area.height - top},
+            PixelRect{area.x, hole.y, hole.x - area.x, hole.height},
+            PixelRect{right, hole.y, area.x + area.width - right, hole.height}};
+}
+
+void clear(Color4B background, int stencil) {
     const Color4F color = premultiply(background);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
+    glClearStencil(stencil);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+constexpr size_t kNoBatch = size_t(-1);
+
+/// Whether the batch is one upright quad that covers all of `area`.
+bool covers(const DrawList& list, const Batch& batch, const PixelRect& area) {
+    const Vertex* corner = batch.indexCount == 6 ? findUprightQuad(list, batch, 0) : nullptr;
+    if (!corner) return false;
+    const float toPixelsX = list.viewport.width / list.worldSize.width;
+    const float toPixelsY = list.viewport.height / list.worldSize.height;
+    const Vec2 min = corner[0].position, max = corner[3].position;
+    return list.viewport.x + std::min(min.x, max.x) * toPixelsX <= area.x &&
+           list.viewport.y + std::min(min.y, max.y) * toPixelsY <= area.y &&
+           list.viewport.x + std::max(min.x, max.x) * toPixelsX >= area.x + area.width &&
+           list.viewport.y + std::max(min.y, max.y) * toPixelsY >= area.y + area.height;
+}
+
+/// The first batch that meets the stencil, if it raises it to one over all that the list can draw on: the clear can
+/// do that for it, where software GL fills a quad. No batch is `kNoBatch`.
+size_t findRaiseToClear(const DrawList& list) {
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
+        if (batch.clip.stencilMode == StencilMode::kTest && batch.clip.depth == 0) continue;
+        const bool raisesAll = batch.clip.stencilMode == StencilMode::kRaise && batch.clip.depth == 0 &&
+                               batch.clip.alphaThreshold < 0 && batch.clip.scissor == list.viewport &&
+                               covers(list, batch, list.viewport);
+        return raisesAll ? index : kNoBatch;
+    }
+    return kNoBatch;
+}
+
+/// The batches from this one on change the stencil with no batch left to read it. None is the count of batches.
+size_t findUnreadStencil(const DrawList& list) {
+    const auto reads = [](const Batch& batch) {
+        return batch.clip.stencilMode == StencilMode::kTest && batch.clip.depth > 0;
+    };
+    size_t index = list.batches.size();
+    while (index > 0 && !reads(list.batches[index - 1])) --index;
+    return index;
 }
 
 }  // namespace
@@ -167,7 +218,9 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     countLeftOut(list);
 
     const GLuint before = target ? bindTarget(*target) : 0;
-    clear(background);
+    const size_t raiseToClear = findRaiseToClear(list);
+    const size_t unread = findUnreadStencil(list);
+    clear(background, raiseToClear == kNoBatch ? 0 : 1);
     place(glViewport, list.viewport, target);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -175,9 +228,18 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.indices);
     gl::enableVertexAttributes();
 
+    // A hole is the stencil's doing: where a batch that draws the stencil around it is left out, so are the holes.
+    bool holesHold = true;
     const Batch* previous = nullptr;
-    for (const Batch& batch : list.batches) {
-        if (!drawn(batch)) continue;
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
+        const bool writesStencil = batch.clip.stencilMode != StencilMode::kTest;
+        if (index == raiseToClear || (writesStencil && index >= unread)) continue;
+        if (!drawn(batch)) {
+            holesHold &= !(writesStencil && !batch.clip.hole.isEmpty());
+            continue;
+        }
+        if (batch.clip.scissor.isEmpty()) continue;
         if (!previous || batch.clip != previous->clip) applyClip(batch.clip, list, target);
         if (!previous || batch.blend != previous->blend) gl::setBlend(batch.blend);
         const Texture& texture = batch.texture ? *batch.texture : *_white;
@@ -189,8 +251,21 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
                            .blend = batch.blend});
         }
         gl::pointAtVertex(batch.firstVertex);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
-                       gl::bufferOffset(batch.firstIndex * sizeof(uint16_t)));
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
+                           gl::bufferOffset(batch.firstIndex * sizeof(uint16_t)));
+        };
+        const PixelRect hole = holesHold ? batch.clip.hole.intersection(batch.clip.scissor) : PixelRect();
+        if (hole.isEmpty()) {
+            draw();
+        } else {
+            for (const PixelRect& band : bandsAround(batch.clip.scissor, hole)) {
+                if (band.isEmpty()) continue;
+                place(glScissor, band, target);
+                draw();
+            }
+            place(glScissor, batch.clip.scissor, target);
+        }
         previous = &batch;
     }
     if (target) glBindFramebuffer(GL_FRAMEBUFFER, before);
@@ -361,6 +436,7 @@ void GlDevice::upload(Texture& texture) {
         const int more = std::min(texture.levelsLeftOut() - texture._pixels->leftOut, int(levels.size()) - 1);
         if (more > 0) levels.erase(levels.begin(), levels.begin() + more);
         texture._leftOutOnGpu = texture._pixels->leftOut + std::max(more, 0);
+        if (texture._pixels->clearCells) texture._clearCells = std::move(texture._pixels->clearCells);
         levels.resize(mipmapped ? std::min(levels.size(), size_t(kMipLevels) + 1) : 1);
         if (texture._leftOutOnGpu > 0 && !texture._file.empty()) _coarse.emplace_back(&texture);
     }

@@ -40,6 +40,10 @@ public:
     /// A picture that was uploaded for a smaller screen than this one is decoded again with the levels that it left
     /// out, a few at a time and the list's first, and goes on being drawn as it was until they are whole on the GPU.
     /// With `kUploadAll` the list's own get theirs before it is drawn.
+    ///
+    /// Software GL spends on every pixel that a batch covers, so `play` leaves out what changes nothing: batches whose
+    /// scissor is empty, the pixels of a batch's hole, and a stencil's last changes that no batch reads. A first clip
+    /// that raises the stencil over the whole viewport has the clear do it.
     void play(const DrawList& list, Texture* target, Color4B background, double uploadMs = kUploadAll);
     /// Waits until all that was played has been drawn.
     void finish();

@@ -1,5 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -131,14 +135,23 @@ void Renderer::popScissor() {
     popClip();
 }
 
-void Renderer::pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold) {
+void Renderer::pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold,
+                           const Rect& solidArea) {
     _outerClips.push_back(_clip);
     _clip.raised = {};
+    _clip.raiseBatch = _clip.firstContent = kNoBatch;
     // A clip that is itself part of a stencil lends that stencil the shape of its children, unclipped.
     if (_clip.state.stencilMode != StencilMode::kTest) return;
 
     const int depth = _clip.state.depth;
+    const bool alone = inverted && depth == 0 && _clip.state.scissor == _list.viewport && !_surveying;
+    const size_t raiseBatch = _list.batches.size();
     if (inverted) fillStencil(_clip.visible, StencilMode::kRaise, depth);
+    const bool raisedApart = _list.batches.size() == raiseBatch + 1;
+    // A clip inside another's hole keeps that one, which hides all that it draws.
+    if (inverted && _clip.state.hole.isEmpty() && !_surveying) {
+        _clip.state.hole = pixelsWithin(solidArea.intersection(_clip.visible));
+    }
 
     const size_t firstVertex = _list.vertices.size();
     _clip.state.stencilMode = inverted ? StencilMode::kLower : StencilMode::kRaise;
@@ -146,21 +159,84 @@ void Renderer::pushStencil(const std::function<void()>& drawStencil, bool invert
     _clip.state.alphaThreshold = alphaThreshold < 1 ? alphaThreshold : -1;
     drawStencil();
 
-    _clip.raised = inverted ? _clip.visible : boundsOf(std::span(_list.vertices).subspan(firstVertex));
+    const Rect drawn = boundsOf(std::span(_list.vertices).subspan(firstVertex));
+    _clip.raised = inverted ? _clip.visible : drawn;
     _clip.visible = _clip.visible.intersection(_clip.raised);
-    _clip.state = {.scissor = _clip.state.scissor, .depth = uint8_t(depth + 1)};
+    _clip.state = {.scissor = _clip.state.scissor, .depth = uint8_t(depth + 1), .hole = _clip.state.hole};
+    if (alone && raisedApart) {
+        _clip.raiseBatch = raiseBatch;
+        _clip.firstContent = _list.batches.size();
+        _clip.stencilBounds = drawn;
+    }
 }
 
 void Renderer::popStencil() {
-    const Rect raised = _clip.raised;
+    const Clip ended = _clip;
     popClip();
-    fillStencil(raised, StencilMode::kLower, _clip.state.depth + 1);
+    hideUnderCover(ended);
+    fillStencil(ended.raised, StencilMode::kLower, _clip.state.depth + 1);
+}
+
+void Renderer::hideUnderCover(const Clip& clip) {
+    if (clip.firstContent >= _list.batches.size()) return;
+    Batch& content = _list.batches[clip.firstContent];
+    const bool replaces = content.blend.dst == BlendFactor::kOneMinusSrcAlpha &&
+                          (content.blend.src == BlendFactor::kOne || content.blend.src == BlendFactor::kSrcAlpha);
+    // Drawn by the clip itself, not inside a scissor or a clip of its content.
+    const ClipState own{.scissor = _list.viewport, .depth = 1, .hole = content.clip.hole};
+    if (content.texture || !replaces || content.clip != own) return;
+    // The last cover of the batch hides the quads before it.
+    std::optional<size_t> cover;
+    for (size_t at = 0; at + 6 <= content.indexCount; at += 6) {
+        if (isCover(content, at)) cover = at;
+    }
+    if (!cover) return;
+    content.firstIndex += *cover;
+    content.indexCount -= *cover;
+
+    // Outside the stencil's shape the cover shows, and within it what was drawn before.
+    const PixelRect seen = pixelsAround(clip.stencilBounds);
+    for (size_t index = 0; index < clip.raiseBatch; ++index) {
+        PixelRect& scissor = _list.batches[index].clip.scissor;
+        scissor = scissor.intersection(seen);
+    }
+}
+
+bool Renderer::isCover(const Batch& batch, size_t at) const {
+    const Vertex* corner = findUprightQuad(_list, batch, at);
+    if (!corner) return false;
+    const bool opaque = std::all_of(corner, corner + 4, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    const Rect box = Rect::between(corner[0].position, corner[3].position);
+    return opaque && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= _list.worldSize.width &&
+           box.maxY() >= _list.worldSize.height;
+}
+
+PixelRect Renderer::pixelsAround(const Rect& world) const {
+    if (world.isEmpty()) return {};
+    const Vec2 scale = getPixelScale();
+    // A pixel more on each side, as for the stencil's own quads.
+    const int left = int(std::floor(world.minX() * scale.x)) - 1;
+    const int bottom = int(std::floor(world.minY() * scale.y)) - 1;
+    const int right = int(std::ceil(world.maxX() * scale.x)) + 1;
+    const int top = int(std::ceil(world.maxY() * scale.y)) + 1;
+    return {_list.viewport.x + left, _list.viewport.y + bottom, right - left, top - bottom};
+}
+
+PixelRect Renderer::pixelsWithin(const Rect& world) const {
+    if (world.isEmpty()) return {};
+    const Vec2 scale = getPixelScale();
+    const int left = int(std::ceil(world.minX() * scale.x));
+    const int bottom = int(std::ceil(world.minY() * scale.y));
+    const int right = int(std::floor(world.maxX() * scale.x));
+    const int top = int(std::floor(world.maxY() * scale.y));
+    if (right <= left || top <= bottom) return {};
+    return {_list.viewport.x + left, _list.viewport.y + bottom, right - left, top - bottom};
 }
 
 void Renderer::fillStencil(const Rect& area, StencilMode mode, int depth) {
     if (area.isEmpty()) return;
     const ClipState before = _clip.state;
-    _clip.state = {.scissor = before.scissor, .stencilMode = mode, .depth = uint8_t(depth)};
+    _clip.state = {.scissor = before.scissor, .stencilMode = mode, .depth = uint8_t(depth), .hole = before.hole};
     // A pixel more on each side, so that rounding cannot leave an edge of the stencil behind.
     const float margin = 1 / getPixelDensity();
     drawQuad({}, Quad::make(area.grown(margin, margin), {}), {});

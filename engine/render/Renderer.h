@@ -48,8 +48,14 @@ public:
     void popScissor();
 
     /// Limits drawing, until `popStencil`, to the pixels that `drawStencil` covers, or to all others when inverted.
-    /// With a threshold below 1, only pixels more opaque than it count as covered.
-    void pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold);
+    /// With a threshold below 1, only pixels more opaque than it count as covered. `solidArea`, in the world, is an
+    /// upright box that the stencil certainly covers, or empty: an inverted clip draws nothing of its own inside it.
+    ///
+    /// An inverted clip that nothing encloses, whose content begins with an opaque quad over the whole world, hides
+    /// all that was drawn before it but within the stencil's bounds: those batches are cut to them, and left out
+    /// where the stencil drew nothing. The content's quads before that quad are left out too.
+    void pushStencil(const std::function<void()>& drawStencil, bool inverted, float alphaThreshold,
+                     const Rect& solidArea = {});
     void popStencil();
 
     /// Says that all that has been drawn so far lies under an opaque cover that fills the screen.
@@ -63,6 +69,8 @@ public:
     /// has yet to show, a button's pressed face. Nothing otherwise.
     void mayDraw(Texture* texture);
 
+    /// False while a stencil is drawn, which takes only the shape of what is drawn.
+    bool isPaintingColor() const { return _clip.state.stencilMode == StencilMode::kTest; }
     /// The part of the world that the scissor lets through.
     const Rect& getVisibleRect() const { return _clip.visible; }
     /// False when `rect` is certainly out of sight.
@@ -78,13 +86,26 @@ private:
         Rect visible;
         /// Where this clip raised the stencil, to be lowered again when it ends.
         Rect raised;
+        /// Of an inverted clip that nothing encloses: the batch that raised its stencil, the first of its content,
+        /// and the box around all that its stencil drew. No batch is `kNoBatch`.
+        size_t raiseBatch = kNoBatch;
+        size_t firstContent = kNoBatch;
+        Rect stencilBounds;
     };
+    static constexpr size_t kNoBatch = size_t(-1);
 
     /// Appends the vertices to a batch that suits, which is told of `indexCount` more indices. Answers the index of
     /// the first vertex in that batch.
     uint16_t append(const Paint& paint, std::span<const Vertex> vertices, size_t indexCount, const Affine& toWorld);
     bool wouldShow(const Paint& paint) const;
     void fillStencil(const Rect& area, StencilMode mode, int depth);
+    /// Of an inverted clip that has ended, if its content begins with a cover: leaves out what the cover hides.
+    void hideUnderCover(const Clip& clip);
+    /// Whether the six indices from `at` in the batch are a quad that covers the world, opaque.
+    bool isCover(const Batch& batch, size_t at) const;
+    /// The pixels of the target that touch `world`, and those that lie wholly inside it.
+    PixelRect pixelsAround(const Rect& world) const;
+    PixelRect pixelsWithin(const Rect& world) const;
     void popClip();
     Vec2 getPixelScale() const;
 

@@ -73,6 +73,9 @@ private:
 
     RefPtr<SpriteFrame> _frame;
     std::vector<Quad> _quads;
+    /// The same without the picture's clear cells (`ClearCells`), where it has them and they are worth leaving out.
+    std::vector<Quad> _shownQuads;
+    const ClearCells* _cellsLeftOut = nullptr;
     BlendFunc _blend;
     bool _flippedX = false;
     bool _flippedY = false;

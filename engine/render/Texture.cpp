@@ -80,6 +80,45 @@ constexpr int kMostLevelsLeftOut = 3;
 
 }  // namespace
 
+std::shared_ptr<const ClearCells> ClearCells::find(const Image& picture, int blurs) {
+    // Smaller pictures cost software GL too little to be worth the cells' quads.
+    constexpr int kLeastTexels = 512 * 512;
+    const int width = picture.getWidth(), height = picture.getHeight();
+    if (width * height < kLeastTexels) return nullptr;
+    auto cells = std::make_shared<ClearCells>();
+    cells->width = width;
+    cells->height = height;
+    cells->columns = (width + kCellTexels - 1) / kCellTexels;
+    cells->rows = (height + kCellTexels - 1) / kCellTexels;
+    std::vector<bool> seen(size_t(cells->columns * cells->rows));
+    const std::span<const uint8_t> texels = picture.getData();
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = texels.data() + size_t(y) * size_t(width) * Image::kBytesPerPixel;
+        for (int x = 0; x < width; ++x) {
+            if (row[x * Image::kBytesPerPixel + 3] != 0)
+                seen[size_t(y / kCellTexels * cells->columns + x / kCellTexels)] = true;
+        }
+    }
+    // The smallest copy's texel spans 2^blurs of these, and filtering reaches a texel further.
+    const int reach = ((2 << blurs) + kCellTexels - 1) / kCellTexels;
+    cells->clear.assign(seen.size(), true);
+    bool anyClear = false;
+    for (int row = 0; row < cells->rows; ++row) {
+        for (int column = 0; column < cells->columns; ++column) {
+            bool clear = true;
+            for (int y = std::max(row - reach, 0); clear && y <= std::min(row + reach, cells->rows - 1); ++y) {
+                for (int x = std::max(column - reach, 0); clear && x <= std::min(column + reach, cells->columns - 1);
+                     ++x) {
+                    clear = !seen[size_t(y * cells->columns + x)];
+                }
+            }
+            cells->clear[size_t(row * cells->columns + column)] = clear;
+            anyClear |= clear;
+        }
+    }
+    return anyClear ? cells : nullptr;
+}
+
 void Texture::setScreenScale(float pixelsPerDesignPixel) {
     gScreenScale.store(pixelsPerDesignPixel, std::memory_order_relaxed);
 }
@@ -276,10 +315,15 @@ void Texture::Pixels::decode(int width, int height) {
 }
 
 void Texture::Pixels::finish(std::vector<Image> made, int dropped) {
+    // The last level is the smallest that an upload may keep, and blurs the first the most. A copy for finer levels
+    // leaves its picture the cells that it has.
+    std::shared_ptr<const ClearCells> clear =
+        made.empty() || !rereadFile.empty() ? nullptr : ClearCells::find(made.front(), int(made.size()) - 1);
     {
         const std::lock_guard lock(mutex);
         levels = std::move(made);
         leftOut = dropped;
+        clearCells = std::move(clear);
         state = State::kDecoded;
     }
     decoded.notify_all();

@@ -16,6 +16,29 @@ class GlDevice;
 
 enum class TextureWrap { kClamp, kRepeat };
 
+/// Where a large picture is wholly transparent, as a grid of square cells over it, rows from the top: drawing it there
+/// changes no pixel, but costs software GL as much as anywhere. A cell counts as clear only if no texel that its
+/// smaller copies or their filtering blur into it is seen, so it holds for every level that was decoded with it
+/// (finer ones that a larger screen takes later could add texels too faint to have shown in an average).
+struct ClearCells {
+    /// Texels of the picture along each side of a cell; those of the last row and column may be fewer.
+    static constexpr int kCellTexels = 32;
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> clear;
+
+    bool isClear(int column, int row) const { return clear[size_t(row * columns + column)]; }
+    /// Of the edges between cells, as texture coordinates: `count` is the columns or the rows.
+    static float edge(int index, int count, int texels) {
+        return index >= count ? 1 : float(index * kCellTexels) / float(texels);
+    }
+    /// Null where no cell is clear or the picture is too small to be worth it. `blurs` is how many times it may be
+    /// halved for its smaller copies.
+    static std::shared_ptr<const ClearCells> find(const Image& picture, int blurs);
+};
+
 /// A picture to draw with. Making one is cheap and needs no GL context: its pixels are decoded on the picture threads,
 /// ahead of need when `decodeAhead` is called and else when it is first drawn, and then uploaded a few at a time
 /// between frames. Pictures from files come from the TextureCache.
@@ -79,6 +102,11 @@ public:
     /// levels, whatever the screen. Called before it is first decoded.
     void keepEveryLevel();
 
+    /// Of a picture whose upload has begun, drawn with its edges clamped; else null.
+    const ClearCells* getClearCells() const {
+        return _wrapU == TextureWrap::kClamp && _wrapV == TextureWrap::kClamp ? _clearCells.get() : nullptr;
+    }
+
     /// What its texels are: four bytes a pixel from an image, or luminance and alpha that glyphs fill in, or drawn
     /// into.
     enum class Kind { kPicture, kMask, kTarget };
@@ -128,6 +156,7 @@ private:
         Image image;
         std::vector<Image> levels;  ///< Once decoded: premultiplied pixels, at full size and then at each half.
         int leftOut = 0;            ///< Of the finest levels, how many `levels` lacks.
+        std::shared_ptr<const ClearCells> clearCells;
         float density = 1;
         bool keepsEveryLevel = false;
         /// Of a copy that takes the finer levels from the file again, which a picture thread reads. When that fails or
@@ -164,6 +193,8 @@ private:
     std::string _file;
     /// Those levels on their way, for as long as their decoding and upload last.
     RefPtr<Texture> _finer;
+    /// From the decoding, once the upload has begun.
+    std::shared_ptr<const ClearCells> _clearCells;
 };
 
 }  // namespace engine

@@ -33,6 +33,9 @@ constexpr float kIrisReach = 0.6f;
 /// The hole's radius as a share of the mask picture's half width: its disc, of radius 255 in a square of 512, reaches
 /// to within a pixel of the edge.
 constexpr float kHoleShare = 255.f / 256;
+/// Half the side of a square about the hole's centre that lies wholly inside it, as a share of its radius: a little
+/// less than the inscribed square's 1 / sqrt(2), for the rim is blurred, the more so in the mask's smaller copies.
+constexpr float kSolidShare = 0.66f;
 constexpr const char* kCityIcon = "res/icon_city_loading.png";
 constexpr const char* kMask = "img_mask.png";
 constexpr const char* kAnimation = "spine/loading.json";
@@ -139,6 +142,12 @@ void LoadingLayer::makeContent() {
     auto* clip = orrin::make<ClippingNode>(_content, _mask);
     clip->setAlphaThreshold(0.5f);
     clip->setInverted(true);
+    if (_hasHole) {
+        // The cover is drawn only around the square that the hole surely clears, not over all of the scene it opens on.
+        const float half = diameter / 2 * kHoleShare * kSolidShare;
+        const Vec2 centre = _mask->getContentSize().center();
+        clip->setSolidArea(Rect::between(centre - Vec2(half, half), centre + Vec2(half, half)));
+    }
     _background = orrin::make<LayerColor>(clip, kWhite);
     if (_withIndicator) makeIndicator();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
@@ -41,6 +43,12 @@ Node* with(Node* parent, std::initializer_list<Node*> children) {
 
 Art look(Node* node, Size size, int cell = 1) {
     return test::toArt(test::render(node, size), cell);
+}
+
+const DrawList& drawList(Renderer& renderer, Node* node, Size size, int density = 1) {
+    renderer.begin(size, {0, 0, int(size.width) * density, int(size.height) * density});
+    node->visit(renderer, {});
+    return renderer.getDrawList();
 }
 
 class Painter : public Node {
@@ -102,6 +110,53 @@ TEST(Drawing, ShrunkenPicturesAverageTheirDetail) {
     expectNear(test::render(stripes, {4, 2}).getPixel(0, 1), {64, 64, 64, 255});
 }
 
+TEST(Drawing, LargePictureLeavesOutItsClearCellsAndLooksTheSame) {
+    // Clear in the top left quarter but for a dot and two lines just past the edges of cells, whose blur in the smaller
+    // copies reaches into their clear neighbours; the rest a gradient, which shows any texture coordinate that moves.
+    Image picture(640, 640);
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool clear = x < 320 && y < 320;
+            const Color4B gradient{uint8_t(x * 255 / 639), uint8_t(y * 255 / 639), 90, 255};
+            picture.setPixel(x, y, !clear ? gradient : x == 97 || y == 161 ? kGreen : Color4B{0, 0, 0, 0});
+        }
+    }
+    picture.setPixel(40, 40, kRed);
+    RefPtr<Texture> texture = Texture::fromImage(std::move(picture));
+    for (const float scale : {1.f, 0.3f}) {
+        SCOPED_TRACE(scale);
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setAnchorPoint({});
+        sprite->setScale(scale);
+        Node* root = with(fill(kBlue, {0, 0, 640, 640}), {sprite});
+        // Its first frame uploads it and draws it whole; the next knows its cells.
+        const Image whole = test::render(root, {640 * scale, 640 * scale});
+        const Image cut = test::render(root, {640 * scale, 640 * scale});
+        EXPECT_TRUE(std::ranges::equal(whole.getData(), cut.getData()));
+        Renderer renderer;
+        EXPECT_GT(drawList(renderer, root, {640 * scale, 640 * scale}).vertices.size(), 8u);
+    }
+}
+
+TEST(Drawing, ClearCellsKeepClearOfWhatTheSmallerCopiesBlur) {
+    Image picture(1024, 512);
+    picture.setPixel(500, 300, kRed);
+    // Halved four times, a texel spans 16 of the picture's, and filtering reaches one more.
+    const std::shared_ptr<const ClearCells> cells = ClearCells::find(picture, 4);
+    ASSERT_TRUE(cells);
+    for (int row = 0; row < cells->rows; ++row) {
+        for (int column = 0; column < cells->columns; ++column) {
+            const Rect cell(float(column * 32), float(row * 32), 32, 32);
+            const float distance =
+                std::max({cell.minX() - 500, 500 - cell.maxX(), cell.minY() - 300, 300 - cell.maxY()});
+            if (distance < 32 || distance > 64) {
+                EXPECT_EQ(cells->isClear(column, row), distance > 64) << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_FALSE(ClearCells::find(Image(256, 256), 4)) << "too small to be worth it";
+}
+
 TEST(Drawing, NineSliceKeepsItsCorners) {
     auto* panel = spriteOf<Scale9Sprite>({"RRGB", "GGWG", "KKGR", "KKGR"});
     panel->setCapInsets({2, 1, 1, 1});
@@ -126,6 +181,53 @@ TEST(Drawing, ClipsNestAndInvertAndLeaveNothingBehind) {
     Node* unstencilled = with(ClippingNode::create(), {fill(kWhite, {0, 0, 9, 9})});
     Node* root = with(Node::create(), {outer, next, unstencilled, fill(kBlack, {0, 0, 1, 1})});
     EXPECT_EQ(look(root, {6, 3}), (Art{".BBBGG", ".RBRR.", "K....."}));
+}
+
+/// An inverted clip over a red floor, opening on a white cover with a blue band, and a clip after it.
+Node* irisOver(Node* stencil, Node* cover, const Rect& solidArea = {}) {
+    ClippingNode* iris = ClippingNode::create(stencil);
+    iris->setInverted(true);
+    iris->setSolidArea(solidArea);
+    with(iris, {cover, fill(kBlue, {0, 0, 6, 1})});
+    Node* after = with(ClippingNode::create(fill(kWhite, {5, 2, 1, 1})), {fill(kGreen, {0, 0, 6, 3})});
+    return with(Node::create(), {fill(kRed, {0, 0, 6, 3}), iris, after});
+}
+
+TEST(Drawing, InvertedClipLeavesOutWhatItsCoverHides) {
+    const Art seen{"WWWWWG", "WRRWWW", "BRRBBB"};
+    // The same cover in two halves, which no rule takes for one, draws the picture as it was.
+    const auto halves = [] { return with(Node::create(), {fill(kWhite, {0, 0, 3, 3}), fill(kWhite, {3, 0, 3, 3})}); };
+    const auto whole = [] { return fill(kWhite, {0, 0, 6, 3}); };
+    const Rect solid{0, 0, 2, 2};
+    for (const Rect& area : {Rect(), solid}) {
+        SCOPED_TRACE(area.isEmpty() ? "no solid area" : "a solid area");
+        const Image before = test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), halves(), area), {6, 3});
+        const Image after = test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), whole(), area), {6, 3});
+        EXPECT_EQ(test::toArt(before), seen);
+        EXPECT_TRUE(std::ranges::equal(before.getData(), after.getData()));
+    }
+
+    // The floor is cut to the stencil's box, the cover's content kept off the box that the stencil surely covers.
+    Renderer renderer;
+    const DrawList& list = drawList(renderer, irisOver(fill(kWhite, {1, 0, 2, 2}), whole(), solid), {6, 3}, 10);
+    EXPECT_LT(list.batches.front().clip.scissor.width, 60);
+    EXPECT_TRUE(std::ranges::any_of(list.batches, [](const Batch& batch) { return !batch.clip.hole.isEmpty(); }));
+
+    // A cover inside a scissor of the content's own hides only what the scissor lets through.
+    Node* scissored = create<Painter>([](Renderer& renderer) {
+        renderer.pushScissor({0, 0, 3, 3}, {});
+        renderer.drawQuad({}, Quad::make({0, 0, 6, 3}, {}), {});
+        renderer.popScissor();
+    });
+    EXPECT_EQ(look(irisOver(fill(kWhite, {1, 0, 2, 2}), scissored), {6, 3}), (Art{"WWWRRG", "WRRRRR", "BRRBBB"}));
+
+    // Shut, it hides the floor whole; a translucent cover hides nothing.
+    Node* shut = irisOver(Node::create(), whole());
+    EXPECT_TRUE(drawList(renderer, shut, {6, 3}).batches.front().clip.scissor.isEmpty());
+    EXPECT_EQ(look(shut, {6, 3}), (Art{"WWWWWG", "WWWWWW", "BBBBBB"}));
+    const Image veiled =
+        test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), fill({255, 255, 255, 128}, {0, 0, 6, 3})), {6, 3});
+    expectNear(veiled.getPixel(5, 1), {255, 128, 128, 255});
 }
 
 TEST(Drawing, StencilHonoursItsThresholdAndRunsActions) {

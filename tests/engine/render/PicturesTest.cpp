@@ -5,9 +5,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/render/BakedLevels.h"
+#include "engine/render/ClippingNode.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -207,6 +209,27 @@ TEST(Uploads, AFrameWaitsForNoPictureAndGetsItInSlicesOverTheNextOnes) {
     Sprite* whole = Sprite::createWithTexture(Texture::fromImage(test::toImage({"R"}, kSide)));
     whole->setAnchorPoint({});
     EXPECT_EQ(test::toArt(frames.play(*whole, GlDevice::kUploadAll), kSide), (Art{"R"}));
+}
+
+TEST(Uploads, AnInvertedClipWhoseStencilIsLeftOutCoversAllOfItsArea) {
+    // The stencil's solid area would keep the cover off the floor there, but only the stencil's picture shows it.
+    Sprite* stencil = Sprite::create(writeAsset("iris.png", test::toImage({"W"}, 2).encodePng()));
+    ASSERT_TRUE(stencil);
+    stencil->setAnchorPoint({});
+    stencil->setPosition(2, 0);
+    ClippingNode* iris = ClippingNode::create(stencil);
+    iris->setInverted(true);
+    iris->setSolidArea({{}, stencil->getContentSize()});
+    iris->addChild(LayerColor::create(kWhite, {8, 4}));
+    Node* root = Node::create();
+    root->addChild(LayerColor::create({255, 0, 0, 255}, {8, 4}));
+    root->addChild(iris);
+    Frames frames({8, 4});
+
+    EXPECT_EQ(test::toArt(frames.play(*root, kFrameUploadMs)), (Art{"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "WWWWWWWW"}));
+    stencil->getTexture()->waitUntilDecoded();
+    EXPECT_EQ(test::toArt(frames.play(*root, GlDevice::kUploadAll)),
+              (Art{"WWWWWWWW", "WWWWWWWW", "WWRRWWWW", "WWRRWWWW"}));
 }
 
 TEST(Uploads, ALargePictureGetsItsStorageBetweenFramesOnceTheProgramOffersThat) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <thread>
 
@@ -15,6 +16,9 @@ namespace {
 
 /// A thread's turn when it asks for short ones, in nanoseconds: the shortest that the scheduler grants.
 constexpr uint64_t kShortTurnNs = 100'000;
+/// Of a thread that gives way: a tenth of the main thread's weight, so that beside a main thread that is always busy
+/// it still gets some 10 % of the processor.
+constexpr int kGivingWayNice = 10;
 
 }  // namespace
 
@@ -44,6 +48,14 @@ void takeShortTurns(bool shortTurns) {
     syscall(SYS_sched_setattr, 0, &attributes, 0);
 #else
     (void)shortTurns;
+#endif
+}
+
+void giveWayToFrames() {
+#ifdef __linux__
+    // On Linux the nice value is the thread's own, and a thread may always lower its share.
+    const int thread = int(syscall(SYS_gettid));
+    setpriority(PRIO_PROCESS, id_t(thread), std::max(getpriority(PRIO_PROCESS, id_t(thread)), kGivingWayNice));
 #endif
 }
 

@@ -14,4 +14,9 @@ size_t countProcessorsGiven();
 /// turn of whichever thread runs meanwhile to end. Nothing where the system's scheduler takes no such request.
 void takeShortTurns(bool shortTurns);
 
+/// Lowers the calling thread's share of a processor that it shares with the main thread, for a thread whose work can
+/// come later than a frame: on one processor the main thread, which draws every frame itself, then waits for it at
+/// most a short turn now and then instead of a turn as long as its own. The thread cannot take its share back.
+void giveWayToFrames();
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Processors.h"
 #include "engine/io/Files.h"
 #include "engine/render/BakedLevels.h"
 #include "engine/render/GlDevice.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     void run() {
+        // A picture waits for its decoding before it is drawn, and the frames before that show what is there.
+        if (countProcessorsGiven() <= 1) giveWayToFrames();
         for (std::unique_lock lock(_mutex);;) {
             _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
             if (_stopping) return endDecodingThread();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -38,10 +39,16 @@ constexpr int kHighestPort = 32000;
 constexpr int kPortAttempts = 50;
 
 /// The port of the data folder's last run where it is free, else a free one that `bind` takes: nothing when none is.
-std::optional<int> choosePort(int lastPort, const std::function<bool(int)>& bind) {
+/// A stored number that is no port at all is damage: the cast to the socket's 16 bits would make it some other port.
+std::optional<int> choosePort(std::int64_t lastPort, const std::function<bool(int)>& bind) {
     std::random_device device;
     std::uniform_int_distribution anyPort(kLowestPort, kHighestPort);
-    int port = lastPort ? lastPort : anyPort(device);
+    const bool isPort = lastPort > 0 && lastPort <= std::numeric_limits<uint16_t>::max();
+    if (lastPort && !isPort) {
+        engine::log::warn("The local server's last port, %lld, is no port; it takes another",
+                          static_cast<long long>(lastPort));
+    }
+    int port = isPort ? int(lastPort) : anyPort(device);
     for (int attempt = 1; !bind(port); ++attempt, port = anyPort(device)) {
         if (attempt == kPortAttempts) return {};
     }
@@ -51,7 +58,7 @@ std::optional<int> choosePort(int lastPort, const std::function<bool(int)>& bind
 const char* const kLastPort = "SELECT port FROM listener";
 
 /// 0 where the state has none, or there is no state.
-int readLastPort(const std::string& dataFolder) {
+std::int64_t readLastPort(const std::string& dataFolder) {
     const std::string file = (fs::path(dataFolder) / LocalServer::kStateFolder / LocalServer::kDatabaseFile).string();
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
@@ -59,7 +66,7 @@ int readLastPort(const std::string& dataFolder) {
     sqlite3_stmt* prepared = nullptr;
     if (status != SQLITE_OK || sqlite3_prepare_v2(db.get(), kLastPort, -1, &prepared, nullptr) != SQLITE_OK) return 0;
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-    return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : 0;
+    return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : 0;
 }
 
 std::string makeStateFolder(const std::string& dataFolder) {
@@ -192,7 +199,7 @@ void LocalServer::bind() {
     Database& db = _backend->db;
     db.execScript("CREATE TABLE IF NOT EXISTS listener (id INTEGER PRIMARY KEY, port INTEGER NOT NULL)");
 
-    const int lastPort = static_cast<int>(db.queryInt(kLastPort).value_or(0));
+    const std::int64_t lastPort = db.queryInt(kLastPort).value_or(0);
     const int chosen = _options.held ? _options.held->getPort() : _options.port;
     if (_options.held) _options.held->release();
     const auto bindTo = [this](int port) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/io/Files.h"
 #include "server/Backend.h"
 #include "server/Database.h"
@@ -51,6 +53,29 @@ TEST(HeldPort, KeepsTheLastRunsPortForAServerThatStartsLater) {
     const std::optional<server::HeldPort> next = server::HeldPort::hold(folder);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->getPort(), port) << "the next run holds the port that the server kept";
+}
+
+TEST(HeldPort, TakesAnotherWhereTheStoredPortIsNoPort) {
+    // Each would be cast to a port below the range that the server chooses from: 19999 and 65535.
+    for (const std::int64_t damaged : {std::int64_t(65536 + 19999), std::int64_t(-1)}) {
+        const std::string folder = files::getWritablePath() + "damaged-port" + std::to_string(damaged);
+        { const server::LocalServer first({.dataFolder = folder}); }
+        server::Database(folder + "/" + server::LocalServer::kStateFolder + server::LocalServer::kDatabaseFile)
+            .exec("UPDATE listener SET port = ?", {damaged});
+
+        test::LogLines log;
+        const std::optional<server::HeldPort> held = server::HeldPort::hold(folder);
+        ASSERT_TRUE(held);
+        EXPECT_GE(held->getPort(), 20000) << damaged;
+        EXPECT_LE(held->getPort(), 32000) << damaged;
+        const server::LocalServer later({.dataFolder = folder});
+        EXPECT_GE(later.getPort(), 20000) << damaged;
+        EXPECT_LE(later.getPort(), 32000) << damaged;
+        EXPECT_EQ(std::ranges::count_if(
+                      log.lines, [](const std::string& line) { return line.find("is no port") != std::string::npos; }),
+                  2)
+            << damaged;
+    }
 }
 
 TEST_F(LocalServerTest, AnswersForbiddenOnlyToABadToken) {

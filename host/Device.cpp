@@ -1,9 +1,12 @@
 #include "host/Device.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "Velko/Classes/data/UserPropertyDB.h"
 #include "Velko/Classes/feedback/FeedbackService.h"
@@ -50,6 +53,21 @@ constexpr int kLargeBlockBytes = 256 << 10;
 /// processors running the game's other threads drop their address translations, and the main thread, which is loading
 /// the graphics driver then, waits for that: the launch's decoded pictures would cost its first frame some 3 ms.
 constexpr int kLaunchBlockBytes = 32 << 20;
+
+/// What the window's launch fills of the heap before its first frame is some 30 MB.
+constexpr size_t kLaunchHeapBytes = kLaunchBlockBytes - (64 << 10);
+/// Of a huge page, which a fault of new memory fills whole where the heap is marked for them.
+constexpr uintptr_t kHugePageBytes = 2 << 20;
+
+/// The part of the heap marked for huge pages, from `reserveLaunchHeap` until `endLaunch`.
+struct HugeHeap {
+    char* begin = nullptr;
+    size_t bytes = 0;
+};
+HugeHeap& hugeHeap() {
+    static HugeHeap heap;
+    return heap;
+}
 
 /// Left to itself, the allocator soon puts blocks of up to 32 MB on the heap, where decoded pictures leave holes for
 /// good, and gives each of the server's threads a heap of its own to fill.
@@ -124,7 +142,33 @@ void Device::Setup::openLibraries() const {
     if (startsServer(options)) server::LocalServer::openHttpModule();
 }
 
+void Device::reserveLaunchHeap() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    keepHeapSmall(kLaunchBlockBytes);
+    // Kept whole until the first frame: the allocator would hand a free top of the heap back at once.
+    mallopt(M_TRIM_THRESHOLD, 2 * kLaunchBlockBytes);
+    char* const before = static_cast<char*>(sbrk(0));
+    // Below the launch's size for blocks mapped apart, so the heap grows by it; volatile, or the pair is left out.
+    void* volatile block = malloc(kLaunchHeapBytes);
+    free(block);
+    char* const after = static_cast<char*>(sbrk(0));
+    const auto begin = (uintptr_t(before) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const auto end = uintptr_t(after) & ~(kHugePageBytes - 1);
+    // Where the heap could not grow in place (something is mapped after it), there is nothing to mark.
+    if (end <= begin) return;
+    if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE) == 0) {
+        hugeHeap() = {reinterpret_cast<char*>(begin), end - begin};
+    }
+#endif
+}
+
 void Device::endLaunch() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // The pages that are huge stay so until they are handed back; what the heap takes from now on is in small ones.
+    if (const HugeHeap heap = std::exchange(hugeHeap(), {}); heap.bytes) {
+        madvise(heap.begin, heap.bytes, MADV_NOHUGEPAGE);
+    }
+#endif
     keepHeapSmall(kLargeBlockBytes);
 #ifdef __GLIBC__
     malloc_trim(0);  // What the launch has freed of the heap.

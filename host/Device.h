@@ -48,8 +48,12 @@ public:
     void launch(engine::Size screen);
     /// The local server that the setup put off, if it did. Before any request is sent.
     void startServerLater();
+    /// For a window's launch on one processor, where each fault of new memory delays the first frame: the heap that
+    /// the launch will fill is taken at once, and marked for huge pages, which a fault fills 2 MB at a time rather
+    /// than 4 KB. After `Setup::from`, before other threads start.
+    static void reserveLaunchHeap();
     /// Once the first frame of a window is shown: the heap is kept small from then on, as it is for the other
-    /// programs from the start.
+    /// programs from the start, and what it takes is in small pages again.
     static void endLaunch();
 
     bool isInBackground() const { return _inBackground; }

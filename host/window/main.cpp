@@ -49,7 +49,10 @@ int play(int argc, char** argv) {
     // thread, whose work all that comes before it waits for, runs as soon as the display has answered it.
     const bool alone = countProcessorsGiven() <= 1;
     setup.serverLater = alone;
-    if (alone) takeShortTurns(true);
+    if (alone) {
+        takeShortTurns(true);
+        Device::reserveLaunchHeap();
+    }
     std::optional<Display> display;
     std::optional<QuitSignals> quitSignals;  // Posts to the display's events.
     std::optional<Window> window;            // Outlives the device, whose game draws into it.

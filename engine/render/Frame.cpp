@@ -74,7 +74,11 @@ Texture& offscreenTarget(const View& view) {
 FrameStats drawFrame(double uploadMs) {
     const View* view = Director::get().getView();
     GlDevice* device = view ? GlDevice::open() : nullptr;
-    return device ? draw(*device, *view, nullptr, uploadMs) : FrameStats();
+    if (!device) return {};
+    // The program that draws to a window gives the view its surface's size before each frame.
+    const PixelRect surface = toPixels({{}, view->getSurfaceSize()});
+    device->setSurfaceSize(surface.width, surface.height);
+    return draw(*device, *view, nullptr, uploadMs);
 }
 
 void allocateBetweenFrames() {

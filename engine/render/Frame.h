@@ -24,7 +24,8 @@ constexpr double kFrameUploadMs = 3;
 constexpr double kWaitForPictures = -1;
 
 /// Draws the running scene through the Director's view into the current context's bound framebuffer, with black bars
-/// where their shapes differ. The framebuffer needs a stencil buffer; presenting it is up to the caller.
+/// where their shapes differ. The framebuffer needs a stencil buffer and the size of the view's surface, which the
+/// caller keeps as the window's; presenting it is up to the caller.
 ///
 /// It waits for no picture: one that is not yet decoded and uploaded is left out of the frame, and is decoded on the
 /// picture threads and uploaded in the frames that follow, `uploadMs` a frame. Screens avoid that by asking for their

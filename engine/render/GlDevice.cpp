@@ -107,6 +107,32 @@ size_t findRaiseToClear(const DrawList& list) {
     return kNoBatch;
 }
 
+/// Whether the batch paints one opaque colour over all of `whole`, replacing whatever lies under it, as the clear
+/// can: no stencil or threshold, no hole and no scissor narrower than the viewport, and the viewport all of `whole`,
+/// for the clear fills the bars around a smaller one too. The blend is one that an opaque source replaces through.
+bool paintsWhole(const DrawList& list, const Batch& batch, const PixelRect& whole) {
+    const ClipState& clip = batch.clip;
+    const bool plain = clip.stencilMode == StencilMode::kTest && clip.depth == 0 && clip.alphaThreshold < 0 &&
+                       clip.hole.isEmpty() && clip.scissor == list.viewport && list.viewport == whole;
+    const bool sourceWhole = batch.blend.src == BlendFactor::kOne || batch.blend.src == BlendFactor::kSrcAlpha;
+    const bool underGone = batch.blend.dst == BlendFactor::kZero || batch.blend.dst == BlendFactor::kOneMinusSrcAlpha;
+    if (!plain || !sourceWhole || !underGone || batch.texture || !covers(list, batch, whole)) return false;
+    const Vertex* corner = findUprightQuad(list, batch, 0);
+    return corner[0].color.a == 255 &&
+           std::all_of(corner, corner + 4, [&](const Vertex& vertex) { return vertex.color == corner[0].color; });
+}
+
+/// The first batch that `play` draws, if it paints the whole target in one opaque colour (`paintsWhole`): the clear
+/// can take that colour, where software GL fills a quad. No batch is `kNoBatch`.
+template <class LeftOut>
+size_t findPaintToClear(const DrawList& list, const PixelRect& whole, const LeftOut& leftOut) {
+    for (size_t index = 0; index < list.batches.size(); ++index) {
+        if (leftOut(index)) continue;
+        return paintsWhole(list, list.batches[index], whole) ? index : kNoBatch;
+    }
+    return kNoBatch;
+}
+
 /// The batches from this one on change the stencil with no batch left to read it. None is the count of batches.
 size_t findUnreadStencil(const DrawList& list) {
     const auto reads = [](const Batch& batch) {
@@ -220,7 +246,18 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     const GLuint before = target ? bindTarget(*target) : 0;
     const size_t raiseToClear = findRaiseToClear(list);
     const size_t unread = findUnreadStencil(list);
-    clear(background, raiseToClear == kNoBatch ? 0 : 1);
+    const auto leftOut = [&](size_t index) {
+        const Batch& batch = list.batches[index];
+        const bool writesStencil = batch.clip.stencilMode != StencilMode::kTest;
+        return index == raiseToClear || (writesStencil && index >= unread) || !drawn(batch) ||
+               batch.clip.scissor.isEmpty();
+    };
+    const PixelRect whole = target ? PixelRect{0, 0, target->getPixelsWide(), target->getPixelsHigh()} : _surface;
+    const size_t paintToClear = findPaintToClear(list, whole, leftOut);
+    // Opaque, so the same straight or premultiplied.
+    const Color4B clearColor =
+        paintToClear == kNoBatch ? background : findUprightQuad(list, list.batches[paintToClear], 0)->color;
+    clear(clearColor, raiseToClear == kNoBatch ? 0 : 1);
     place(glViewport, list.viewport, target);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -234,7 +271,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     for (size_t index = 0; index < list.batches.size(); ++index) {
         const Batch& batch = list.batches[index];
         const bool writesStencil = batch.clip.stencilMode != StencilMode::kTest;
-        if (index == raiseToClear || (writesStencil && index >= unread)) continue;
+        if (index == raiseToClear || index == paintToClear || (writesStencil && index >= unread)) continue;
         if (!drawn(batch)) {
             holesHold &= !(writesStencil && !batch.clip.hole.isEmpty());
             continue;

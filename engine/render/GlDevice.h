@@ -43,8 +43,13 @@ public:
     ///
     /// Software GL spends on every pixel that a batch covers, so `play` leaves out what changes nothing: batches whose
     /// scissor is empty, the pixels of a batch's hole, and a stencil's last changes that no batch reads. A first clip
-    /// that raises the stencil over the whole viewport has the clear do it.
+    /// that raises the stencil over the whole viewport has the clear do it, and so does a first batch that paints the
+    /// whole target in one opaque colour, where the viewport is all of the target (the clear also fills the bars
+    /// around a smaller one): the clear takes its colour.
     void play(const DrawList& list, Texture* target, Color4B background, double uploadMs = kUploadAll);
+    /// In pixels, of the bound framebuffer that a null target is, as the window's surface has it now: all that the
+    /// clear fills. Until it is told, no batch's colour is taken for the clear there.
+    void setSurfaceSize(int width, int height) { _surface = {0, 0, width, height}; }
     /// Waits until all that was played has been drawn.
     void finish();
     /// What has been drawn into a target texture.
@@ -101,6 +106,7 @@ private:
     unsigned _framebuffer = 0;
     unsigned _stencilBuffer = 0;
     PixelRect _stencilSize;
+    PixelRect _surface;
     bool _canMipmap = false;
     /// Whether the program calls `allocateBetweenFrames`, and the pictures that `play` has left to it.
     bool _allocatesBetweenFrames = false;

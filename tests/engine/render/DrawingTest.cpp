@@ -6,6 +6,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/LayerGradient.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderTexture.h"
@@ -228,6 +229,85 @@ TEST(Drawing, InvertedClipLeavesOutWhatItsCoverHides) {
     const Image veiled =
         test::render(irisOver(fill(kWhite, {1, 0, 2, 2}), fill({255, 255, 255, 128}, {0, 0, 6, 3})), {6, 3});
     expectNear(veiled.getPixel(5, 1), {255, 128, 128, 255});
+}
+
+/// Through which an opaque source replaces what lies under it, as the usual blend does, and a translucent one too.
+constexpr BlendFunc kReplace{BlendFactor::kOne, BlendFactor::kZero};
+
+/// A cover of the colour and blend over the box, as one layer or as two halves, which no rule takes for one cover:
+/// those draw the picture as it was. Then a green dot at (4, 1), of a picture, so that it joins no batch of the cover.
+Node* coverOf(Color4B color, BlendFunc blend, bool inHalves, const Rect& box = {0, 0, 6, 3}) {
+    const auto layer = [&](const Rect& part) {
+        auto* layer = static_cast<LayerColor*>(fill(color, part));
+        layer->setBlendFunc(blend);
+        return layer;
+    };
+    Sprite* dot = spriteOf({"G"});
+    dot->setPosition({4, 1});
+    const Size half{box.size.width / 2, box.size.height};
+    Node* cover =
+        inHalves ? with(Node::create(), {layer({box.origin, half}), layer({box.origin + Vec2(half.width, 0), half})})
+                 : layer(box);
+    return with(Node::create(), {cover, dot});
+}
+
+TEST(Drawing, FirstOpaqueColourOverTheScreenIsTheClearsAndLooksTheSame) {
+    // Its quad is left out; two halves are drawn.
+    ASSERT_TRUE(GlDevice::open());
+    GlDevice::getIfOpen()->recordDrawStates();
+    const auto drawsReplacing = [] {
+        const std::vector<gl::DrawState>& states = GlDevice::getIfOpen()->getDrawStates();
+        return std::ranges::any_of(states, [](const gl::DrawState& state) { return state.blend == kReplace; });
+    };
+    test::render(coverOf(kBlue, kReplace, false), {6, 3});
+    EXPECT_FALSE(drawsReplacing());
+    test::render(coverOf(kBlue, kReplace, true), {6, 3});
+    EXPECT_TRUE(drawsReplacing());
+
+    const auto plain = [](Node* cover) { return cover; };
+    const auto clipped = [](Node* cover) { return with(ClippingNode::create(fill(kWhite, {1, 0, 4, 2})), {cover}); };
+    const struct {
+        const char* name;
+        Color4B color;
+        BlendFunc blend;
+        std::function<Node*(Node*)> wrap;
+    } cases[] = {
+        {"opaque", kBlue, BlendFunc::kNormal, plain},
+        {"replacing", kBlue, kReplace, plain},
+        {"translucent", {0, 0, 255, 128}, BlendFunc::kNormal, plain},
+        {"multiplying", kBlue, BlendFunc::kMultiply, plain},
+        {"clipped", kBlue, BlendFunc::kNormal, clipped},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Over a red background, which a translucent or multiplying cover shows.
+        const auto draw = [&](bool inHalves) {
+            RenderTexture target({6, 3});
+            EXPECT_TRUE(target.render(*each.wrap(coverOf(each.color, each.blend, inHalves)), kRed));
+            return target.toImage();
+        };
+        const Image drawn = draw(true);
+        EXPECT_EQ(drawn.getPixel(4, 1), kGreen);
+        EXPECT_TRUE(std::ranges::equal(draw(false).getData(), drawn.getData()));
+    }
+
+    // The clear fills the bars too, which a letterboxed frame keeps black, though the cover reaches past them.
+    for (const bool letterboxed : {false, true}) {
+        SCOPED_TRACE(letterboxed ? "letterboxed" : "filling the surface");
+        View view({letterboxed ? 12.f : 6.f, 3});
+        view.setDesignSize({6, 3});
+        Director::get().setView(view);
+        Scene* scene = test::showScene();
+        const auto frame = [&](bool inHalves) {
+            scene->removeAllChildren();
+            scene->addChild(coverOf(kBlue, BlendFunc::kNormal, inHalves, {-6, -3, 18, 9}));
+            return captureFrame();
+        };
+        const Image drawn = frame(true);
+        EXPECT_EQ(test::toArt(drawn), letterboxed ? (Art{"KKKBBBBBBKKK", "KKKBBBBGBKKK", "KKKBBBBBBKKK"})
+                                                  : (Art{"BBBBBB", "BBBBGB", "BBBBBB"}));
+        EXPECT_TRUE(std::ranges::equal(frame(false).getData(), drawn.getData()));
+    }
 }
 
 TEST(Drawing, StencilHonoursItsThresholdAndRunsActions) {

@@ -97,9 +97,11 @@ int play(int argc, char** argv) {
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
-    device->startServerLater();
-    HttpClient::get().releaseRequests();
-    playUntilClosed(*window, *device, warmUp.get());
+    // A frame later still, so that no frame carries both them and the sound's opening.
+    playUntilClosed(*window, *device, warmUp.get(), [&] {
+        device->startServerLater();
+        HttpClient::get().releaseRequests();
+    });
     return 0;
 }
 

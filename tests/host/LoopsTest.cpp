@@ -69,9 +69,11 @@ TEST(WindowLoop, PassesKeysOnUnlessMinimisedAndEndsWhenTheGameAsks) {
     tellWindow(SDL_WINDOWEVENT_RESTORED);
     pressKey(SDLK_BACKSPACE);
     pressKey(SDLK_SPACE);
-    playUntilClosed(*window, device);
+    int afterFirstFrame = 0;
+    playUntilClosed(*window, device, nullptr, [&] { ++afterFirstFrame; });
     EXPECT_EQ(backs, 2);
     EXPECT_EQ(Director::get().getFrameCount(), 1u);
+    EXPECT_EQ(afterFirstFrame, 1);
 }
 
 TEST(Device, StartsTheServerThatItPutOffWhereItToldTheGameThatItWouldBe) {

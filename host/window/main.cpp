@@ -45,10 +45,11 @@ int play(int argc, char** argv) {
 
     // Whatever can refuse comes before the data folder is touched.
     Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, and the main
-    // thread, whose work all that comes before it waits for, runs as soon as the display has answered it.
+    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, nor for the
+    // libraries that only the server needs, and the main thread, whose work all that comes before it waits for, runs
+    // as soon as the display has answered it.
     const bool alone = countProcessorsGiven() <= 1;
-    setup.serverLater = alone;
+    setup.alone = alone;
     if (alone) {
         takeShortTurns(true);
         Device::reserveLaunchHeap();
@@ -97,7 +98,8 @@ int play(int argc, char** argv) {
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
-    // A frame later still, so that no frame carries both them and the sound's opening.
+    // A frame later still, so that no frame carries both them and the sound's opening: on one processor the server's
+    // start, with the libraries that only it needs, takes some 8 ms of it.
     playUntilClosed(*window, *device, warmUp.get(), [&] {
         device->startServerLater();
         HttpClient::get().releaseRequests();

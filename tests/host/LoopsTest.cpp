@@ -80,7 +80,9 @@ TEST(Device, StartsTheServerThatItPutOffWhereItToldTheGameThatItWouldBe) {
     Options options;
     options.dataDir = files::getWritablePath() + "later";
     Device::Setup setup = Device::Setup::from(Program::kDrive, options);
-    setup.serverLater = true;
+    setup.alone = true;
+    // As the window's launch does: alone, the server's start opens its own libraries.
+    setup.openLibraries();
     Device device(setup);
     const std::string told = kBaseUrl;
     ASSERT_THAT(told, testing::StartsWith("http://127.0.0.1:"));

@@ -30,12 +30,15 @@ Image launch(std::optional<Device>& device, const Device::Setup& setup, std::fut
     setup.openLibraries();
     // Started now, most of the decoding is done before the driver's loading begins, which it would slow down.
     decodeFirstPicturesAhead();
+    // While the display answers the main thread: on one processor the process would otherwise be idle then.
+    Image icon = Window::readIcon();
+    readFirstFilesAhead();
     const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
     device->launch(size);
     Director::get().tick(0);  // The first scene enters.
     prepareFrame();
-    return Window::readIcon();
+    return icon;
 }
 
 int play(int argc, char** argv) {

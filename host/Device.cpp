@@ -138,6 +138,9 @@ Device::Setup Device::Setup::from(Program program, const Options& options) {
 void Device::Setup::openLibraries() const {
     ImageLibrary::get();
     FontLibrary::openLibraries();
+    // Alone, the launch uses neither before the first frame, which each would delay by some 2 to 4 ms of processor
+    // time; the server opens both as it starts.
+    if (alone) return;
     CryptoLibrary::get();
     if (startsServer(options)) server::LocalServer::openHttpModule();
 }
@@ -181,7 +184,7 @@ Device::Device(const Setup& setup)
     files::setWritablePath(_folder.getPath());
 
     std::string apiUrl = options.serverUrl;
-    if (startsServer(options) && setup.serverLater) {
+    if (startsServer(options) && setup.alone) {
         if (std::optional<server::HeldPort> held = server::HeldPort::hold(_folder.getPath())) {
             _heldPort = std::make_shared<server::HeldPort>(std::move(*held));
             apiUrl = server::LocalServer::apiUrlOf(_heldPort->getPort());

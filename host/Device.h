@@ -26,8 +26,9 @@ public:
         static Setup from(Program program, const Options& options);
 
         /// Opens the shared libraries that the device and the game's launch will need (the picture codecs, those of
-        /// text, the cryptography library and the local server's HTTP module), which touches nothing on disk. For a
-        /// thread that can do it while no other loads libraries; the device opens them anyway when it needs them.
+        /// text, and unless the launch is `alone`, the cryptography library and the local server's HTTP module), which
+        /// touches nothing on disk. For a thread that can do it while no other loads libraries; the device opens them
+        /// anyway when it needs them.
         void openLibraries() const;
 
         Program program;
@@ -35,8 +36,8 @@ public:
         std::shared_ptr<const engine::Json> configOverlay;
         /// For a launch on one processor, where all that comes before the first frame delays it: the local server
         /// starts once that frame is shown (`startServerLater`), on a port held for it meanwhile, which the game is
-        /// told from the start.
-        bool serverLater = false;
+        /// told from the start, and the libraries that nothing but the server needs until then are opened by its start.
+        bool alone = false;
     };
 
     /// Throws `StartupError`.

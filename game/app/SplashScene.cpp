@@ -93,6 +93,10 @@ void SplashScene::decodePicturesAhead() {
     for (const char* picture : {kLogo, kAnimationPicture}) engine::decodeAhead(TextureCache::get().addImage(picture));
 }
 
+void SplashScene::readSheets() {
+    for (const char* sheet : kSheets) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
+}
+
 bool SplashScene::init(SceneState* state) {
     if (!StatefulScene::init(state)) return false;
     createContent();
@@ -124,7 +128,7 @@ void SplashScene::loadRes() {
     // What the last run was killed before it could credit. A splash that is rebuilt finds nothing more.
     CoinAnimation::payOwedCoins();
     AccountStore::shared()->signInAnonymously(onSignedIn);
-    for (const char* sheet : kSheets) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
+    readSheets();  // Done already, unless the launch could not read them ahead.
     setDefaultDialogAnimation(DialogBase::AnimationStyle::kSoftScale);
     // The level's sheets are decoded while the splash plays, once its own pictures have been shown.
     scheduleOnce(

@@ -16,6 +16,8 @@ public:
     /// Has the picture threads decode the splash's own pictures while the rest of the game launches, before the splash
     /// is built, so that its first frame waits for none of them.
     static void decodePicturesAhead();
+    /// Reads the level's sprite sheets, which the splash reads anyway, and which its pictures need not wait for.
+    static void readSheets();
 
     void onEnterTransitionDidFinish() override;
     void onExit() override;

@@ -13,3 +13,7 @@ void startApplication() {
 void decodeFirstPicturesAhead() {
     SplashScene::decodePicturesAhead();
 }
+
+void readFirstFilesAhead() {
+    SplashScene::readSheets();
+}

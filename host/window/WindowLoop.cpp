@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GlWarmUp.h"
@@ -36,9 +38,10 @@ bool asksToClose(const SDL_Event& event, const Window& window) {
 
 }  // namespace
 
-void playUntilClosed(Window& window, Device& device, GlWarmUp* warmUp) {
+void playUntilClosed(Window& window, Device& device, GlWarmUp* warmUp, const std::function<void()>& afterFirstFrame) {
     DesktopInput input(window);
     FramePacer pacer(window.getRefreshRate(), clock::steadySeconds());
+    bool shown = false;
     while (!Application::isQuitRequested()) {
         for (SDL_Event event; nextEvent(event, device);) {
             if (asksToClose(event, window)) return;
@@ -58,6 +61,7 @@ void playUntilClosed(Window& window, Device& device, GlWarmUp* warmUp) {
         Director::get().tick(pacer.beginFrame(clock::steadySeconds()));
         input.followTextFocus();
         window.present();
+        if (!std::exchange(shown, true) && afterFirstFrame) afterFirstFrame();
         allocateBetweenFrames();
         if (warmUp) warmUp->closeEndedThreads();
         SDL_Delay(static_cast<Uint32>(1000 * pacer.timeToNextFrame(clock::steadySeconds())));

@@ -30,12 +30,15 @@ Image launch(std::optional<Device>& device, const Device::Setup& setup, std::fut
     setup.openLibraries();
     // Started now, most of the decoding is done before the driver's loading begins, which it would slow down.
     decodeFirstPicturesAhead();
+    // While the display answers the main thread: on one processor the process would otherwise be idle then.
+    Image icon = Window::readIcon();
+    readFirstFilesAhead();
     const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
     device->launch(size);
     Director::get().tick(0);  // The first scene enters.
     prepareFrame();
-    return Window::readIcon();
+    return icon;
 }
 
 int play(int argc, char** argv) {
@@ -45,10 +48,11 @@ int play(int argc, char** argv) {
 
     // Whatever can refuse comes before the data folder is touched.
     Device::Setup setup = Device::Setup::from(Program::kWindow, *options);
-    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, and the main
-    // thread, whose work all that comes before it waits for, runs as soon as the display has answered it.
+    // On one processor, where nothing overlaps, the first frame does not wait for the server to start, nor for the
+    // libraries that only the server needs, and the main thread, whose work all that comes before it waits for, runs
+    // as soon as the display has answered it.
     const bool alone = countProcessorsGiven() <= 1;
-    setup.serverLater = alone;
+    setup.alone = alone;
     if (alone) {
         takeShortTurns(true);
         Device::reserveLaunchHeap();
@@ -97,9 +101,12 @@ int play(int argc, char** argv) {
     // Only now, as loading the mixer and opening the output would hold up the first frame. The splash's music, which
     // has been playing in silence, starts here.
     AudioEngine::get().openDevice();
-    device->startServerLater();
-    HttpClient::get().releaseRequests();
-    playUntilClosed(*window, *device, warmUp.get());
+    // A frame later still, so that no frame carries both them and the sound's opening: on one processor the server's
+    // start, with the libraries that only it needs, takes some 8 ms of it.
+    playUntilClosed(*window, *device, warmUp.get(), [&] {
+        device->startServerLater();
+        HttpClient::get().releaseRequests();
+    });
     return 0;
 }
 

@@ -69,16 +69,20 @@ TEST(WindowLoop, PassesKeysOnUnlessMinimisedAndEndsWhenTheGameAsks) {
     tellWindow(SDL_WINDOWEVENT_RESTORED);
     pressKey(SDLK_BACKSPACE);
     pressKey(SDLK_SPACE);
-    playUntilClosed(*window, device);
+    int afterFirstFrame = 0;
+    playUntilClosed(*window, device, nullptr, [&] { ++afterFirstFrame; });
     EXPECT_EQ(backs, 2);
     EXPECT_EQ(Director::get().getFrameCount(), 1u);
+    EXPECT_EQ(afterFirstFrame, 1);
 }
 
 TEST(Device, StartsTheServerThatItPutOffWhereItToldTheGameThatItWouldBe) {
     Options options;
     options.dataDir = files::getWritablePath() + "later";
     Device::Setup setup = Device::Setup::from(Program::kDrive, options);
-    setup.serverLater = true;
+    setup.alone = true;
+    // As the window's launch does: alone, the server's start opens its own libraries.
+    setup.openLibraries();
     Device device(setup);
     const std::string told = kBaseUrl;
     ASSERT_THAT(told, testing::StartsWith("http://127.0.0.1:"));

@@ -76,7 +76,8 @@ def levels_won(folder):
 class Game:
     """The desktop game in its window, whose every presented frame the probe tells on a line of standard output."""
 
-    def __init__(self, test, folder):
+    def __init__(self, test, folder, alone=False):
+        """Alone, on one processor and with its own server, which then starts once the frames have begun."""
         self.folder = folder
         # A driver's cache of its own, new: the warm-up then builds every state, for some seconds.
         cache = test.enterContext(tempfile.TemporaryDirectory())
@@ -85,9 +86,11 @@ class Game:
         environment = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11",
                            ASAN_OPTIONS="detect_leaks=0:verify_asan_link_order=0", MESA_SHADER_CACHE_DIR=cache,
                            LD_PRELOAD=PROBE)
+        options = [] if alone else ["--offline"]
+        pinned = (lambda: os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})) if alone else None
         self.process = test.enterContext(
-            subprocess.Popen([GAME, "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}", "--offline"],
-                             env=environment, stdout=subprocess.PIPE))
+            subprocess.Popen([GAME, "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}", *options], env=environment,
+                             stdout=subprocess.PIPE, preexec_fn=pinned))
         test.addCleanup(self.process.kill)
         self.window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Trundle$").split()[0])
         self.frames = 0
@@ -128,6 +131,7 @@ class CloseTest(unittest.TestCase):
         # (moment, way): each way of closing once at least, and the window manager's at every moment.
         cases = [("the splash, while the warm-up builds", "WM_DELETE_WINDOW"),
                  ("the splash, while the warm-up builds", "SIGTERM"),
+                 ("the splash on one processor, right after its first frame", "WM_DELETE_WINDOW"),
                  ("in the level", "WM_DELETE_WINDOW"),
                  ("in the level", "SIGINT"),
                  ("the result dialog open after the win", "WM_DELETE_WINDOW"),
@@ -136,10 +140,10 @@ class CloseTest(unittest.TestCase):
                  ("minimised after the win", "SIGHUP")]
         for moment, way in cases:
             with self.subTest(moment=moment, way=way), tempfile.TemporaryDirectory() as folder:
-                game = Game(self, folder)
+                game = Game(self, folder, alone=moment.startswith("the splash on one processor"))
                 game.await_frames(1)
                 won = 0
-                if moment != "the splash, while the warm-up builds":
+                if not moment.startswith("the splash"):
                     game.await_frames(FRAMES_INTO_LEVEL)
                 if moment.endswith("after the win"):
                     game.win_the_first_level()

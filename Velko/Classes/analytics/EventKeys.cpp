@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Format.h"
 #include "engine/core/Immortal.h"
@@ -21,22 +22,28 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
     return std::ranges::find(names, name) != names.end();
 }
 
-/// The attribution account files each event under the first digits of its name's digest.
-TokenTable makeTokenTable() {
-    TokenTable tokens;
-    // Without a digest the event has no token, and is not filed, rather than filed under one shared by all.
-    const auto add = [&](const std::string& name) {
-        if (const std::string digest = engine::md5Hex(name); !digest.empty())
-            tokens[name] = digest.substr(0, kTokenLength);
-    };
+/// The events that the attribution account files.
+std::unordered_set<std::string> listFiledEvents() {
+    std::unordered_set<std::string> names;
     for (const char* name :
          {"Game_enter", "Game_finish", "Game_fail", "Game_restart", "Rate_show", "Rate_click", "Rate_cancel",
           "Rate_submit", "Rate_later", "Ad_Impression_Revenue", "Total_Ads_Revenue_001", "total_ads_revenue_fb"}) {
-        add(name);
+        names.insert(name);
     }
-    for (int day = 1; day <= 7; ++day) add(format("Day_%d_retention", day));
-    for (int percent = 10; percent <= 60; percent += 10) add(format("AdLTV_OneDay_Top%dPercent", percent));
-    for (int level = 1; level <= 80; level += level < 30 ? 1 : 10) add(format("Level_clear_%d", level));
+    for (int day = 1; day <= 7; ++day) names.insert(format("Day_%d_retention", day));
+    for (int percent = 10; percent <= 60; percent += 10) names.insert(format("AdLTV_OneDay_Top%dPercent", percent));
+    for (int level = 1; level <= 80; level += level < 30 ? 1 : 10) names.insert(format("Level_clear_%d", level));
+    return names;
+}
+
+/// The attribution account files each event under the first digits of its name's digest.
+TokenTable makeTokenTable(const std::unordered_set<std::string>& names) {
+    TokenTable tokens;
+    // Without a digest the event has no token, and is not filed, rather than filed under one shared by all.
+    for (const std::string& name : names) {
+        if (const std::string digest = engine::md5Hex(name); !digest.empty())
+            tokens[name] = digest.substr(0, kTokenLength);
+    }
     return tokens;
 }
 
@@ -50,7 +57,11 @@ const char* getVorrinKey(const char* name) {
 }
 
 const char* getAdjustKey(const char* name) {
-    static engine::Immortal<TokenTable> tokens(makeTokenTable());
+    // The digests wait for the first event that is filed: the launch's are not, and the cryptography library, which
+    // they would load, is not needed before the first frame.
+    static engine::Immortal<std::unordered_set<std::string>> filed(listFiledEvents());
+    if (!filed->contains(name)) return nullptr;
+    static engine::Immortal<TokenTable> tokens(makeTokenTable(*filed));
     const auto found = tokens->find(name);
     return found == tokens->end() ? nullptr : found->second.c_str();
 }

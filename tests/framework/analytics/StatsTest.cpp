@@ -2,6 +2,7 @@
 #include "Velko/Classes/analytics/Stats.h"
 #include "Velko/Classes/analytics/VOStats.h"
 #include "Velko/Classes/analytics/VOStatsImpl.h"
+#include "engine/io/Digest.h"
 #include "tests/framework/ServicesFixture.h"
 
 using namespace engine;
@@ -55,6 +56,9 @@ TEST_F(StatsTest, EachSinkTakesOnlyItsOwnEvents) {
     settle();
 
     EXPECT_EQ(java.count("onAdjustEvent"), 2);
+    // The first event that is not filed came before any digest; the tokens are the names' digests all the same.
+    EXPECT_EQ(lastText("onAdjustEvent", 0), md5Hex("Rate_show").substr(0, 6));
+    EXPECT_EQ(getAdjustKey("Level_clear_31"), nullptr);
     std::vector<std::string> kept;
     for (const Json cache = file("stats.dat"); const Json& event : cache["events"]) kept.push_back(event["eventType"]);
     EXPECT_THAT(kept, ElementsAre("Level_clear_31", "Level_clear_40", "NotificationX", "Tutorial"));

@@ -136,11 +136,12 @@ Device::Setup Device::Setup::from(Program program, const Options& options) {
 }
 
 void Device::Setup::openLibraries() const {
-    ImageLibrary::get();
     FontLibrary::openLibraries();
-    // Alone, the launch uses neither before the first frame, which each would delay by some 2 to 4 ms of processor
-    // time; the server opens both as it starts.
+    // Alone, the launch uses none of the others before the first frame, which each would delay by some 1 to 4 ms of
+    // processor time: its first pictures are read from baked levels, the window's icon is decoded after that frame,
+    // and the server opens its own as it starts.
     if (alone) return;
+    ImageLibrary::get();
     CryptoLibrary::get();
     if (startsServer(options)) server::LocalServer::openHttpModule();
 }

@@ -25,8 +25,8 @@ public:
         /// heap, which threads that have already allocated would escape. The device may then be made on any thread.
         static Setup from(Program program, const Options& options);
 
-        /// Opens the shared libraries that the device and the game's launch will need (the picture codecs, those of
-        /// text, and unless the launch is `alone`, the cryptography library and the local server's HTTP module), which
+        /// Opens the shared libraries that the device and the game's launch will need (those of text, and unless the
+        /// launch is `alone`, the picture codecs, the cryptography library and the local server's HTTP module), which
         /// touches nothing on disk. For a thread that can do it while no other loads libraries; the device opens them
         /// anyway when it needs them.
         void openLibraries() const;

@@ -30,8 +30,9 @@ Image launch(std::optional<Device>& device, const Device::Setup& setup, std::fut
     setup.openLibraries();
     // Started now, most of the decoding is done before the driver's loading begins, which it would slow down.
     decodeFirstPicturesAhead();
-    // While the display answers the main thread: on one processor the process would otherwise be idle then.
-    Image icon = Window::readIcon();
+    // While the display answers the main thread. Alone, the icon waits for the first frame, as the picture codecs
+    // that decode it do; the window system shows it only after that frame anyway.
+    Image icon = setup.alone ? Image() : Window::readIcon();
     readFirstFilesAhead();
     const Size size = screen.get();  // A display that cannot be opened leaves the data folder untouched.
     device.emplace(setup);
@@ -104,6 +105,7 @@ int play(int argc, char** argv) {
     // A frame later still, so that no frame carries both them and the sound's opening: on one processor the server's
     // start, with the libraries that only it needs, takes some 8 ms of it.
     playUntilClosed(*window, *device, warmUp.get(), [&] {
+        if (alone) window->setIcon(Window::readIcon());
         device->startServerLater();
         HttpClient::get().releaseRequests();
     });

@@ -93,7 +93,9 @@ int play(int argc, char** argv) {
     // Whole, with the pictures that were decoded during the launch, and before the first answers from the server are
     // seen to.
     window->present(GlDevice::kUploadAll);
-    window->setIcon(icon);  // The window system takes a while over it, which the first frame need not wait for.
+    // The window system takes a while over it, which the first frame need not wait for; alone, nor for its decoding,
+    // which is done here, in the frame that opens the sound, rather than in the next, which starts the server.
+    window->setIcon(alone ? Window::readIcon() : icon);
     if (alone) takeShortTurns(false);
     // Beside the frames that follow, where the driver's code for what they draw may not yet be built, which takes
     // longer than a frame may; begun before the first frame, its threads would slow that frame's own building.
@@ -105,7 +107,6 @@ int play(int argc, char** argv) {
     // A frame later still, so that no frame carries both them and the sound's opening: on one processor the server's
     // start, with the libraries that only it needs, takes some 8 ms of it.
     playUntilClosed(*window, *device, warmUp.get(), [&] {
-        if (alone) window->setIcon(Window::readIcon());
         device->startServerLater();
         HttpClient::get().releaseRequests();
     });

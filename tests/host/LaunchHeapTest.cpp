@@ -30,6 +30,9 @@ size_t markedHeapBytes() {
 }  // namespace
 
 TEST(LaunchHeap, IsMarkedForHugePagesUntilTheFirstFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's";
+#endif
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no huge pages here";
     host::Device::reserveLaunchHeap();
     EXPECT_GE(markedHeapBytes(), size_t(24) << 20) << "most of what the launch fills";

@@ -246,11 +246,14 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     const GLuint before = target ? bindTarget(*target) : 0;
     const size_t raiseToClear = findRaiseToClear(list);
     const size_t unread = findUnreadStencil(list);
+    // The clear's doing, or changing the stencil for no batch to read.
+    const auto leftToClearOrUnread = [&](size_t index) {
+        const bool writesStencil = list.batches[index].clip.stencilMode != StencilMode::kTest;
+        return index == raiseToClear || (writesStencil && index >= unread);
+    };
     const auto leftOut = [&](size_t index) {
         const Batch& batch = list.batches[index];
-        const bool writesStencil = batch.clip.stencilMode != StencilMode::kTest;
-        return index == raiseToClear || (writesStencil && index >= unread) || !drawn(batch) ||
-               batch.clip.scissor.isEmpty();
+        return leftToClearOrUnread(index) || !drawn(batch) || batch.clip.scissor.isEmpty();
     };
     const PixelRect whole = target ? PixelRect{0, 0, target->getPixelsWide(), target->getPixelsHigh()} : _surface;
     const size_t paintToClear = findPaintToClear(list, whole, leftOut);
@@ -271,7 +274,7 @@ void GlDevice::play(const DrawList& list, Texture* target, Color4B background, d
     for (size_t index = 0; index < list.batches.size(); ++index) {
         const Batch& batch = list.batches[index];
         const bool writesStencil = batch.clip.stencilMode != StencilMode::kTest;
-        if (index == raiseToClear || index == paintToClear || (writesStencil && index >= unread)) continue;
+        if (index == paintToClear || leftToClearOrUnread(index)) continue;
         if (!drawn(batch)) {
             holesHold &= !(writesStencil && !batch.clip.hole.isEmpty());
             continue;
